@@ -1,0 +1,34 @@
+# Sourced by ./test and ./run: installs what a fresh Debian machine lacks.
+# Debian packages come from apt-get, npm packages from the committed lock file.
+
+CUBE_APT_PACKAGES=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
+                   libpugixml-dev emscripten chromium)
+
+cube_sudo() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+cube_ensure_apt() {
+  local missing=()
+  for p in "${CUBE_APT_PACKAGES[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  if ! command -v node >/dev/null 2>&1; then missing+=(nodejs npm); fi
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "== installing: ${missing[*]}"
+    cube_sudo apt-get update -q
+    cube_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+  fi
+}
+
+cube_ensure_npm() {
+  # Browser tests and tools: playwright-core drives Debian's chromium.
+  if [ -f package-lock.json ]; then
+    if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
+      echo "== npm ci"
+      PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+    fi
+  fi
+}
+
+cube_jobs() { nproc 2>/dev/null || echo 2; }

@@ -1,0 +1,145 @@
+// Service interfaces through which the app reaches the platform. Each has a
+// headless implementation (tests, tools) and a browser one. Pure logic uses
+// only Log and Prefs.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// One line per event.
+class Log {
+ public:
+  virtual ~Log() = default;
+  virtual void Write(std::string_view line) = 0;
+  // The application's data folder.
+  virtual std::string DataPath() const = 0;
+};
+
+// Key-value storage of strings and integers that survives restarts. A key
+// holds one value; reading it as the other type gives the default.
+class Prefs {
+ public:
+  virtual ~Prefs() = default;
+  virtual bool HasKey(const std::string& key) const = 0;
+  virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
+  virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual void SetInt(const std::string& key, int value) = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+};
+
+// A picture resource: its name is the file name without extension.
+struct Texture {
+  std::string name;
+  std::string path;  // resource path, e.g. "Images/F/04G"
+  int width = 0;
+  int height = 0;
+};
+using TexturePtr = std::shared_ptr<const Texture>;
+
+class Resources {
+ public:
+  virtual ~Resources() = default;
+  // Text resource by name (no extension), e.g. "LanguagePackAll".
+  virtual std::optional<std::string> LoadText(const std::string& path) = 0;
+  // Texture by resource path without extension; null when missing.
+  virtual TexturePtr LoadTexture(const std::string& path) = 0;
+  // Every texture of a folder, in name order.
+  virtual std::vector<TexturePtr> LoadAllTextures(const std::string& folder) = 0;
+};
+
+// A parsed XML tree. Elements have names, attributes and children;
+// non-whitespace text and CDATA are text children; comments, processing
+// instructions and whitespace-only text are dropped.
+struct XmlNode {
+  bool isElement = true;
+  std::string name;  // element name; empty for text
+  std::string text;  // text content; empty for elements
+  std::vector<std::pair<std::string, std::string>> attributes;
+  std::vector<XmlNode> children;
+
+  const std::string* Attribute(std::string_view key) const {
+    for (const auto& [k, v] : attributes)
+      if (k == key) return &v;
+    return nullptr;
+  }
+};
+
+class XmlError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Xml {
+ public:
+  virtual ~Xml() = default;
+  // Returns the document element; throws XmlError on malformed text.
+  virtual XmlNode Parse(std::string_view text) = 0;
+};
+
+// The advertising platform, shaped like a mobile ads SDK.
+enum class BannerSize { AdaptiveFullWidth };
+enum class AdPosition { Bottom, Top };
+struct AdRequest {};
+struct AdEvents {
+  std::function<void()> onLoaded;
+  std::function<void(const std::string&)> onFailedToLoad;
+  std::function<void()> onOpening;
+  std::function<void()> onClosed;
+  std::function<void()> onLeavingApplication;
+};
+using AdHandle = int;  // 0 is no advert
+
+class AdsSdk {
+ public:
+  virtual ~AdsSdk() = default;
+  virtual void Initialize(const std::string& appId) = 0;
+  virtual AdHandle CreateBanner(const std::string& unitId, BannerSize size, AdPosition position) = 0;
+  virtual AdHandle CreateInterstitial(const std::string& unitId) = 0;
+  virtual void Subscribe(AdHandle ad, AdEvents events) = 0;
+  virtual void Load(AdHandle ad, const AdRequest& request) = 0;
+  virtual bool IsLoaded(AdHandle ad) const = 0;
+  virtual void Show(AdHandle ad) = 0;
+};
+
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  virtual void PlayClick() = 0;
+  virtual void PlayError() = 0;
+};
+
+class App {
+ public:
+  virtual ~App() = default;
+  // Told after a scene has been loaded.
+  virtual void SceneLoaded(const std::string& name) = 0;
+  virtual void Quit() = 0;
+};
+
+// The services in use. Defaults are the in-memory Log and Prefs; the rest
+// are set by a backend.
+struct ServiceSet {
+  Log* log = nullptr;
+  Prefs* prefs = nullptr;
+  Resources* resources = nullptr;
+  Xml* xml = nullptr;
+  AdsSdk* ads = nullptr;
+  Audio* audio = nullptr;
+  App* app = nullptr;
+};
+ServiceSet& Services();
+
+inline void LogLine(std::string_view line) {
+  if (Services().log) Services().log->Write(line);
+}
+
+}  // namespace engine
