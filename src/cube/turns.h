@@ -1,0 +1,124 @@
+// Quarter turns of the six faces as permutations of a facelet grid. The one
+// definition of the turns: MyCube and the solver both turn through here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "cube/grid.h"
+
+namespace turns {
+
+// One sticker position of the grid.
+struct Cell {
+  uint8_t face;
+  uint8_t sticker;
+};
+
+// A four-cycle a0 -> a1 -> a2 -> a3 -> a0 of a clockwise turn: afterwards
+// a1 holds what a0 held, and so on.
+using Cycle = std::array<Cell, 4>;
+
+// Every clockwise face turn is five four-cycles: the corners and the edges of
+// the face itself, then the three rows of neighbour stickers.
+using FaceTurn = std::array<Cycle, 5>;
+
+// By face index (Front, Right, Back, Left, Top, Bottom).
+inline constexpr std::array<FaceTurn, 6> kTurns = {{
+    // F
+    {{{{{FRONT, 0}, {FRONT, 2}, {FRONT, 8}, {FRONT, 6}}},
+      {{{FRONT, 1}, {FRONT, 5}, {FRONT, 7}, {FRONT, 3}}},
+      {{{TOP, 6}, {RIGHT, 0}, {BOTTOM, 2}, {LEFT, 8}}},
+      {{{TOP, 7}, {RIGHT, 3}, {BOTTOM, 1}, {LEFT, 5}}},
+      {{{TOP, 8}, {RIGHT, 6}, {BOTTOM, 0}, {LEFT, 2}}}}},
+    // R
+    {{{{{RIGHT, 0}, {RIGHT, 2}, {RIGHT, 8}, {RIGHT, 6}}},
+      {{{RIGHT, 1}, {RIGHT, 5}, {RIGHT, 7}, {RIGHT, 3}}},
+      {{{FRONT, 2}, {TOP, 2}, {BACK, 6}, {BOTTOM, 2}}},
+      {{{FRONT, 5}, {TOP, 5}, {BACK, 3}, {BOTTOM, 5}}},
+      {{{FRONT, 8}, {TOP, 8}, {BACK, 0}, {BOTTOM, 8}}}}},
+    // B
+    {{{{{BACK, 0}, {BACK, 2}, {BACK, 8}, {BACK, 6}}},
+      {{{BACK, 1}, {BACK, 5}, {BACK, 7}, {BACK, 3}}},
+      {{{TOP, 0}, {LEFT, 6}, {BOTTOM, 8}, {RIGHT, 2}}},
+      {{{TOP, 1}, {LEFT, 3}, {BOTTOM, 7}, {RIGHT, 5}}},
+      {{{TOP, 2}, {LEFT, 0}, {BOTTOM, 6}, {RIGHT, 8}}}}},
+    // L
+    {{{{{LEFT, 0}, {LEFT, 2}, {LEFT, 8}, {LEFT, 6}}},
+      {{{LEFT, 1}, {LEFT, 5}, {LEFT, 7}, {LEFT, 3}}},
+      {{{TOP, 0}, {FRONT, 0}, {BOTTOM, 0}, {BACK, 8}}},
+      {{{TOP, 3}, {FRONT, 3}, {BOTTOM, 3}, {BACK, 5}}},
+      {{{TOP, 6}, {FRONT, 6}, {BOTTOM, 6}, {BACK, 2}}}}},
+    // U
+    {{{{{TOP, 0}, {TOP, 2}, {TOP, 8}, {TOP, 6}}},
+      {{{TOP, 1}, {TOP, 5}, {TOP, 7}, {TOP, 3}}},
+      {{{FRONT, 0}, {LEFT, 0}, {BACK, 0}, {RIGHT, 0}}},
+      {{{FRONT, 1}, {LEFT, 1}, {BACK, 1}, {RIGHT, 1}}},
+      {{{FRONT, 2}, {LEFT, 2}, {BACK, 2}, {RIGHT, 2}}}}},
+    // D
+    {{{{{BOTTOM, 0}, {BOTTOM, 2}, {BOTTOM, 8}, {BOTTOM, 6}}},
+      {{{BOTTOM, 1}, {BOTTOM, 5}, {BOTTOM, 7}, {BOTTOM, 3}}},
+      {{{FRONT, 6}, {RIGHT, 6}, {BACK, 6}, {LEFT, 6}}},
+      {{{FRONT, 7}, {RIGHT, 7}, {BACK, 7}, {LEFT, 7}}},
+      {{{FRONT, 8}, {RIGHT, 8}, {BACK, 8}, {LEFT, 8}}}}},
+}};
+
+// Quarter turn of `face` (0..5): clockwise as seen from outside the face, or
+// counter-clockwise when `reverse`. Moves whatever values the cells hold.
+// A face outside 0..5 turns nothing.
+inline void Turn(Grid& grid, int face, bool reverse) {
+  if (face < 0 || face >= 6) return;
+  for (const Cycle& c : kTurns[face]) {
+    int32_t& a0 = grid[c[0].face][c[0].sticker];
+    int32_t& a1 = grid[c[1].face][c[1].sticker];
+    int32_t& a2 = grid[c[2].face][c[2].sticker];
+    int32_t& a3 = grid[c[3].face][c[3].sticker];
+    if (!reverse) {
+      const int32_t t = a3;
+      a3 = a2;
+      a2 = a1;
+      a1 = a0;
+      a0 = t;
+    } else {
+      const int32_t t = a0;
+      a0 = a1;
+      a1 = a2;
+      a2 = a3;
+      a3 = t;
+    }
+  }
+}
+
+// Face index of a move letter (F R B L U D), or -1.
+constexpr int FaceOfLetter(char letter) {
+  switch (letter) {
+    case 'F':
+      return FRONT;
+    case 'R':
+      return RIGHT;
+    case 'B':
+      return BACK;
+    case 'L':
+      return LEFT;
+    case 'U':
+      return TOP;
+    case 'D':
+      return BOTTOM;
+    default:
+      return -1;
+  }
+}
+
+// Performs one exact move token ("F", "F'", ... "D'") on the grid. Returns
+// false, turning nothing, for any other text (also "" and "f", "F2", "F''").
+inline bool TurnToken(Grid& grid, std::string_view token) {
+  if (token.size() == 0 || token.size() > 2) return false;
+  if (token.size() == 2 && token[1] != '\'') return false;
+  const int face = FaceOfLetter(token[0]);
+  if (face < 0) return false;
+  Turn(grid, face, token.size() == 2);
+  return true;
+}
+
+}  // namespace turns

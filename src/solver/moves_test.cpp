@@ -1,0 +1,145 @@
+// The solver frame: order of the stages, execution of their moves and the
+// solution text.
+#include "solver/moves_test.h"
+
+#include "cube/predicates.h"
+#include "cube/turns.h"
+#include "platform/services.h"
+
+MovesTest::MovesTest() {
+  // A typical solution text is a little over 600 characters.
+  completeSolution.reserve(1024);
+  solution.reserve(64);
+  steps.reserve(32);
+}
+
+void MovesTest::GenerateSolution() {
+  completeSolution.clear();
+  solution.clear();
+  notSolvable = false;
+  SolveLayer1();
+  SolveLayer2();
+  SolveLayer3();
+  if (engine::Prefs* prefs = engine::Services().prefs)
+    prefs->SetString("Solution", completeSolution);
+}
+
+void MovesTest::FinishStep() {
+  ExecuteSolution();
+  completeSolution += solution;
+  solution.clear();
+}
+
+void MovesTest::SolveLayer1() {
+  SetEdge(ORANGE);
+  FinishStep();
+  SetEdge(BLUE);
+  FinishStep();
+  SetEdge(RED);
+  FinishStep();
+  SetEdge(GREEN);
+  FinishStep();
+  SetCorner(GREEN, ORANGE);
+  FinishStep();
+  SetCorner(GREEN, RED);
+  FinishStep();
+  SetCorner(BLUE, RED);
+  FinishStep();
+  SetCorner(ORANGE, BLUE);
+  FinishStep();
+}
+
+void MovesTest::SolveLayer2() {
+  struct Slot {
+    std::string_view header;
+    int fSide, rSide;
+  };
+  static constexpr Slot kSlots[4] = {{"\nGreenOrangeEdge\n", GREEN, ORANGE},
+                                     {"OrangeBlueEdge\n", ORANGE, BLUE},
+                                     {"BlueRedEdge\n", BLUE, RED},
+                                     {"RedGreenEdge\n", RED, GREEN}};
+  for (const Slot& slot : kSlots) {
+    completeSolution += slot.header;
+    SetLayer2Edge(slot.fSide, slot.rSide);
+    FinishStep();
+    completeSolution += '\n';
+  }
+}
+
+void MovesTest::Split(std::string_view text) {
+  steps.clear();
+  size_t start = 0;
+  for (;;) {
+    const size_t space = text.find(' ', start);
+    if (space == std::string_view::npos) {
+      steps.emplace_back(text.substr(start));
+      return;
+    }
+    steps.emplace_back(text.substr(start, space - start));
+    start = space + 1;
+  }
+}
+
+void MovesTest::ExecuteSolution() {
+  Split(solution);
+  for (size_t i = 1; i < steps.size(); ++i) turns::TurnToken(cube, steps[i]);
+}
+
+bool MovesTest::IsSolvable() const {
+  int yellow = 0;
+  for (int sticker : {1, 3, 5, 7})
+    if (cube[TOP][sticker] == YELLOW) ++yellow;
+  return yellow % 2 == 0;
+}
+
+void MovesTest::InitializeCube() {
+  cube = SolvedGrid();
+}
+
+void MovesTest::RandomMoves(int N) {
+  for (int i = 0; i < N; ++i) turns::Turn(cube, random.Below(6), false);
+}
+
+void MovesTest::FC(bool reverse) {
+  turns::Turn(cube, FRONT, reverse);
+}
+void MovesTest::RC(bool reverse) {
+  turns::Turn(cube, RIGHT, reverse);
+}
+void MovesTest::BC(bool reverse) {
+  turns::Turn(cube, BACK, reverse);
+}
+void MovesTest::LC(bool reverse) {
+  turns::Turn(cube, LEFT, reverse);
+}
+void MovesTest::TC(bool reverse) {
+  turns::Turn(cube, TOP, reverse);
+}
+void MovesTest::DC(bool reverse) {
+  turns::Turn(cube, BOTTOM, reverse);
+}
+
+bool MovesTest::IsStep1Layer1Complete() const {
+  return ::IsStep1Layer1Complete(cube);
+}
+bool MovesTest::IsStep2Layer1Complete() const {
+  return ::IsStep2Layer1Complete(cube);
+}
+bool MovesTest::IsLayer2Complete() const {
+  return ::IsLayer2Complete(cube);
+}
+bool MovesTest::IsStep1Layer3Complete() const {
+  return ::IsStep1Layer3Complete(cube);
+}
+bool MovesTest::IsStep2Layer3Complete() const {
+  return ::IsStep2Layer3Complete(cube);
+}
+bool MovesTest::IsStep3Layer3Complete() const {
+  return ::IsStep3Layer3Complete(cube);
+}
+bool MovesTest::IsStep4Layer3Complete() const {
+  return ::IsStep4Layer3Complete(cube);
+}
+bool MovesTest::IsStep5Layer3Complete() const {
+  return ::IsStep5Layer3Complete(cube);
+}
