@@ -42,6 +42,9 @@ struct Texture {
   std::string path;  // resource path, e.g. "Images/F/04G"
   int width = 0;
   int height = 0;
+  // The file behind it, relative to the assets folder, with its extension
+  // (e.g. "Images/F/04G.svg"); empty for textures made in code.
+  std::string file;
 };
 using TexturePtr = std::shared_ptr<const Texture>;
 
@@ -102,7 +105,8 @@ class AdsSdk {
  public:
   virtual ~AdsSdk() = default;
   virtual void Initialize(const std::string& appId) = 0;
-  virtual AdHandle CreateBanner(const std::string& unitId, BannerSize size, AdPosition position) = 0;
+  virtual AdHandle CreateBanner(const std::string& unitId, BannerSize size,
+                                AdPosition position) = 0;
   virtual AdHandle CreateInterstitial(const std::string& unitId) = 0;
   virtual void Subscribe(AdHandle ad, AdEvents events) = 0;
   virtual void Load(AdHandle ad, const AdRequest& request) = 0;

@@ -1,0 +1,60 @@
+// Per-frame input: touches and keys that went down this frame. A backend
+// fills the InputState before each frame; a mouse acts as one touch.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position{0.0f, 0.0f};       // pixels, origin bottom left, y grows upwards
+  Vec2 deltaPosition{0.0f, 0.0f};  // movement since the last frame, pixels
+};
+
+enum class Key {
+  UpArrow,
+  DownArrow,
+  LeftArrow,
+  RightArrow,
+  Escape,  // also the phone's back gesture/button
+  Return,
+  Space,
+  Count
+};
+
+const char* KeyName(Key key);
+
+class InputState {
+ public:
+  InputState() { touches_.reserve(10); }
+
+  // Touches of this frame in the order the platform lists them.
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+
+  // True when the key went down during this frame.
+  bool GetKeyDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
+
+  // Backend side: set this frame's input (kept until the next Clear).
+  void AddTouch(const Touch& touch) { touches_.push_back(touch); }
+  void PressKey(Key key) { keysDown_[static_cast<size_t>(key)] = true; }
+  void Clear() {
+    touches_.clear();
+    keysDown_.fill(false);
+  }
+
+ private:
+  std::vector<Touch> touches_;
+  std::array<bool, static_cast<size_t>(Key::Count)> keysDown_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+// UI widgets as components, sprites, and the rich-text markup.
+//
+// Presentation. The browser mirrors the UI into DOM elements nested like the
+// objects. An object belongs to the UI when it carries a widget (Text,
+// Button, Slider, Image) or a role. Every element gets data-name = the
+// object's name; hidden objects are not displayed; a Button that is not
+// interactable is disabled. The role is a space separated list of CSS class
+// names that web/style.css styles, applied verbatim. Common roles:
+//   "screen"        the root panel of a scene's UI (fills the viewport)
+//   "panel"         a box grouping other elements
+//   "overlay"       a panel covering the whole screen (tutorials, blockers)
+//   "dialog"        a message box or dialog on top of the screen
+//   "title"         a heading text;  "text" body text;  "caption" small text
+//   "button"        a button; add "primary", "secondary", "icon", "colour",
+//                   "nav" for variants, e.g. "button primary"
+//   "row"/"column"  flex containers laying children out in a line
+//   "picture-row"   a row of pictures (move pictures); "picture" one of them
+//   "progress"      a Slider shown as a progress bar
+//   "viewport3d"    a placeholder where the 3D canvas shows through
+// Objects with a UiRect (game_object.h) are placed absolutely in their
+// parent; the others flow in their parent's layout.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/services.h"
+
+namespace engine {
+
+// A picture made from (part of) a texture.
+struct Sprite {
+  TexturePtr texture;
+  Vec4 rect{0.0f};  // x, y, width, height in texture pixels
+  Vec2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100.0f;
+};
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+SpritePtr MakeSprite(TexturePtr texture, Vec4 rect, Vec2 pivot = {0.5f, 0.5f},
+                     float pixelsPerUnit = 100.0f);
+// The whole texture, pivot at the centre, 100 pixels per unit. Null texture
+// gives null.
+SpritePtr MakeSprite(TexturePtr texture);
+
+// Text with rich-text markup: <color=name>…</color> (names below or #rrggbb /
+// #rrggbbaa), kept in the string as set. "\n" is a line break.
+class Text : public Component {
+ public:
+  Text() : Component(false) {}
+  explicit Text(std::string t) : Component(false), text_(std::move(t)) {}
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text);
+
+ private:
+  std::string text_;
+};
+
+class Button : public Component {
+ public:
+  Button() : Component(false) {}
+  explicit Button(std::function<void()> click) : Component(false), onClick(std::move(click)) {}
+
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool on);
+
+  // The binding run on a press.
+  std::function<void()> onClick;
+
+  // True when a user could press it: interactable, enabled and shown.
+  bool CanPress() const;
+  // Runs onClick if CanPress(); returns whether it ran.
+  bool Press();
+
+ private:
+  bool interactable_ = true;
+};
+
+class Slider : public Component {
+ public:
+  Slider() : Component(false) {}
+  Slider(float min, float max, float value) : Component(false) {
+    SetRange(min, max);
+    SetValue(value);
+  }
+
+  float minValue() const { return min_; }
+  float maxValue() const { return max_; }
+  float value() const { return value_; }
+  // 0..1 position of the value within the range.
+  float normalizedValue() const;
+  void SetRange(float min, float max);  // re-clamps the value
+  void SetValue(float value);           // clamped to the range
+
+  // False for display-only sliders (progress bars).
+  bool interactable = false;
+
+ private:
+  float min_ = 0.0f;
+  float max_ = 1.0f;
+  float value_ = 0.0f;
+};
+
+// Shows a sprite; without one it shows nothing.
+class Image : public Component {
+ public:
+  Image() : Component(false) {}
+  explicit Image(SpritePtr s) : Component(false), sprite_(std::move(s)) {}
+
+  const SpritePtr& sprite() const { return sprite_; }
+  void SetSprite(SpritePtr sprite);
+  Color color() const { return color_; }
+  void SetColor(Color c);
+
+ private:
+  SpritePtr sprite_;
+  Color color_ = kWhite;
+};
+
+// Rich text cut into runs of one colour. `color` is the markup's colour name
+// as written ("" outside any colour tag); nested tags use the innermost.
+// Malformed or unknown tags stay as literal text.
+struct RichTextRun {
+  std::string text;
+  std::string color;
+};
+std::vector<RichTextRun> ParseRichText(std::string_view text);
+// The markup text without tags.
+std::string PlainText(std::string_view text);
+// Colour of a markup colour name: red, blue, green, yellow, orange, white,
+// black, grey/gray, cyan, magenta, purple, brown, #rrggbb, #rrggbbaa.
+std::optional<Color> NamedColor(std::string_view name);
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+// World: the loaded scene, persistent objects, prefabs, the scene registry
+// and the frame loop. One World is "current" at a time (the newest alive);
+// the free functions at the end of this header act on it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/math.h"
+
+namespace engine {
+
+class Camera;
+class MeshRenderer;
+class BoxCollider;
+
+struct TimeState {
+  float time = 0.0f;                     // seconds since start, at the start of this frame
+  float deltaTime = 0.0f;                // this frame's length; the fixed step inside FixedUpdate
+  float fixedDeltaTime = 0.02f;          // fixed step length
+  float maximumDeltaTime = 1.0f / 3.0f;  // longer frames count as this long
+  int frameCount = 0;                    // frames run so far (1 during the first frame)
+  bool inFixedStep = false;
+};
+
+// A template: a named function that builds an object tree under the root
+// object that Spawn makes for it (the root is named after the prefab).
+struct Prefab {
+  std::string name;
+  std::function<void(GameObject& root)> build;
+  explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+// Builds a scene's objects (CreateObject/Spawn on the world) and binds its
+// buttons to component operations.
+using SceneBuilder = std::function<void(World& world)>;
+// Builds the scene shown for a name that no builder is registered for.
+using FallbackSceneBuilder = std::function<void(World& world, const std::string& name)>;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World* Current();
+
+  // ---- Objects ----
+  // A new root object of the loaded scene, or a child of `parent`.
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // A copy of a template: a root (or child of `parent`) named after the
+  // prefab, built by the prefab's function. Null for an empty prefab.
+  GameObject* Spawn(const Prefab& prefab, GameObject* parent = nullptr);
+  // Removes the object and its subtree at the end of the frame (OnDestroy
+  // then). It is skipped by Find, ray casts and frame calls at once.
+  void Destroy(GameObject* object);
+  // Keeps the object's root across scene loads.
+  void DontDestroyOnLoad(GameObject* object);
+  // The first object with this exact name that is active in the hierarchy,
+  // searching the loaded scene's trees in order, then the persistent ones.
+  GameObject* Find(std::string_view name) const;
+  // The first component of type T on an active object (same search order).
+  template <class T>
+  T* FindObjectOfType() const {
+    T* found = nullptr;
+    VisitActive([&](GameObject& o) {
+      if (!found) found = o.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return sceneRoots_; }
+  const std::vector<std::unique_ptr<GameObject>>& persistentRoots() const {
+    return persistentRoots_;
+  }
+  // Calls fn for every object active in the hierarchy, depth first, scene
+  // then persistent; fn returns false to stop.
+  void VisitActive(const std::function<bool(GameObject&)>& fn) const;
+
+  // ---- Prefabs registered by name (shared templates of the scenes) ----
+  void RegisterPrefab(Prefab prefab);
+  // Empty prefab when unknown.
+  Prefab FindPrefab(const std::string& name) const;
+
+  // ---- Scenes ----
+  // Scenes of this world; names not found here are looked up in the
+  // process-wide registry (RegisterScene below).
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const;
+  // Loads at the end of the current frame (the last request of a frame wins).
+  void LoadScene(const std::string& name);
+  // Loads at once (start-up of a backend or a test); not from frame calls.
+  void LoadSceneNow(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+  bool loadPending() const { return pendingScene_.has_value(); }
+  // Replaces the built-in "coming soon" scene.
+  void SetFallbackScene(FallbackSceneBuilder builder) { fallback_ = std::move(builder); }
+
+  // ---- Frame loop ----
+  // Runs one frame of `frameSeconds` with the current input (engine.h gives
+  // the order). The input is left as it is; the backend clears it.
+  void Step(float frameSeconds);
+  InputState& input() { return input_; }
+  const TimeState& time() const { return time_; }
+  void SetFixedDeltaTime(float seconds) { time_.fixedDeltaTime = seconds; }
+  void SetMaximumDeltaTime(float seconds) { time_.maximumDeltaTime = seconds; }
+
+  // Screen (viewport) size in pixels.
+  glm::ivec2 screenSize() const { return screenSize_; }
+  void SetScreenSize(int width, int height);
+
+  // Asks the App service to quit.
+  void Quit();
+
+  // ---- For renderers and presenters ----
+  // Bumped by every change a DOM presenter shows (objects made or removed,
+  // names, active flags, roles, texts, buttons, sliders, images).
+  uint64_t uiRevision() const { return uiRevision_; }
+  void TouchUi() { ++uiRevision_; }
+  // The first enabled camera on an active object, or null.
+  Camera* mainCamera() const;
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+  const std::vector<BoxCollider*>& colliders() const { return colliders_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  struct RoutineEntry {
+    Component* owner;
+    Routine fn;
+    RoutineId id;
+  };
+
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void QueueAwake(Component* c);
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+  void RunPendingStarts();
+  void RunDestroys();
+  void DestroyNow(std::unique_ptr<GameObject> object);
+  void CallOnDestroy(GameObject& object);
+  void UnloadScene();
+  void BuildScene(const std::string& name);
+  void BuildComingSoon(const std::string& name);
+  void Visit(GameObject& o, const std::function<bool(GameObject&)>& fn, bool& go) const;
+  std::unique_ptr<GameObject> Detach(GameObject* object);
+  std::vector<std::unique_ptr<GameObject>>& RootListOf(const GameObject* root);
+  RoutineId AddRoutine(Component* owner, Routine fn);
+  void RemoveRoutine(RoutineId id);
+  void RemoveRoutinesOf(Component* owner);
+  void RunRoutines();
+  void CompactRoutines();
+
+  World* previous_ = nullptr;
+  int nextId_ = 1;
+  RoutineId nextRoutine_ = 1;
+  int buildDepth_ = 0;
+  bool shuttingDown_ = false;
+  uint64_t uiRevision_ = 1;
+
+  std::vector<std::unique_ptr<GameObject>> sceneRoots_;
+  std::vector<std::unique_ptr<GameObject>> persistentRoots_;
+  std::vector<Component*> behaviours_;  // components with frame calls; null = removed
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> pendingAwake_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<RoutineEntry> routines_;
+  std::vector<RoutineEntry> newRoutines_;  // started while routines run
+  bool runningRoutines_ = false;
+  bool stepping_ = false;
+  std::vector<Camera*> cameras_;
+  std::vector<MeshRenderer*> renderers_;
+  std::vector<BoxCollider*> colliders_;
+  bool behavioursDirty_ = false;
+  bool routinesDirty_ = false;
+
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::map<std::string, Prefab, std::less<>> prefabs_;
+  FallbackSceneBuilder fallback_;
+  std::string sceneName_;
+  std::optional<std::string> pendingScene_;
+  double timeAccum_ = 0.0;
+  double fixedAccum_ = 0.0;
+  TimeState time_;
+  InputState input_;
+  glm::ivec2 screenSize_{390, 844};
+};
+
+// Process-wide scene registry (RegisterAllScenes fills it); every World
+// falls back to it.
+void RegisterScene(const std::string& name, SceneBuilder builder);
+bool HasRegisteredScene(const std::string& name);
+
+// ---- Shortcuts on the current world (null/no-op without one) ----
+GameObject* Find(std::string_view name);
+GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+GameObject* Spawn(const Prefab& prefab, GameObject* parent = nullptr);
+void Destroy(GameObject* object);
+void DontDestroyOnLoad(GameObject* object);
+void LoadScene(const std::string& name);
+const std::string& CurrentSceneName();
+void Quit();
+const TimeState& Time();
+const InputState& Input();
+glm::ivec2 ScreenSize();
+
+}  // namespace engine
