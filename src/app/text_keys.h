@@ -1,0 +1,144 @@
+// Every key of the language pack that the app looks up. Screens take their
+// keys from here; the pack test checks that each language defines them all.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace text_keys {
+
+// Colour words: every lookup marks these up, so every language defines them.
+inline constexpr std::array<std::string_view, 6> kColourKeys{"Red",    "Blue",   "Green",
+                                                             "Yellow", "Orange", "White"};
+
+// Main menu.
+inline constexpr std::string_view kDrawCube = "DrawCube";
+inline constexpr std::string_view kAlgorithm = "Algorithm";
+inline constexpr std::string_view kKnowYourCube = "KnowYourCube";
+
+// Capture screen.
+inline constexpr std::string_view kCaptureInstructions = "CaptureInstructions";
+inline constexpr std::string_view kInputAllColors = "InputAllColors";
+inline constexpr std::string_view kInvalid = "Invalid";
+inline constexpr std::string_view kLoading = "Loading";
+inline constexpr std::string_view kNotSolvable = "NotSolvable";
+inline constexpr int kCaptureTutPages = 6;
+inline std::string CaptureTutKey(int page) {
+  return "CaptureCubeTut" + std::to_string(page);
+}
+// Why a colour set cannot be a real cube, one key per kind of fault.
+inline constexpr std::string_view kNotSolvableEdgeFlip = "NotSolvableEdgeFlip";
+inline constexpr std::string_view kNotSolvableCornerTwist = "NotSolvableCornerTwist";
+inline constexpr std::string_view kNotSolvableSwap = "NotSolvableSwap";
+inline constexpr std::string_view kNotSolvableCentres = "NotSolvableCentres";
+
+// Solution screens.
+inline constexpr std::string_view kMainMenu = "MainMenu";
+inline constexpr std::string_view kAlreadySolved = "Already Solved";
+inline constexpr std::string_view kLayer1Solved = "Layer1Solved";
+inline constexpr std::string_view kLayer2Solved = "Layer2Solved";
+inline constexpr int kSolutionTutPages = 5;
+inline std::string SolutionTutKey(int page) {
+  return "SolutionTut" + std::to_string(page);
+}
+inline constexpr int kSets = 16;
+inline std::string StepKey(int set) {
+  return "Step" + std::to_string(set);
+}
+inline constexpr std::string_view kOrientationTop = "OrientaitionTop";
+inline constexpr std::array<std::string_view, 4> kViewSides{"Front", "Right", "Back", "Left"};
+inline std::string OrientationKey(std::string_view side) {
+  return "Orientaition" + std::string(side);
+}
+// The numbered items of the solution screen's instruction overlay: "1" to "16".
+inline constexpr int kOverlayItems = 16;
+inline std::string OverlayKey(int item) {
+  return std::to_string(item);
+}
+inline constexpr std::string_view kSolutionMissing = "SolutionMissing";
+inline constexpr std::string_view kSolutionUnreadable = "SolutionUnreadable";
+inline constexpr std::string_view kBackToCapture = "BackToCapture";
+inline constexpr std::string_view kViewSteps = "ViewSteps";
+inline constexpr std::string_view kViewList = "ViewList";
+
+// Shared labels.
+inline constexpr std::string_view kComingSoon = "ComingSoon";
+inline constexpr std::string_view kBackToMenu = "BackToMenu";
+inline constexpr std::string_view kNext = "Next";
+inline constexpr std::string_view kPrevious = "Previous";
+inline constexpr std::string_view kSkip = "Skip";
+inline constexpr std::string_view kOk = "OK";
+inline constexpr std::string_view kDone = "Done";
+inline constexpr std::string_view kClear = "Clear";
+inline constexpr std::string_view kExit = "Exit";
+inline constexpr std::string_view kLanguage = "Language";
+
+// Know-your-cube tour: pages 0 to 18.
+inline constexpr int kTourPages = 19;
+inline std::string TourKey(int page) {
+  return "KnowYourCube" + std::to_string(page);
+}
+
+// Algorithm pages: "Algorithm" + 0..20 and 25..49, plus four extra forms.
+inline std::string AlgorithmKey(int n) {
+  return "Algorithm" + std::to_string(n);
+}
+inline constexpr std::array<std::string_view, 4> kAlgorithmExtraKeys{
+    "Algorithm31_1", "Algorithm31_2", "Algorithm31_3", "Algorithm33_1"};
+inline std::vector<std::string> AlgorithmKeys() {
+  std::vector<std::string> keys;
+  for (int i = 0; i <= 20; ++i) keys.push_back(AlgorithmKey(i));
+  for (int i = 25; i <= 49; ++i) keys.push_back(AlgorithmKey(i));
+  for (auto k : kAlgorithmExtraKeys) keys.emplace_back(k);
+  return keys;
+}
+
+// The whole list, each key once. The tour and algorithm keys join it once
+// the pack has their texts in every language.
+inline std::vector<std::string> AllKeys() {
+  std::vector<std::string> keys;
+  for (auto k : kColourKeys) keys.emplace_back(k);
+  for (auto k : {kDrawCube,
+                 kAlgorithm,
+                 kKnowYourCube,
+                 kCaptureInstructions,
+                 kInputAllColors,
+                 kInvalid,
+                 kLoading,
+                 kNotSolvable,
+                 kNotSolvableEdgeFlip,
+                 kNotSolvableCornerTwist,
+                 kNotSolvableSwap,
+                 kNotSolvableCentres,
+                 kMainMenu,
+                 kAlreadySolved,
+                 kLayer1Solved,
+                 kLayer2Solved,
+                 kOrientationTop,
+                 kSolutionMissing,
+                 kSolutionUnreadable,
+                 kBackToCapture,
+                 kViewSteps,
+                 kViewList,
+                 kComingSoon,
+                 kBackToMenu,
+                 kNext,
+                 kPrevious,
+                 kSkip,
+                 kOk,
+                 kDone,
+                 kClear,
+                 kExit,
+                 kLanguage})
+    keys.emplace_back(k);
+  for (int i = 0; i < kCaptureTutPages; ++i) keys.push_back(CaptureTutKey(i));
+  for (int i = 0; i < kSolutionTutPages; ++i) keys.push_back(SolutionTutKey(i));
+  for (int i = 0; i < kSets; ++i) keys.push_back(StepKey(i));
+  for (auto side : kViewSides) keys.push_back(OrientationKey(side));
+  for (int i = 1; i <= kOverlayItems; ++i) keys.push_back(OverlayKey(i));
+  return keys;
+}
+
+}  // namespace text_keys
