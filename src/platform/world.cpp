@@ -56,6 +56,14 @@ GameObject* FindIn(GameObject& o, std::string_view name) {
   return nullptr;
 }
 
+GameObject* FindAnyIn(GameObject& o, std::string_view name) {
+  if (o.destroyed()) return nullptr;
+  if (o.name() == name) return &o;
+  for (const auto& c : o.children())
+    if (GameObject* f = FindAnyIn(*c, name)) return f;
+  return nullptr;
+}
+
 }  // namespace
 
 void RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -144,6 +152,14 @@ GameObject* World::Find(std::string_view name) const {
     if (GameObject* f = FindIn(*r, name)) return f;
   for (const auto& r : persistentRoots_)
     if (GameObject* f = FindIn(*r, name)) return f;
+  return nullptr;
+}
+
+GameObject* World::FindIncludingInactive(std::string_view name) const {
+  for (const auto& r : sceneRoots_)
+    if (GameObject* f = FindAnyIn(*r, name)) return f;
+  for (const auto& r : persistentRoots_)
+    if (GameObject* f = FindAnyIn(*r, name)) return f;
   return nullptr;
 }
 

@@ -69,6 +69,9 @@ class World {
   // The first object with this exact name that is active in the hierarchy,
   // searching the loaded scene's trees in order, then the persistent ones.
   GameObject* Find(std::string_view name) const;
+  // As Find, but also among inactive objects (not among destroyed ones): for
+  // tests, tools and the automation surface, not for screens.
+  GameObject* FindIncludingInactive(std::string_view name) const;
   // The first component of type T on an active object (same search order).
   template <class T>
   T* FindObjectOfType() const {

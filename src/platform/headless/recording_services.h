@@ -1,0 +1,37 @@
+// Audio and App services that only record what they are asked to do.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace engine {
+
+class RecordingAudio : public Audio {
+ public:
+  void PlayClick() override { calls_.push_back("click"); }
+  void PlayError() override { calls_.push_back("error"); }
+  // "click" / "error", one per call.
+  const std::vector<std::string>& Calls() const { return calls_; }
+  int Count(const std::string& call) const;
+  void Clear() { calls_.clear(); }
+
+ private:
+  std::vector<std::string> calls_;
+};
+
+class RecordingApp : public App {
+ public:
+  void SceneLoaded(const std::string& name) override { scenes_.push_back(name); }
+  void Quit() override { ++quits_; }
+  // Names of the scenes loaded so far, in order.
+  const std::vector<std::string>& LoadedScenes() const { return scenes_; }
+  int QuitCount() const { return quits_; }
+
+ private:
+  std::vector<std::string> scenes_;
+  int quits_ = 0;
+};
+
+}  // namespace engine
