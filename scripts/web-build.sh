@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the browser app into build-web/site: the WebAssembly app (Emscripten,
+# build dir build-web), the generated pictures (native picgen, when the tool
+# exists), the resources bundled into one data file with its index, icons,
+# the page and the service worker.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+BUILD=${CUBE_WEB_BUILD_DIR:-build-web}
+NATIVE=${CUBE_NATIVE_BUILD_DIR:-build}
+SITE=$BUILD/site
+JOBS=${CUBE_JOBS:-4}
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+echo "== web: wasm app ($BUILD)"
+if [ ! -f "$BUILD/build.ninja" ]; then
+  emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$BUILD" -j "$JOBS" --target cube_web
+
+PICTURES=$BUILD/pictures
+rm -rf "$PICTURES"
+mkdir -p "$PICTURES"
+if [ -f tools/picgen/CMakeLists.txt ]; then
+  echo "== web: pictures (picgen, native build $NATIVE)"
+  if [ ! -f "$NATIVE/build.ninja" ]; then
+    cmake -S . -B "$NATIVE" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  cmake --build "$NATIVE" -j "$JOBS" --target picgen
+  "$NATIVE/tools/picgen/picgen" --out "$PICTURES"
+else
+  echo "== web: no picgen yet, no generated pictures"
+fi
+
+echo "== web: site ($SITE)"
+rm -rf "$SITE"
+mkdir -p "$SITE"
+cp web/index.html web/style.css web/glue.js web/manifest.webmanifest "$SITE/"
+cp "$BUILD/src/platform/web/app.js" "$BUILD/src/platform/web/app.wasm" "$SITE/"
+node web/tools/icons.mjs "$SITE/icons"
+RESOURCE_DIRS=()
+[ -d assets ] && RESOURCE_DIRS+=("$ROOT/assets")
+RESOURCE_DIRS+=("$ROOT/$PICTURES")
+node web/tools/bundle.mjs "$SITE" "${RESOURCE_DIRS[@]}"
+node web/tools/finish.mjs "$SITE" web/sw.js

@@ -1,0 +1,69 @@
+#include "platform/web/input_queue.h"
+
+#include <algorithm>
+
+namespace engine::web {
+
+void InputQueue::Pointer(int id, int phase, float x, float y) {
+  const Vec2 p{x, y};
+  auto it = tracks_.find(id);
+  if (phase == kBegan) {
+    if (it != tracks_.end()) return;  // already down
+    Track t;
+    t.position = p;
+    t.reported = p;
+    tracks_[id] = t;
+    order_.push_back(id);
+    return;
+  }
+  if (it == tracks_.end()) return;
+  Track& t = it->second;
+  if (t.ending) return;
+  t.position = p;
+  if (phase == kEnded || phase == kCanceled) {
+    t.ending = true;
+    t.canceled = phase == kCanceled;
+  }
+}
+
+void InputQueue::Deliver(InputState& input) {
+  std::vector<int> finished;
+  for (int id : order_) {
+    Track& t = tracks_[id];
+    Touch touch;
+    touch.fingerId = id;
+    touch.position = t.position;
+    touch.deltaPosition = t.position - t.reported;
+    if (!t.beganReported) {
+      // Began where it went down; the movement since shows next frame.
+      touch.phase = TouchPhase::Began;
+      touch.position = t.reported;
+      touch.deltaPosition = Vec2(0.0f);
+      t.beganReported = true;
+      input.AddTouch(touch);
+      continue;
+    }
+    if (t.ending) {
+      touch.phase = t.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+      finished.push_back(id);
+    } else {
+      touch.phase = touch.deltaPosition == Vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
+    }
+    t.reported = t.position;
+    input.AddTouch(touch);
+  }
+  for (int id : finished) {
+    tracks_.erase(id);
+    order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
+  }
+  for (Key k : keys_) input.PressKey(k);
+  keys_.clear();
+}
+
+void InputQueue::Clear() {
+  tracks_.clear();
+  order_.clear();
+  keys_.clear();
+}
+
+}  // namespace engine::web

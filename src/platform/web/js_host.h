@@ -1,0 +1,51 @@
+// The calls from C++ into the page (web/glue.js, window.CubeHost). Strings
+// that come back are malloc'd by the page and freed here.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine::web::js {
+
+// Takes ownership of a string the page allocated; nullopt for a null pointer.
+std::optional<std::string> Adopt(char* p);
+
+void Log(const char* line);
+// Every stored value as length-prefixed pairs: "<bytes>:<key><bytes>:<value>...".
+char* PrefsLoad();
+void PrefsSet(const char* key, const char* encoded);
+void PrefsRemove(const char* key);
+char* ResourceText(const char* path);
+int TextureSize(const char* path, int* width, int* height);  // 0 when missing
+char* FolderTextures(const char* folder);                    // names joined by '\n'
+char* XmlParse(const char* text, int length);                // null on error
+char* XmlError();
+void AudioClick();
+void AudioError();
+void AdCreate(int handle, int interstitial);
+void AdLoad(int handle);
+void AdShow(int handle);
+void SceneLoaded(const char* name, int placeholder);
+void Quit();
+
+// Presenter.
+void UiReset(const char* scene, int placeholder);
+void UiCreate(int id, int parent, int index, int flags, const char* name);
+void UiRemove(int id);
+void UiShown(int id, int on);
+void UiEnabled(int id, int on);
+// Rich text as runs: Begin empties the element, each run appends a piece in
+// a palette colour name (may be empty) or a CSS colour.
+void UiTextBegin(int id);
+void UiTextRun(int id, const char* colorName, const char* css, const char* text);
+void UiImage(int id, const char* path, float alpha);
+// Placement in fractions of the parent; x < 0 returns the element to the flow.
+void UiRect(int id, float x, float y, float w, float h);
+void UiName(int id, const char* name);
+void UiSlider(int id, float min, float max, float value);
+void UiStyle(int id, const char* classes);
+
+// Canvas size in device pixels and the device pixel ratio.
+void CanvasSize(int* width, int* height, double* ratio);
+
+}  // namespace engine::web::js

@@ -1,0 +1,236 @@
+// Entry point of the browser app: installs the browser services, registers
+// every scene, loads the first one and runs the engine from
+// requestAnimationFrame. The page (web/glue.js) calls the cube_web_*
+// functions below for input, button presses, adverts and automation.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/web/input_queue.h"
+#include "platform/web/js_host.h"
+#include "platform/web/presenter.h"
+#include "platform/web/renderer.h"
+#include "platform/web/web_services.h"
+#include "scenes/all_scenes.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr const char* kFirstScene = "MainMenu";
+
+struct WebAppState {
+  World world;
+  web::Presenter presenter;
+  web::Renderer renderer;
+  web::InputQueue input;
+  std::vector<int> clicks;
+  double lastMs = -1.0;
+  int width = 1, height = 1;
+  double ratio = 1.0;
+  std::string lastScene;
+  bool running = true;
+};
+
+WebAppState* app = nullptr;
+
+void Measure() {
+  web::js::CanvasSize(&app->width, &app->height, &app->ratio);
+  if (app->world.screenSize() != glm::ivec2(app->width, app->height))
+    app->world.SetScreenSize(app->width, app->height);
+}
+
+EM_BOOL Frame(double nowMs, void*) {
+  if (!app || !app->running) return EM_FALSE;
+  double dt = app->lastMs < 0.0 ? 1.0 / 60.0 : (nowMs - app->lastMs) / 1000.0;
+  app->lastMs = nowMs;
+  if (dt < 0.0) dt = 0.0;
+  try {
+    Measure();
+    web::Web().ads.Pump();
+    // Button presses arrive between frames, before the frame runs.
+    std::vector<int> clicks;
+    clicks.swap(app->clicks);
+    for (int id : clicks)
+      if (GameObject* o = app->presenter.Object(id))
+        if (auto* b = o->GetComponent<Button>()) b->Press();
+    app->input.Deliver(app->world.input());
+    app->world.Step(static_cast<float>(dt));
+    app->world.input().Clear();
+    app->presenter.Sync(app->world);
+    app->renderer.Draw(app->world, app->width, app->height);
+  } catch (const std::exception& e) {
+    LogLine(std::string("Frame failed: ") + e.what());
+  }
+  if (web::Web().app.QuitRequested()) app->running = false;
+  return app->running ? EM_TRUE : EM_FALSE;
+}
+
+Key KeyOf(int code) {
+  switch (code) {
+    case 1:
+      return Key::LeftArrow;
+    case 2:
+      return Key::RightArrow;
+    case 3:
+      return Key::UpArrow;
+    case 4:
+      return Key::DownArrow;
+    case 5:
+      return Key::Escape;
+    case 6:
+      return Key::Return;
+    case 7:
+      return Key::Space;
+    default:
+      return Key::Count;
+  }
+}
+
+// A compact, stable text form of an XML tree for the conformance test: the
+// same JSON shape as tests/xml_cases/cases.json.
+void JsonString(std::string& out, const std::string& s) {
+  out += '"';
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  out += '"';
+}
+
+void JsonTree(std::string& out, const XmlNode& n) {
+  if (!n.isElement) {
+    out += "{\"text\":";
+    JsonString(out, n.text);
+    out += '}';
+    return;
+  }
+  out += "{\"name\":";
+  JsonString(out, n.name);
+  out += ",\"attributes\":[";
+  for (size_t i = 0; i < n.attributes.size(); ++i) {
+    if (i) out += ',';
+    out += '[';
+    JsonString(out, n.attributes[i].first);
+    out += ',';
+    JsonString(out, n.attributes[i].second);
+    out += ']';
+  }
+  out += "],\"children\":[";
+  for (size_t i = 0; i < n.children.size(); ++i) {
+    if (i) out += ',';
+    JsonTree(out, n.children[i]);
+  }
+  out += "]}";
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void cube_web_touch(int id, int phase, float x, float y) {
+  if (app) app->input.Pointer(id, phase, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void cube_web_key(int code) {
+  Key k = KeyOf(code);
+  if (app && k != Key::Count) app->input.KeyDown(k);
+}
+
+EMSCRIPTEN_KEEPALIVE void cube_web_click(int id) {
+  if (app) app->clicks.push_back(id);
+}
+
+// The phone's back button on a screen other than the menu.
+EMSCRIPTEN_KEEPALIVE void cube_web_back() {
+  if (app && app->world.sceneName() != kFirstScene) app->world.LoadScene(kFirstScene);
+}
+
+EMSCRIPTEN_KEEPALIVE void cube_web_open_scene(const char* name) {
+  if (app && name && *name) app->world.LoadScene(name);
+}
+
+EMSCRIPTEN_KEEPALIVE void cube_web_ad_event(int handle, int event, const char* message) {
+  web::Web().ads.Post(handle, event, message ? message : "");
+}
+
+// Screen rectangle of a 3D object in CSS pixels, origin top left:
+// x, y, width, height; null when there is no such 3D object in view.
+EMSCRIPTEN_KEEPALIVE float* cube_web_rect(const char* name) {
+  static float out[4];
+  if (!app || !name) return nullptr;
+  GameObject* o = app->world.Find(name);
+  if (!o) return nullptr;
+  auto r = web::Renderer::ScreenRect(app->world, *o);
+  if (!r) return nullptr;
+  const float k = static_cast<float>(app->ratio);
+  out[0] = r->x / k;
+  out[1] = (static_cast<float>(app->height) - (r->y + r->w)) / k;
+  out[2] = r->z / k;
+  out[3] = r->w / k;
+  return out;
+}
+
+EMSCRIPTEN_KEEPALIVE void cube_web_stop() {
+  if (app) app->running = false;
+}
+
+// Parses with the browser's Xml service and returns the tree as JSON, or
+// {"error": message}. Used by the browser conformance test.
+EMSCRIPTEN_KEEPALIVE const char* cube_web_xml_json(const char* text) {
+  static std::string out;
+  out.clear();
+  try {
+    XmlNode root = web::Web().xml.Parse(text ? text : "");
+    JsonTree(out, root);
+  } catch (const XmlError& e) {
+    out = "{\"error\":";
+    JsonString(out, e.what());
+    out += '}';
+  }
+  return out.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+  web::Web().Install();
+  app = new WebAppState();
+  RegisterAllScenes();
+  Measure();
+  app->renderer.Init("#scene3d");
+  try {
+    app->world.LoadSceneNow(kFirstScene);
+  } catch (const std::exception& e) {
+    LogLine(std::string("The first screen failed to load: ") + e.what());
+  }
+  app->presenter.Sync(app->world);
+  emscripten_request_animation_frame_loop(Frame, nullptr);
+  return 0;
+}

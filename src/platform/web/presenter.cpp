@@ -1,0 +1,148 @@
+#include "platform/web/presenter.h"
+
+#include <cstdio>
+
+#include "platform/web/js_host.h"
+
+namespace engine::web {
+
+namespace {
+
+bool IsUi(const GameObject& o) {
+  if (!o.role().empty()) return true;
+  return o.GetComponent<Text>() || o.GetComponent<Button>() || o.GetComponent<Image>() ||
+         o.GetComponent<Slider>();
+}
+
+// The rich text as runs the page builds node by node. Colours of the cube
+// palette become class names, others a CSS colour.
+void SendText(int id, const std::string& text) {
+  js::UiTextBegin(id);
+  for (const RichTextRun& run : ParseRichText(text)) {
+    std::string css;
+    if (!run.color.empty()) {
+      if (auto c = NamedColor(run.color)) {
+        char buf[40];
+        std::snprintf(
+            buf, sizeof buf, "rgba(%d,%d,%d,%.3f)", static_cast<int>(c->r * 255.0f + 0.5f),
+            static_cast<int>(c->g * 255.0f + 0.5f), static_cast<int>(c->b * 255.0f + 0.5f), c->a);
+        css = buf;
+      }
+    }
+    js::UiTextRun(id, run.color.c_str(), css.c_str(), run.text.c_str());
+  }
+}
+
+}  // namespace
+
+Presenter::State Presenter::Describe(GameObject& o, int parentId) {
+  State s;
+  s.parent = parentId;
+  s.name = o.name();
+  s.role = o.role();
+  s.rect = o.uiRect();
+  s.shown = o.activeInHierarchy();
+  if (auto* b = o.GetComponent<Button>()) {
+    s.flags |= kButton;
+    s.enabled = b->interactable() && b->enabled;
+  }
+  if (auto* t = o.GetComponent<Text>()) {
+    s.flags |= kText;
+    s.text = t->text();
+  }
+  if (auto* img = o.GetComponent<Image>()) {
+    s.flags |= kImage;
+    if (img->sprite() && img->sprite()->texture) s.image = img->sprite()->texture->path;
+    s.alpha = img->color().a;
+  }
+  if (auto* sl = o.GetComponent<Slider>()) {
+    s.flags |= kSlider;
+    s.slider = {sl->minValue(), sl->maxValue(), sl->value()};
+  }
+  return s;
+}
+
+void Presenter::Collect(GameObject& o, int parentId, std::vector<Node>& out) {
+  if (o.destroyed()) return;
+  int here = parentId;
+  if (IsUi(o)) {
+    out.push_back({&o, Describe(o, parentId)});
+    here = o.id();
+  }
+  for (const auto& c : o.children()) Collect(*c, here, out);
+}
+
+GameObject* Presenter::Object(int id) const {
+  auto it = objects_.find(id);
+  if (it == objects_.end() || it->second->destroyed()) return nullptr;
+  return it->second;
+}
+
+void Presenter::Create(const Node& n, int index) {
+  const State& s = n.state;
+  js::UiCreate(n.object->id(), s.parent, index, s.flags, s.name.c_str());
+  Update(n.object->id(), s, s, true);
+}
+
+void Presenter::Update(int id, const State& was, const State& now, bool all) {
+  if (all ? !now.shown : was.shown != now.shown) js::UiShown(id, now.shown);
+  if ((now.flags & kButton) && (all ? !now.enabled : was.enabled != now.enabled))
+    js::UiEnabled(id, now.enabled);
+  if ((now.flags & kText) && (all || was.text != now.text)) SendText(id, now.text);
+  if ((now.flags & kImage) && (all || was.image != now.image || was.alpha != now.alpha))
+    js::UiImage(id, now.image.c_str(), now.alpha);
+  if ((now.flags & kSlider) && (all || was.slider != now.slider))
+    js::UiSlider(id, now.slider.x, now.slider.y, now.slider.z);
+  if (all ? !now.role.empty() : was.role != now.role) js::UiStyle(id, now.role.c_str());
+  const bool rectChanged = was.rect.has_value() != now.rect.has_value() ||
+                           (now.rect && (was.rect->x != now.rect->x || was.rect->y != now.rect->y ||
+                                         was.rect->w != now.rect->w || was.rect->h != now.rect->h));
+  if (all ? now.rect.has_value() : rectChanged) {
+    if (now.rect)
+      js::UiRect(id, now.rect->x, now.rect->y, now.rect->w, now.rect->h);
+    else
+      js::UiRect(id, -1.0f, 0.0f, 0.0f, 0.0f);
+  }
+  if (!all && was.name != now.name) js::UiName(id, now.name.c_str());
+}
+
+void Presenter::Sync(World& world) {
+  const bool newScene = world.sceneName() != scene_;
+  if (!newScene && world.uiRevision() == revision_) return;
+  revision_ = world.uiRevision();
+
+  std::vector<Node> nodes;
+  for (const auto& r : world.sceneRoots()) Collect(*r, 0, nodes);
+  for (const auto& r : world.persistentRoots()) Collect(*r, 0, nodes);
+
+  std::vector<std::pair<int, int>> structure;
+  structure.reserve(nodes.size());
+  for (const Node& n : nodes) structure.emplace_back(n.object->id(), n.state.parent);
+
+  objects_.clear();
+  for (const Node& n : nodes) objects_[n.object->id()] = n.object;
+
+  // A new scene or a changed tree is built afresh; property changes are
+  // applied element by element.
+  if (newScene || structure != structure_) {
+    const bool placeholder =
+        !HasRegisteredScene(world.sceneName()) && !world.HasScene(world.sceneName());
+    js::UiReset(world.sceneName().c_str(), placeholder);
+    scene_ = world.sceneName();
+    structure_ = std::move(structure);
+    states_.clear();
+    std::map<int, int> childCount;
+    for (const Node& n : nodes) {
+      Create(n, childCount[n.state.parent]++);
+      states_[n.object->id()] = n.state;
+    }
+    return;
+  }
+  for (const Node& n : nodes) {
+    State& was = states_[n.object->id()];
+    Update(n.object->id(), was, n.state, false);
+    was = n.state;
+  }
+}
+
+}  // namespace engine::web

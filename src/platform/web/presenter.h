@@ -1,0 +1,64 @@
+// The DOM presenter: mirrors the UI objects of the world into DOM elements
+// nested as the objects are (web/glue.js builds them). Objects belong to the
+// UI when they carry a widget or a role; their element's parent is the
+// element of the nearest UI ancestor.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace engine::web {
+
+class Presenter {
+ public:
+  // Element flags, shared with web/glue.js.
+  enum Flags { kButton = 1, kText = 2, kImage = 4, kSlider = 8 };
+
+  // Brings the page in line with the world; cheap when nothing changed.
+  void Sync(World& world);
+  // Forgets everything: the next Sync builds the page afresh.
+  void Reset() {
+    revision_ = 0;
+    scene_.clear();
+  }
+  // The object of an element, if it is still there.
+  GameObject* Object(int id) const;
+
+ private:
+  struct State {
+    int parent = 0;
+    int flags = 0;
+    std::string name;
+    std::string role;
+    std::optional<UiRect> rect;
+    bool shown = true;
+    bool enabled = true;
+    std::string text;
+    std::string image;
+    Vec3 slider{0.0f};
+    float alpha = 1.0f;
+  };
+  struct Node {
+    GameObject* object;
+    State state;
+  };
+
+  void Collect(GameObject& o, int parentId, std::vector<Node>& out);
+  static State Describe(GameObject& o, int parentId);
+  void Create(const Node& n, int index);
+  // Sends what differs (everything with `all`, for a new element).
+  void Update(int id, const State& was, const State& now, bool all);
+
+  uint64_t revision_ = 0;
+  std::string scene_;
+  std::vector<std::pair<int, int>> structure_;  // (id, parent) in page order
+  std::map<int, State> states_;
+  std::map<int, GameObject*> objects_;
+};
+
+}  // namespace engine::web

@@ -1,0 +1,50 @@
+// WebGL2 renderer of the world's main camera and mesh renderers: a dark,
+// slightly rounded cube body, stickers with rounded corners and a small
+// bevel, lit by a key and a fill light so the cube reads as solid.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace engine::web {
+
+class Renderer {
+ public:
+  // Creates the WebGL2 context on the canvas; false when the browser has none.
+  bool Init(const char* canvasSelector);
+  bool ready() const { return context_ != 0; }
+  // Draws the frame into a canvas of width x height device pixels.
+  void Draw(World& world, int width, int height);
+
+  // Screen rectangle (device pixels, y up: x, y, w, h) that the object's
+  // mesh or collider covers through the main camera; nothing when it is not
+  // a 3D object or not in front of the camera.
+  static std::optional<Vec4> ScreenRect(World& world, const GameObject& object);
+
+ private:
+  struct MeshBuffers {
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    GLuint ibo = 0;
+    GLsizei count = 0;
+  };
+  void BuildMeshes();
+  void Upload(MeshBuffers& m, const std::vector<float>& vertices,
+              const std::vector<uint16_t>& indices);
+  GLuint TextureFor(const TexturePtr& texture);
+
+  int context_ = 0;
+  GLuint program_ = 0;
+  GLint uModel_ = -1, uViewProj_ = -1, uNormal_ = -1, uColor_ = -1, uEye_ = -1, uTex_ = -1,
+        uUseTex_ = -1, uGloss_ = -1;
+  MeshBuffers cube_, quad_, sticker_;
+  GLuint white_ = 0;
+  std::map<std::string, GLuint> textures_;
+};
+
+}  // namespace engine::web

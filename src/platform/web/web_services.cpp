@@ -1,0 +1,320 @@
+#include "platform/web/web_services.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/web/js_host.h"
+
+namespace engine::web {
+
+// ---------------------------------------------------------------- Log
+
+void WebLog::Write(std::string_view line) {
+  js::Log(std::string(line).c_str());
+}
+
+// -------------------------------------------------------------- Prefs
+
+namespace {
+
+// Reads "<bytes>:" at pos and returns the following field; false when the
+// text is cut short or damaged.
+bool ReadField(const std::string& s, size_t& pos, std::string& out) {
+  size_t colon = s.find(':', pos);
+  if (colon == std::string::npos) return false;
+  size_t len = 0;
+  auto [end, ec] = std::from_chars(s.data() + pos, s.data() + colon, len);
+  if (ec != std::errc() || end != s.data() + colon || len > s.size() - colon - 1) return false;
+  out = s.substr(colon + 1, len);
+  pos = colon + 1 + len;
+  return true;
+}
+
+}  // namespace
+
+WebPrefs::WebPrefs() {
+  std::string all = js::Adopt(js::PrefsLoad()).value_or("");
+  size_t pos = 0;
+  std::string key, stored;
+  while (pos < all.size()) {
+    if (!ReadField(all, pos, key) || !ReadField(all, pos, stored)) {
+      js::Log("Stored preferences are damaged; the rest is ignored");
+      break;
+    }
+    std::variant<std::string, int> value;
+    if (Decode(stored, value))
+      values_[key] = std::move(value);
+    else
+      js::Log(("Stored preference ignored: " + key).c_str());
+  }
+}
+
+bool WebPrefs::Decode(const std::string& stored, std::variant<std::string, int>& out) {
+  if (stored.size() < 2 || stored[1] != ':') return false;
+  if (stored[0] == 's') {
+    out = stored.substr(2);
+    return true;
+  }
+  if (stored[0] == 'i') {
+    int v = 0;
+    const char* b = stored.data() + 2;
+    const char* e = stored.data() + stored.size();
+    auto [end, ec] = std::from_chars(b, e, v);
+    if (ec != std::errc() || end != e || b == e) return false;
+    out = v;
+    return true;
+  }
+  return false;
+}
+
+std::string WebPrefs::GetString(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (const auto* s = std::get_if<std::string>(&it->second)) return *s;
+  return fallback;
+}
+
+int WebPrefs::GetInt(const std::string& key, int fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (const auto* i = std::get_if<int>(&it->second)) return *i;
+  return fallback;
+}
+
+void WebPrefs::SetString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  js::PrefsSet(key.c_str(), ("s:" + value).c_str());
+}
+
+void WebPrefs::SetInt(const std::string& key, int value) {
+  values_[key] = value;
+  js::PrefsSet(key.c_str(), ("i:" + std::to_string(value)).c_str());
+}
+
+void WebPrefs::DeleteKey(const std::string& key) {
+  values_.erase(key);
+  js::PrefsRemove(key.c_str());
+}
+
+// ---------------------------------------------------------- Resources
+
+std::optional<std::string> WebResources::LoadText(const std::string& path) {
+  return js::Adopt(js::ResourceText(path.c_str()));
+}
+
+TexturePtr WebResources::LoadTexture(const std::string& path) {
+  auto it = textures_.find(path);
+  if (it != textures_.end()) return it->second;
+  int w = 0, h = 0;
+  if (!js::TextureSize(path.c_str(), &w, &h)) return nullptr;
+  auto tex = std::make_shared<Texture>();
+  tex->path = path;
+  size_t slash = path.rfind('/');
+  tex->name = slash == std::string::npos ? path : path.substr(slash + 1);
+  tex->width = w;
+  tex->height = h;
+  textures_[path] = tex;
+  return tex;
+}
+
+std::vector<TexturePtr> WebResources::LoadAllTextures(const std::string& folder) {
+  std::string base = folder;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  while (!base.empty() && base.front() == '/') base.erase(base.begin());
+  std::string names = js::Adopt(js::FolderTextures(base.c_str())).value_or("");
+  std::vector<TexturePtr> out;
+  size_t pos = 0;
+  while (pos < names.size()) {
+    size_t nl = names.find('\n', pos);
+    if (nl == std::string::npos) nl = names.size();
+    std::string name = names.substr(pos, nl - pos);
+    pos = nl + 1;
+    if (name.empty()) continue;
+    if (auto tex = LoadTexture(base.empty() ? name : base + "/" + name)) out.push_back(tex);
+  }
+  std::sort(out.begin(), out.end(),
+            [](const TexturePtr& a, const TexturePtr& b) { return a->name < b->name; });
+  return out;
+}
+
+// ---------------------------------------------------------------- Xml
+
+namespace {
+
+constexpr char kOpen = '\x01', kAttr = '\x02', kValue = '\x03', kText = '\x04', kClose = '\x05';
+
+bool IsMark(char c) {
+  return c >= kOpen && c <= kClose;
+}
+
+std::string_view Field(std::string_view s, size_t& pos) {
+  size_t start = pos;
+  while (pos < s.size() && !IsMark(s[pos])) ++pos;
+  return s.substr(start, pos - start);
+}
+
+XmlNode DecodeElement(std::string_view s, size_t& pos) {
+  if (pos >= s.size() || s[pos] != kOpen) throw XmlError("damaged XML tree from the page");
+  ++pos;
+  XmlNode node;
+  node.name = std::string(Field(s, pos));
+  while (pos < s.size()) {
+    char mark = s[pos];
+    if (mark == kAttr) {
+      ++pos;
+      std::string name(Field(s, pos));
+      if (pos >= s.size() || s[pos] != kValue) throw XmlError("damaged XML tree from the page");
+      ++pos;
+      node.attributes.emplace_back(std::move(name), std::string(Field(s, pos)));
+    } else if (mark == kText) {
+      ++pos;
+      XmlNode text;
+      text.isElement = false;
+      text.text = std::string(Field(s, pos));
+      node.children.push_back(std::move(text));
+    } else if (mark == kOpen) {
+      node.children.push_back(DecodeElement(s, pos));
+    } else if (mark == kClose) {
+      ++pos;
+      return node;
+    } else {
+      throw XmlError("damaged XML tree from the page");
+    }
+  }
+  throw XmlError("damaged XML tree from the page");
+}
+
+}  // namespace
+
+XmlNode WebXml::Decode(std::string_view serialised) {
+  size_t pos = 0;
+  XmlNode root = DecodeElement(serialised, pos);
+  if (pos != serialised.size()) throw XmlError("damaged XML tree from the page");
+  return root;
+}
+
+XmlNode WebXml::Parse(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) throw XmlError("XML text holds a NUL character");
+  std::string copy(text);
+  auto tree = js::Adopt(js::XmlParse(copy.c_str(), static_cast<int>(copy.size())));
+  if (!tree) throw XmlError(js::Adopt(js::XmlError()).value_or("malformed XML"));
+  return Decode(*tree);
+}
+
+// -------------------------------------------------------------- Audio
+
+void WebAudio::PlayClick() {
+  js::AudioClick();
+}
+void WebAudio::PlayError() {
+  js::AudioError();
+}
+
+// ---------------------------------------------------------------- Ads
+
+void WebAds::Initialize(const std::string&) {}
+
+AdHandle WebAds::CreateBanner(const std::string&, BannerSize, AdPosition) {
+  AdHandle h = next_++;
+  ads_[h] = Ad{};
+  js::AdCreate(h, 0);
+  return h;
+}
+
+AdHandle WebAds::CreateInterstitial(const std::string&) {
+  AdHandle h = next_++;
+  Ad ad;
+  ad.interstitial = true;
+  ads_[h] = ad;
+  js::AdCreate(h, 1);
+  return h;
+}
+
+void WebAds::Subscribe(AdHandle ad, AdEvents events) {
+  auto it = ads_.find(ad);
+  if (it != ads_.end()) it->second.events = std::move(events);
+}
+
+void WebAds::Load(AdHandle ad, const AdRequest&) {
+  if (ads_.count(ad)) js::AdLoad(ad);
+}
+
+bool WebAds::IsLoaded(AdHandle ad) const {
+  auto it = ads_.find(ad);
+  return it != ads_.end() && it->second.loaded;
+}
+
+void WebAds::Show(AdHandle ad) {
+  auto it = ads_.find(ad);
+  if (it == ads_.end() || !it->second.loaded) return;
+  // An interstitial is good for one showing.
+  if (it->second.interstitial) it->second.loaded = false;
+  js::AdShow(ad);
+}
+
+void WebAds::Post(AdHandle ad, int event, std::string message) {
+  if (!ads_.count(ad) || event < Loaded || event > Leaving) return;
+  pending_.push_back({ad, event, std::move(message)});
+}
+
+void WebAds::Pump() {
+  while (!pending_.empty()) {
+    Pending p = std::move(pending_.front());
+    pending_.pop_front();
+    auto it = ads_.find(p.ad);
+    if (it == ads_.end()) continue;
+    if (p.event == Loaded) it->second.loaded = true;
+    if (p.event == Failed) it->second.loaded = false;
+    // Copied first: a handler may create adverts and move the map's nodes.
+    AdEvents ev = it->second.events;
+    switch (p.event) {
+      case Loaded:
+        if (ev.onLoaded) ev.onLoaded();
+        break;
+      case Failed:
+        if (ev.onFailedToLoad) ev.onFailedToLoad(p.message);
+        break;
+      case Opening:
+        if (ev.onOpening) ev.onOpening();
+        break;
+      case Closed:
+        if (ev.onClosed) ev.onClosed();
+        break;
+      case Leaving:
+        if (ev.onLeavingApplication) ev.onLeavingApplication();
+        break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- App
+
+void WebApp::SceneLoaded(const std::string& name) {
+  js::SceneLoaded(name.c_str(), 0);
+}
+
+void WebApp::Quit() {
+  quit_ = true;
+  js::Quit();
+}
+
+// ----------------------------------------------------------- services
+
+void WebServices::Install() {
+  ServiceSet& s = Services();
+  s.log = &log;
+  s.prefs = &prefs;
+  s.resources = &resources;
+  s.xml = &xml;
+  s.audio = &audio;
+  s.ads = &ads;
+  s.app = &app;
+}
+
+WebServices& Web() {
+  static WebServices services;
+  return services;
+}
+
+}  // namespace engine::web
