@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "cube/grid.h"
 
@@ -64,29 +65,65 @@ inline constexpr std::array<FaceTurn, 6> kTurns = {{
       {{{FRONT, 8}, {RIGHT, 8}, {BACK, 8}, {LEFT, 8}}}}},
 }};
 
+namespace detail {
+
+inline void Cycle4(int32_t& a0, int32_t& a1, int32_t& a2, int32_t& a3, bool reverse) {
+  if (!reverse) {
+    const int32_t t = a3;
+    a3 = a2;
+    a2 = a1;
+    a1 = a0;
+    a0 = t;
+  } else {
+    const int32_t t = a0;
+    a0 = a1;
+    a1 = a2;
+    a2 = a3;
+    a3 = t;
+  }
+}
+
+// One face with its cells known at compile time, so every access is a fixed
+// offset.
+template <int Face>
+inline void TurnFace(Grid& grid, bool reverse) {
+  constexpr const FaceTurn& turn = kTurns[Face];
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (Cycle4(grid[turn[I][0].face][turn[I][0].sticker], grid[turn[I][1].face][turn[I][1].sticker],
+            grid[turn[I][2].face][turn[I][2].sticker], grid[turn[I][3].face][turn[I][3].sticker],
+            reverse),
+     ...);
+  }
+  (std::make_index_sequence<5>{});
+}
+
+}  // namespace detail
+
 // Quarter turn of `face` (0..5): clockwise as seen from outside the face, or
 // counter-clockwise when `reverse`. Moves whatever values the cells hold.
 // A face outside 0..5 turns nothing.
 inline void Turn(Grid& grid, int face, bool reverse) {
-  if (face < 0 || face >= 6) return;
-  for (const Cycle& c : kTurns[face]) {
-    int32_t& a0 = grid[c[0].face][c[0].sticker];
-    int32_t& a1 = grid[c[1].face][c[1].sticker];
-    int32_t& a2 = grid[c[2].face][c[2].sticker];
-    int32_t& a3 = grid[c[3].face][c[3].sticker];
-    if (!reverse) {
-      const int32_t t = a3;
-      a3 = a2;
-      a2 = a1;
-      a1 = a0;
-      a0 = t;
-    } else {
-      const int32_t t = a0;
-      a0 = a1;
-      a1 = a2;
-      a2 = a3;
-      a3 = t;
-    }
+  switch (face) {
+    case FRONT:
+      detail::TurnFace<FRONT>(grid, reverse);
+      break;
+    case RIGHT:
+      detail::TurnFace<RIGHT>(grid, reverse);
+      break;
+    case BACK:
+      detail::TurnFace<BACK>(grid, reverse);
+      break;
+    case LEFT:
+      detail::TurnFace<LEFT>(grid, reverse);
+      break;
+    case TOP:
+      detail::TurnFace<TOP>(grid, reverse);
+      break;
+    case BOTTOM:
+      detail::TurnFace<BOTTOM>(grid, reverse);
+      break;
+    default:
+      break;
   }
 }
 

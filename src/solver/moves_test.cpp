@@ -67,17 +67,26 @@ void MovesTest::SolveLayer2() {
 }
 
 void MovesTest::Split(std::string_view text) {
-  steps.clear();
-  size_t start = 0;
-  for (;;) {
-    const size_t space = text.find(' ', start);
-    if (space == std::string_view::npos) {
-      steps.emplace_back(text.substr(start));
-      return;
+  // Reuses the strings already in `steps`: splitting allocates nothing once
+  // the pieces have been seen at their sizes.
+  size_t count = 0;
+  const auto put = [this, &count](std::string_view piece) {
+    if (count < steps.size())
+      steps[count].assign(piece);
+    else
+      steps.emplace_back(piece);
+    ++count;
+  };
+  const char* start = text.data();
+  const char* const end = start + text.size();
+  for (const char* p = start; p != end; ++p) {
+    if (*p == ' ') {
+      put(std::string_view(start, static_cast<size_t>(p - start)));
+      start = p + 1;
     }
-    steps.emplace_back(text.substr(start, space - start));
-    start = space + 1;
   }
+  put(std::string_view(start, static_cast<size_t>(end - start)));
+  steps.resize(count);
 }
 
 void MovesTest::ExecuteSolution() {
