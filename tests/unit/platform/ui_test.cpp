@@ -1,0 +1,84 @@
+// Widgets, sprites, rich text and the UI change counter.
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/headless/headless_driver.h"
+
+namespace {
+
+using engine::RichTextRun;
+
+TEST(RichTextTest, ColourTagsBecomeRunsAndEverythingElseStaysText) {
+  struct Case {
+    const char* in;
+    std::vector<RichTextRun> runs;
+  };
+  const Case cases[] = {
+      {"plain", {{"plain", ""}}},
+      {"Hold <color=green>Green</color> side", {{"Hold ", ""}, {"Green", "green"}, {" side", ""}}},
+      {"<color=white><color=white>Blanco</color></color>", {{"Blanco", "white"}}},
+      {"<color=red>a<color=#00ff00>b</color>c</color>",
+       {{"a", "red"}, {"b", "#00ff00"}, {"c", "red"}}},
+      {"1 < 2 </color> <b>x</b>", {{"1 < 2 </color> <b>x</b>", ""}}},
+      {"<color=>x", {{"<color=>x", ""}}},
+      {"<color=blue>open", {{"open", "blue"}}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    auto runs = engine::ParseRichText(c.in);
+    ASSERT_EQ(runs.size(), c.runs.size()) << c.in;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].text, c.runs[i].text) << c.in;
+      EXPECT_EQ(runs[i].color, c.runs[i].color) << c.in;
+    }
+  }
+  EXPECT_EQ(engine::PlainText("a <color=red>b</color>\nc"), "a b\nc");
+  EXPECT_EQ(engine::NamedColor("red").value(), engine::Color(1, 0, 0, 1));
+  EXPECT_NEAR(engine::NamedColor("#0080FF80")->a, 128.0f / 255.0f, 1e-6f);
+  EXPECT_FALSE(engine::NamedColor("#12"));
+  EXPECT_FALSE(engine::NamedColor("chartreuse-ish"));
+}
+
+TEST(WidgetTest, SliderClampsSpritesCoverTheTextureAndChangesBumpTheRevision) {
+  engine::HeadlessDriver d;
+  engine::GameObject* o = d.world().CreateObject("Bar");
+  auto* slider = o->AddComponent<engine::Slider>(0.0f, 16.0f, 0.5f);
+  slider->SetValue(20.0f);
+  EXPECT_FLOAT_EQ(slider->value(), 16.0f);
+  slider->SetRange(0.0f, 32.0f);
+  EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.5f);
+
+  auto* text = o->AddComponent<engine::Text>("a");
+  auto* image = o->AddComponent<engine::Image>();
+  const uint64_t rev = d.world().uiRevision();
+  text->SetText("a");  // unchanged: no bump
+  EXPECT_EQ(d.world().uiRevision(), rev);
+  text->SetText("b");
+  EXPECT_GT(d.world().uiRevision(), rev);
+
+  EXPECT_EQ(engine::MakeSprite(nullptr), nullptr);
+  auto sprite = engine::MakeSprite(engine::MakeTexture("t", 40, 20));
+  EXPECT_EQ(sprite->rect, engine::Vec4(0, 0, 40, 20));
+  EXPECT_EQ(sprite->pivot, engine::Vec2(0.5f, 0.5f));
+  EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, 100.0f);
+  image->SetSprite(sprite);
+  EXPECT_EQ(d.SpriteOf("Bar"), sprite);
+  image->SetSprite(nullptr);
+  EXPECT_EQ(d.SpriteOf("Bar"), nullptr);
+}
+
+TEST(WidgetTest, RendererMaterialsAreOwnCopies) {
+  engine::HeadlessDriver d;
+  engine::Material red{"Red", engine::kWhite, engine::MakeTexture("red")};
+  auto* a = d.world().CreateObject("A")->AddComponent<engine::MeshRenderer>(engine::Mesh::Sticker);
+  auto* b = d.world().CreateObject("B")->AddComponent<engine::MeshRenderer>(engine::Mesh::Sticker);
+  a->SetMaterial(red);
+  b->SetMaterial(red);
+  a->material().color = engine::Color(0.5f, 0.5f, 0.5f, 0.75f);
+  EXPECT_EQ(b->material().color, engine::kWhite);
+  EXPECT_EQ(red.color, engine::kWhite);
+  EXPECT_EQ(d.MaterialOf("A").mainTexture, d.MaterialOf("B").mainTexture);  // shared texture
+  EXPECT_EQ(d.world().renderers().size(), 2u);
+}
+
+}  // namespace
