@@ -44,4 +44,5 @@
 #include "platform/rendering.h"
 #include "platform/services.h"
 #include "platform/ui.h"
+#include "platform/ui_build.h"
 #include "platform/world.h"

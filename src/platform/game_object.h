@@ -116,6 +116,14 @@ class GameObject {
       if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
+  // Every component of type T on this object and its descendants, depth
+  // first.
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out;
+  }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Presentation hints for the browser's DOM presenter (see ui.h).
@@ -129,6 +137,13 @@ class GameObject {
 
  private:
   friend class World;
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (const auto& ch : children_) ch->CollectInChildren(out, includeInactive);
+  }
   GameObject(World* world, int id, std::string name);
   void Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy(bool parentActive);

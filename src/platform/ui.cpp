@@ -90,6 +90,17 @@ void Image::SetColor(Color c) {
   MarkUiChanged(*this);
 }
 
+bool IsUiObject(const GameObject& o) {
+  if (!o.role().empty()) return true;
+  for (const auto& c : o.components()) {
+    const Component* p = c.get();
+    if (dynamic_cast<const Text*>(p) || dynamic_cast<const Button*>(p) ||
+        dynamic_cast<const Slider*>(p) || dynamic_cast<const Image*>(p))
+      return true;
+  }
+  return false;
+}
+
 std::vector<RichTextRun> ParseRichText(std::string_view text) {
   std::vector<RichTextRun> runs;
   std::vector<std::string> stack;

@@ -34,6 +34,8 @@
 
 namespace engine {
 
+class GameObject;
+
 // A picture made from (part of) a texture.
 struct Sprite {
   TexturePtr texture;
@@ -123,6 +125,9 @@ class Image : public Component {
   SpritePtr sprite_;
   Color color_ = kWhite;
 };
+
+// True for objects the DOM presenter mirrors: a role or a widget.
+bool IsUiObject(const GameObject& object);
 
 // Rich text cut into runs of one colour. `color` is the markup's colour name
 // as written ("" outside any colour tag); nested tags use the innermost.

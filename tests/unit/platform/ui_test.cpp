@@ -82,3 +82,34 @@ TEST(WidgetTest, RendererMaterialsAreOwnCopies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WidgetTest, BuilderHelpersMakeLabelledWidgetsWithRoles) {
+  engine::HeadlessDriver d;
+  int done = 0;
+  d.RegisterScene("S", [&done](engine::World&) {
+    engine::GameObject* screen = engine::MakePanel(nullptr, "Canvas", "screen");
+    engine::MakeText(screen, "instruction_text", "Hi");
+    engine::MakeButton(screen, "btn_Done", "txt_Done", "Done", "button primary",
+                       [&done] { ++done; });
+    engine::MakeImage(screen, "Pic");
+    engine::MakeSlider(screen, "ProgressBar", 0, 16, 3);
+    screen->AddChild("Plain");
+  });
+  d.LoadScene("S");
+  EXPECT_EQ(d.TextOf("btn_Done"), "Done");
+  EXPECT_EQ(d.Object("btn_Done").role(), "button primary");
+  EXPECT_TRUE(d.PressButton("btn_Done"));
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(d.SliderValue("ProgressBar"), 3.0f);
+  EXPECT_EQ(d.SpriteOf("Pic"), nullptr);
+  EXPECT_TRUE(engine::IsUiObject(d.Object("Pic")));
+  EXPECT_FALSE(engine::IsUiObject(d.Object("Plain")));
+  EXPECT_EQ(d.Object("Canvas").GetComponentsInChildren<engine::Text>().size(), 2u);
+  d.Object("btn_Done").SetActive(false);
+  EXPECT_EQ(d.Object("Canvas").GetComponentsInChildren<engine::Text>().size(), 1u);
+  EXPECT_EQ(d.Object("Canvas").GetComponentsInChildren<engine::Text>(true).size(), 2u);
+}
+
+}  // namespace

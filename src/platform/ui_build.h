@@ -1,0 +1,33 @@
+// Small helpers for scene builders that make UI objects in one line each.
+//
+//   GameObject* screen = engine::MakePanel(nullptr, "Canvas", "screen");
+//   engine::MakeText(screen, "instruction_text", "", "text");
+//   engine::MakeButton(screen, "btn_Done", "txt_Done", "Done", "button primary",
+//                      [c] { c->Done(); });
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/game_object.h"
+#include "platform/ui.h"
+
+namespace engine {
+
+// An object with a role (a root of the loaded scene when parent is null).
+GameObject* MakePanel(GameObject* parent, std::string name, std::string role = "panel");
+// An object with a Text.
+GameObject* MakeText(GameObject* parent, std::string name, std::string text,
+                     std::string role = "text");
+// An object with a Button bound to onClick and, when labelName is not empty,
+// a child labelName with a Text showing label.
+GameObject* MakeButton(GameObject* parent, std::string name, std::string labelName,
+                       std::string label, std::string role, std::function<void()> onClick);
+// An object with an Image (sprite may be null: shows nothing).
+GameObject* MakeImage(GameObject* parent, std::string name, SpritePtr sprite = nullptr,
+                      std::string role = "picture");
+// An object with a display-only Slider.
+GameObject* MakeSlider(GameObject* parent, std::string name, float min, float max, float value,
+                       std::string role = "progress");
+
+}  // namespace engine
