@@ -1,7 +1,8 @@
 #include "scenes/all_scenes.h"
 
 #include "platform/engine.h"
+#include "scenes/main_menu_scene.h"
 
 void RegisterAllScenes() {
-  // Scene builders register here, e.g. engine::RegisterScene("MainMenu", BuildMainMenu);
+  engine::RegisterScene("MainMenu", BuildMainMenu);
 }

@@ -1,0 +1,68 @@
+// Data: the component of the persistent object "Global". It holds what lives
+// for the whole run: the captured grids, the shared language table and the
+// once-per-run flags of the solution screen.
+#pragma once
+
+#include <string>
+
+#include "app/lang.h"
+#include "cube/grid.h"
+#include "platform/engine.h"
+
+// Scene names.
+namespace scene_names {
+inline constexpr const char* kMainMenu = "MainMenu";
+inline constexpr const char* kCapture = "GetCubeV2";
+inline constexpr const char* kKnowYourCube = "KnowYourCube";
+inline constexpr const char* kAlgorithms = "Algorithms";
+inline constexpr const char* kSolution = "solutionListWithDynamicImages";
+}  // namespace scene_names
+
+// Stored preference keys.
+namespace pref_keys {
+inline constexpr const char* kSolution = "Solution";
+inline constexpr const char* kCurrentLanguage = "CurrentLanguage";
+inline constexpr const char* kSolutionTutored = "SolutionTutored";
+inline constexpr const char* kCaptureCubeTutored = "CaptureCubeTutored";
+}  // namespace pref_keys
+
+// The language pack resource and the language used when none is stored.
+inline constexpr const char* kLanguagePack = "LanguagePackAll";
+inline constexpr const char* kDefaultLanguage = "English";
+// The name of the global object.
+inline constexpr const char* kGlobalName = "Global";
+
+class Data : public engine::Component {
+ public:
+  // Copy of the captured grid (capture screen writes it).
+  Grid cube{};
+  // The captured grid, kept unchanged; the solution screen starts from it.
+  Grid originalCube{};
+  // Set once the solution screen has shown its layer messages in this run.
+  bool Layer1SolvedVisited = false;
+  bool Layer2SolvedVisited = false;
+  // The language table every screen reads its texts from. It is always a
+  // table: empty (every lookup logs and returns "") until a language loads.
+  Lang lang;
+
+  // The registered instance; null while there is none.
+  static Data* instanceRef;
+
+  // Single-instance rule: the first Data registers itself and keeps its
+  // object across scene loads; an object carrying a second one is destroyed
+  // at once, before any other of its operations runs.
+  void Awake() override;
+  void Start() override { SetUpLanguage(); }
+  void OnDestroy() override;
+
+  // Stores "English" under "CurrentLanguage" when the key is missing, then
+  // loads the stored language into `lang`. A pack that cannot be read leaves
+  // `lang` as it was.
+  void SetUpLanguage();
+
+  // The name of set `i` (key "Step" followed by i).
+  std::string GetStepName(int i) const;
+  // Which side to hold towards oneself: "OrientaitionTop" followed by
+  // "Orientaition" + o (o one of "Front", "Right", "Back", "Left").
+  std::string GetOrientationInstructions(const std::string& o) const;
+};

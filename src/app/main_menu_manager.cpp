@@ -1,0 +1,126 @@
+#include "app/main_menu_manager.h"
+
+#include "app/ad_manager.h"
+#include "app/data.h"
+#include "app/text_keys.h"
+
+namespace {
+
+void ShowAdvertIfReady() {
+  if (AdManager::Instance) AdManager::Instance->ShowVideo();
+}
+
+void SetTextOf(engine::GameObject* o, std::string_view key, const Lang& lang) {
+  if (!o) return;
+  if (auto* text = o->GetComponent<engine::Text>()) text->SetText(lang.getString(std::string(key)));
+}
+
+// A descendant by exact name, shown or not.
+engine::GameObject* FindBelow(engine::GameObject* root, std::string_view name) {
+  if (!root) return nullptr;
+  for (const auto& child : root->children()) {
+    if (child->name() == name) return child.get();
+    if (engine::GameObject* found = FindBelow(child.get(), name)) return found;
+  }
+  return nullptr;
+}
+
+constexpr const char* kCurrentRole = " is-current";
+
+}  // namespace
+
+void MainMenuManager::Start() {
+  Global = engine::Find(kGlobalName);
+  if (!Global) {
+    Global = engine::Spawn(GlobalTemplate);
+    if (Global) {
+      Global->SetName(kGlobalName);
+      engine::LogLine("Instantiated global");
+    }
+  }
+  Data* data = Global ? Global->GetComponent<Data>() : nullptr;
+  if (data) {
+    data->SetUpLanguage();
+    lang = &data->lang;
+  } else {
+    engine::LogLine("The global object is missing; the menu has no texts");
+  }
+  SetText();
+  if (AdManager::Instance) AdManager::Instance->ShowBanner();
+}
+
+void MainMenuManager::Update() {
+  if (LanguageDialougeBox && LanguageDialougeBox->activeInHierarchy() &&
+      engine::Input().GetKeyDown(engine::Key::Escape))
+    CloseLanguageDialog();
+}
+
+void MainMenuManager::SpawnClick() {
+  engine::Spawn(Click);
+}
+
+void MainMenuManager::OpenScene(const char* scene) {
+  SpawnClick();
+  ShowAdvertIfReady();
+  engine::LoadScene(scene);
+}
+
+void MainMenuManager::CaptureCube() {
+  OpenScene(scene_names::kCapture);
+}
+void MainMenuManager::KnowYourCube() {
+  OpenScene(scene_names::kKnowYourCube);
+}
+void MainMenuManager::Algorithm() {
+  OpenScene(scene_names::kAlgorithms);
+}
+
+void MainMenuManager::Exit() {
+  SpawnClick();
+  ShowAdvertIfReady();
+  engine::Quit();
+}
+
+void MainMenuManager::LanguageButton() {
+  SpawnClick();
+  if (LanguageDialougeBox) LanguageDialougeBox->SetActive(true);
+}
+
+void MainMenuManager::CloseLanguageDialog() {
+  SpawnClick();
+  if (LanguageDialougeBox) LanguageDialougeBox->SetActive(false);
+}
+
+void MainMenuManager::ChangeLanguage(const std::string& Language) {
+  SpawnClick();
+  if (engine::Prefs* prefs = engine::Services().prefs)
+    prefs->SetString(pref_keys::kCurrentLanguage, Language);
+  if (lang) lang->SetLanguage(kLanguagePack, Language);
+  if (LanguageDialougeBox) LanguageDialougeBox->SetActive(false);
+  SetText();
+}
+
+void MainMenuManager::SetText() {
+  if (!lang) return;
+  SetTextOf(engine::Find("txt_CaptureCube"), text_keys::kDrawCube, *lang);
+  SetTextOf(engine::Find("txt_Algorithm"), text_keys::kAlgorithm, *lang);
+  SetTextOf(engine::Find("txt_KnowYourCube"), text_keys::kKnowYourCube, *lang);
+  SetTextOf(engine::Find("txt_Exit"), text_keys::kExit, *lang);
+  SetTextOf(engine::Find("txt_Language"), text_keys::kLanguage, *lang);
+  // The dialog is usually hidden; its title is reached through the panel.
+  SetTextOf(FindBelow(LanguageDialougeBox, "txt_LanguageTitle"), text_keys::kLanguage, *lang);
+  MarkCurrentLanguage();
+}
+
+void MainMenuManager::MarkCurrentLanguage() {
+  engine::Prefs* prefs = engine::Services().prefs;
+  std::string current = prefs ? prefs->GetString(pref_keys::kCurrentLanguage) : std::string();
+  for (auto& [language, button] : LanguageOptions) {
+    if (!button) continue;
+    std::string role = button->role();
+    if (auto at = role.find(kCurrentRole); at != std::string::npos)
+      role.erase(at, std::string_view(kCurrentRole).size());
+    if (language == current) role += kCurrentRole;
+    if (role != button->role()) button->SetRole(role);
+  }
+}

@@ -1,0 +1,52 @@
+// MainMenuManager: the main menu screen. It makes the global object on the
+// first start, loads the stored language and opens the other screens.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/lang.h"
+#include "platform/engine.h"
+
+class MainMenuManager : public engine::Component {
+ public:
+  // Set by the scene.
+  engine::Prefab GlobalTemplate;                      // template of the global object
+  engine::GameObject* LanguageDialougeBox = nullptr;  // the language dialog panel
+  engine::Prefab Click;                               // the click-sound object
+  // The dialog's language buttons with the language each one picks; the
+  // button of the stored language is marked as the current one.
+  std::vector<std::pair<std::string, engine::GameObject*>> LanguageOptions;
+  // Found or made at start.
+  engine::GameObject* Global = nullptr;
+  // The shared table of the global object's Data.
+  Lang* lang = nullptr;
+
+  // Finds "Global" (or makes it from GlobalTemplate), runs its language
+  // set-up, sets the menu texts and asks for the banner.
+  void Start() override;
+  // The back key (Escape) closes the language dialog.
+  void Update() override;
+
+  // Buttons. Each spawns Click first.
+  void CaptureCube();     // advert if ready, then "GetCubeV2"
+  void KnowYourCube();    // advert if ready, then "KnowYourCube"
+  void Algorithm();       // advert if ready, then "Algorithms"
+  void Exit();            // advert if ready, then quit at once
+  void LanguageButton();  // shows the language dialog
+  // Stores `Language` under "CurrentLanguage", reloads the shared table in
+  // it, hides the dialog and sets the menu texts again.
+  void ChangeLanguage(const std::string& Language);
+  // Hides the language dialog without a change.
+  void CloseLanguageDialog();
+
+  // Sets "txt_CaptureCube", "txt_Algorithm" and "txt_KnowYourCube" from the
+  // table, and the exit and language labels when the scene has them.
+  void SetText();
+
+ private:
+  void SpawnClick();
+  void OpenScene(const char* scene);
+  void MarkCurrentLanguage();
+};

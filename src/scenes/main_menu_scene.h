@@ -1,0 +1,6 @@
+// The main menu scene "MainMenu".
+#pragma once
+
+#include "platform/engine.h"
+
+void BuildMainMenu(engine::World& world);
