@@ -133,8 +133,10 @@ void World::Destroy(GameObject* object) {
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
-  if (!object) return;
-  GameObject* r = object->root();
+  // Only whole trees are kept: for an object under a parent this does
+  // nothing (keeping its root would keep unrelated objects alive).
+  if (!object || object->parent() || object->destroyed()) return;
+  GameObject* r = object;
   if (r->persistentRoot_) return;
   for (size_t i = 0; i < sceneRoots_.size(); ++i) {
     if (sceneRoots_[i].get() == r) {

@@ -64,7 +64,8 @@ class World {
   // Removes the object and its subtree at the end of the frame (OnDestroy
   // then). It is skipped by Find, ray casts and frame calls at once.
   void Destroy(GameObject* object);
-  // Keeps the object's root across scene loads.
+  // Keeps a root object (and its subtree) across scene loads; does nothing
+  // for objects under a parent.
   void DontDestroyOnLoad(GameObject* object);
   // The first object with this exact name that is active in the hierarchy,
   // searching the loaded scene's trees in order, then the persistent ones.

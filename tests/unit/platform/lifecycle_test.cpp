@@ -182,6 +182,7 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveLoadsAndAreFound) {
       GameObject* g = w.CreateObject("Global");
       g->AddComponent<Recorder>()->tag = "global";
       w.DontDestroyOnLoad(g);
+      w.DontDestroyOnLoad(w.CreateObject("Canvas")->AddChild("Feedback"));  // not a root: no effect
     }
   });
   d.RegisterScene("Other", [](World& w) { w.CreateObject("Item"); });
@@ -197,6 +198,7 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveLoadsAndAreFound) {
   EXPECT_EQ(d.sceneName(), "Other");
   EXPECT_EQ(g_events, (std::vector<std::string>{"item:Update", "global:Update", "item:OnDestroy"}));
   EXPECT_EQ(d.world().Find("Global"), global);
+  EXPECT_FALSE(d.Exists("Canvas"));
   d.LoadScene("Menu");  // finds Global, makes no second one
   d.StepFrame(0.0f);
   int globals = 0;
