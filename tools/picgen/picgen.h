@@ -1,0 +1,59 @@
+// Generator of the move pictures: for every move token one folder of layers
+// (one per block position and sticker colour, plus the move's border with its
+// arrow) and a manifest of all folders.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "geometry.h"
+
+namespace picgen {
+
+// The twelve move tokens in move-code order (B, B', D, ... U').
+const std::vector<std::string>& MoveTokens();
+
+// Sticker colour letters by colour code: RED, BLUE, GREEN, YELLOW, ORANGE, WHITE.
+inline constexpr char kColourLetters[] = "RBGYOW";
+
+// A block of a picture: block set code (the face index: 0 front, 1 right,
+// 3 left, 4 top, 5 bottom) and the sticker index on that face (0..8).
+struct Block {
+  int set = 0;
+  int index = 0;
+  bool operator==(const Block&) const = default;
+  auto operator<=>(const Block&) const = default;
+};
+
+// The blocks the picture of `token` shows, in drawing order.
+std::vector<Block> BlocksOf(const std::string& token);
+// Three-character texture name: set code, block index, colour letter.
+std::string BlockName(Block b, int colour);
+
+// One move's picture set.
+struct MoveDrawing {
+  std::string token;
+  std::vector<std::pair<std::string, std::string>> blocks;  // texture name, SVG text
+  std::string border;                                       // SVG text of the border
+  // Cube stickers that face the viewer in the pose, with the share of each
+  // sticker left in view by the pieces in front of it (1 when wholly seen).
+  std::map<Block, double> visibleStickers;
+  std::vector<V2> arrow;  // arrow shaft, tail to head, canvas units (y down)
+};
+
+MoveDrawing DrawMove(const std::string& token);
+
+// A generated file: path relative to the assets folder, and its text.
+struct File {
+  std::string path;
+  std::string text;
+};
+
+// Every picture folder, the panel pictures and "Images/manifest.json".
+std::vector<File> GenerateAll();
+
+// Writes the files under `assetsDir`; returns false (with `error` set) on failure.
+bool WriteAll(const std::string& assetsDir, const std::vector<File>& files, std::string* error);
+
+}  // namespace picgen
