@@ -1,0 +1,625 @@
+#include "cli.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <istream>
+#include <ostream>
+#include <random>
+
+#include "cube/pieces.h"
+#include "cube/turns.h"
+#include "platform/memory_services.h"
+#include "solver/moves_test.h"
+#include "solver/validation.h"
+
+namespace cubesolve {
+namespace {
+
+constexpr std::array<const char*, 6> kColourNames = {"RED",    "BLUE",   "GREEN",
+                                                     "YELLOW", "ORANGE", "WHITE"};
+// Colour letter of every colour code.
+constexpr std::string_view kColourLetters = "RBGYOW";
+
+// Facelet strings: segment order and the face each segment reads, and the
+// face letter of every colour code in the standard scheme.
+constexpr std::string_view kFaceletOrder = "URFDLB";
+constexpr std::array<int, 6> kFaceletFaces = {TOP, RIGHT, FRONT, BOTTOM, LEFT, BACK};
+constexpr std::string_view kFaceLetterOfColour = "LBFURD";  // RED BLUE GREEN YELLOW ORANGE WHITE
+
+constexpr size_t kMaxInput = 1 << 20;
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// A character for a message: 'X', or its byte value when not printable.
+std::string Shown(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 0x21 && byte < 0x7f) return std::string("'") + c + "'";
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "byte 0x%02X", byte);
+  return buffer;
+}
+
+std::string ColourName(int32_t colour) {
+  if (colour >= 0 && colour < 6) return kColourNames[colour];
+  return "no colour (" + std::to_string(colour) + ")";
+}
+
+std::string FaceletName(pieces::Facelet f) {
+  return std::string(pieces::kFaceNames[f.face]) + " " + std::to_string(f.sticker);
+}
+
+template <size_t N>
+std::string SlotName(const std::array<pieces::Facelet, N>& slot) {
+  std::string name;
+  for (const auto& f : slot) name += (name.empty() ? "" : "/") + FaceletName(f);
+  return name;
+}
+
+template <size_t N>
+std::string ColoursName(const std::array<int32_t, N>& colours) {
+  std::string name;
+  for (int32_t c : colours) name += (name.empty() ? "" : "-") + ColourName(c);
+  return name;
+}
+
+std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) text += separator;
+    text += parts[i];
+  }
+  return text;
+}
+
+std::string Times(int n) {
+  if (n == 1) return "once";
+  if (n == 2) return "twice";
+  return std::to_string(n) + " times";
+}
+
+// Reads 54 letters of `alphabet` (either case); letter k of the alphabet is
+// value k. `place(n)` names the sticker of letter n (0-based).
+template <typename Place>
+Parsed<std::array<int32_t, 54>> ReadLetters(std::string_view text, std::string_view alphabet,
+                                            std::string_view what, Place place) {
+  Parsed<std::array<int32_t, 54>> result;
+  std::array<int32_t, 54> values{};
+  size_t n = 0;
+  for (char c : text) {
+    if (IsSpace(c)) continue;
+    const size_t k = alphabet.find(Upper(c));
+    if (k == std::string_view::npos) {
+      std::string spelled;
+      for (char a : alphabet) spelled += (spelled.empty() ? "" : " ") + std::string(1, a);
+      result.error = "bad " + std::string(what) + " " + Shown(c) + " at position " +
+                     std::to_string(n + 1) + (n < 54 ? " (" + place(n) + ")" : std::string()) +
+                     ": expected one of " + spelled;
+      return result;
+    }
+    if (n < 54) values[n] = static_cast<int32_t>(k);
+    ++n;
+  }
+  if (n != 54) {
+    result.error = "expected 54 " + std::string(what) + "s, got " + std::to_string(n);
+    return result;
+  }
+  result.value = values;
+  return result;
+}
+
+// Number of quarter turns clockwise of a scramble token, or 0 when it is none.
+int QuarterTurns(std::string_view token) {
+  if (token.empty() || turns::FaceOfLetter(token[0]) < 0) return 0;
+  const std::string_view rest = token.substr(1);
+  if (rest.empty()) return 1;
+  if (rest == "'") return 3;
+  if (rest == "2" || rest == "2'") return 2;
+  return 0;
+}
+
+}  // namespace
+
+Parsed<Grid> ParseColourLetters(std::string_view text) {
+  Parsed<Grid> result;
+  auto letters = ReadLetters(text, kColourLetters, "colour letter", [](size_t n) {
+    return FaceletName({static_cast<int>(n / 9), static_cast<int>(n % 9)});
+  });
+  if (!letters) {
+    result.error = letters.error;
+    return result;
+  }
+  Grid grid{};
+  for (size_t n = 0; n < 54; ++n) grid[n / 9][n % 9] = (*letters.value)[n];
+  result.value = grid;
+  return result;
+}
+
+std::string ToColourLetters(const Grid& grid) {
+  std::string text;
+  for (const auto& face : grid)
+    for (int32_t c : face) text += (c >= 0 && c < 6) ? kColourLetters[c] : '?';
+  return text;
+}
+
+Parsed<Grid> ParseFacelets(std::string_view text) {
+  Parsed<Grid> result;
+  auto letters = ReadLetters(text, kFaceletOrder, "facelet letter", [](size_t n) {
+    return std::string(1, kFaceletOrder[n / 9]) + std::to_string(n % 9 + 1) + ", " +
+           FaceletName({kFaceletFaces[n / 9], static_cast<int>(n % 9)});
+  });
+  if (!letters) {
+    result.error = letters.error;
+    return result;
+  }
+  Grid grid{};
+  for (size_t n = 0; n < 54; ++n) {
+    const char letter = kFaceletOrder[(*letters.value)[n]];
+    grid[kFaceletFaces[n / 9]][n % 9] = static_cast<int32_t>(kFaceLetterOfColour.find(letter));
+  }
+  result.value = grid;
+  return result;
+}
+
+std::string ToFacelets(const Grid& grid) {
+  std::string text;
+  for (int face : kFaceletFaces)
+    for (int32_t c : grid[face]) text += (c >= 0 && c < 6) ? kFaceLetterOfColour[c] : '?';
+  return text;
+}
+
+Parsed<std::vector<std::string>> ParseScramble(std::string_view text) {
+  Parsed<std::vector<std::string>> result;
+  std::vector<std::string> tokens;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    while (pos < text.size() && IsSpace(text[pos])) ++pos;
+    size_t end = pos;
+    while (end < text.size() && !IsSpace(text[end])) ++end;
+    if (end == pos) break;
+    const std::string_view token = text.substr(pos, end - pos);
+    if (QuarterTurns(token) == 0) {
+      std::string shown;
+      for (char c : token.substr(0, 20))
+        shown += (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f)
+                     ? std::string(1, c)
+                     : "?";
+      if (token.size() > 20) shown += "...";
+      result.error = "unknown move token '" + shown + "' (move " +
+                     std::to_string(tokens.size() + 1) +
+                     "): expected F R B L U D, each alone, with ' or with 2";
+      return result;
+    }
+    tokens.emplace_back(token);
+    pos = end;
+  }
+  result.value = std::move(tokens);
+  return result;
+}
+
+Grid ApplyScramble(Grid grid, const std::vector<std::string>& tokens) {
+  for (const std::string& token : tokens) {
+    const int quarters = QuarterTurns(token);
+    const int face = turns::FaceOfLetter(token.empty() ? ' ' : token[0]);
+    if (quarters == 3) {
+      turns::Turn(grid, face, true);
+    } else {
+      for (int i = 0; i < quarters; ++i) turns::Turn(grid, face, false);
+    }
+  }
+  return grid;
+}
+
+std::vector<std::string> RandomScramble(uint64_t seed, int length) {
+  static constexpr std::string_view kFaces = "FRBLUD";
+  static constexpr std::array<const char*, 3> kSuffixes = {"", "'", "2"};
+  RandomSource random(seed);
+  std::vector<std::string> moves;
+  int last = -1;
+  for (int i = 0; i < length; ++i) {
+    int face = random.Below(last < 0 ? 6 : 5);
+    if (last >= 0 && face >= last) ++face;  // any face but the last one
+    last = face;
+    moves.push_back(std::string(1, kFaces[face]) + kSuffixes[random.Below(3)]);
+  }
+  return moves;
+}
+
+std::vector<std::string> MovesOfText(std::string_view text) {
+  std::vector<std::string> moves;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (line.empty() || line[0] != ' ') continue;  // headers and orientation lines
+    size_t pos = 0;
+    while (pos < line.size()) {
+      size_t next = line.find(' ', pos);
+      if (next == std::string_view::npos) next = line.size();
+      const std::string_view token = line.substr(pos, next - pos);
+      if (!token.empty()) moves.emplace_back(token);
+      pos = next + 1;
+    }
+  }
+  return moves;
+}
+
+std::string DescribeColourSet(const Grid& grid) {
+  ColourSetValidation validation;
+  if (validation.IsValid(grid)) return "";
+  std::vector<std::string> parts;
+  int uncoloured = 0;
+  for (const auto& face : grid)
+    for (int32_t c : face)
+      if (c < 0 || c >= 6) ++uncoloured;
+  for (int c = 0; c < 6; ++c)
+    if (validation.count[c] != 9)
+      parts.push_back(std::string(kColourNames[c]) + " appears " + Times(validation.count[c]));
+  if (uncoloured) parts.push_back(std::to_string(uncoloured) + " stickers have no colour");
+  if (!parts.empty()) return Join(parts, ", ") + " (every colour must appear 9 times)";
+
+  const validation::ClassCensus census = validation::TakeCensus(grid);
+  for (size_t k = 0; k < validation::kEdgeClasses.size(); ++k) {
+    const auto& e = validation::kEdgeClasses[k];
+    const std::string name = "edge " + ColoursName(std::array<int32_t, 2>{e.a, e.b});
+    if (census.edges[k] == 0) parts.push_back(name + " is missing");
+    if (census.edges[k] > 1) parts.push_back(name + " appears " + Times(census.edges[k]));
+  }
+  for (size_t k = 0; k < validation::kCornerClasses.size(); ++k) {
+    const auto& c = validation::kCornerClasses[k];
+    const std::string name = "corner " + ColoursName(std::array<int32_t, 3>{c.a, c.b, c.c});
+    if (census.corners[k] == 0) parts.push_back(name + " is missing");
+    if (census.corners[k] > 1) parts.push_back(name + " appears " + Times(census.corners[k]));
+  }
+  for (size_t s = 0; s < validation::kEdgeSlots.size(); ++s)
+    if (census.edgeSlotUnmatched[s])
+      parts.push_back("the edge at " + SlotName(validation::kEdgeSlots[s]) + " shows " +
+                      ColoursName(pieces::ColoursAt(grid, validation::kEdgeSlots[s])) +
+                      ", which no edge has");
+  for (size_t s = 0; s < validation::kCornerSlots.size(); ++s)
+    if (census.cornerSlotUnmatched[s])
+      parts.push_back("the corner at " + SlotName(validation::kCornerSlots[s]) + " shows " +
+                      ColoursName(pieces::ColoursAt(grid, validation::kCornerSlots[s])) +
+                      ", which no corner has");
+  return Join(parts, "; ");
+}
+
+std::string DescribeUnsolvable(const Grid& grid, const Diagnosis& d) {
+  std::vector<std::string> parts;
+  if (!d.centresStandard) {
+    std::vector<std::string> wrong;
+    for (int face = 0; face < 6; ++face)
+      if (grid[face][4] != kSolvedFaceColours[face])
+        wrong.push_back(std::string(pieces::kFaceNames[face]) + " shows " +
+                        ColourName(grid[face][4]));
+    parts.push_back(
+        "the centres are not in the standard scheme (Front GREEN, Right ORANGE, Back BLUE, "
+        "Left RED, Top YELLOW, Bottom WHITE): " +
+        Join(wrong, ", "));
+  }
+  for (Invariant invariant : d.broken) {
+    switch (invariant) {
+      case Invariant::kFlippedEdge:
+        parts.push_back("an edge is flipped (" + std::to_string(d.flippedEdges) +
+                        " edges are flipped, an odd number)");
+        break;
+      case Invariant::kTwistedCorner:
+        parts.push_back("a corner is twisted (the corner twists add up to " +
+                        std::to_string(d.cornerTwist) + " mod 3, not 0)");
+        break;
+      case Invariant::kSwappedPieces:
+        parts.push_back(
+            "two pieces are swapped (the corner and the edge permutations differ in parity)");
+        break;
+      case Invariant::kMirroredCorner:
+        for (int slot : d.mirroredCorners)
+          parts.push_back("the corner at " + SlotName(pieces::kCorners[slot]) +
+                          " shows its colours in mirror order");
+        break;
+    }
+  }
+  return Join(parts, "; ");
+}
+
+Report SolveGrid(const Grid& grid) {
+  Report report;
+  report.grid = grid;
+  report.valid = ColourSetValidation().IsValid(grid);
+  report.diagnosis = Diagnose(grid);
+  if (!report.valid) {
+    report.exitCode = kImpossibleColours;
+    report.error = "impossible colour set: " + DescribeColourSet(grid);
+    return report;
+  }
+  if (!report.diagnosis.solvable) {
+    report.exitCode = kUnsolvable;
+    report.error = "unsolvable cube: " + DescribeUnsolvable(grid, report.diagnosis);
+    return report;
+  }
+  engine::ScopedMemoryServices services;
+  MovesTest solver;
+  solver.cube = grid;
+  solver.GenerateSolution();
+  report.text = solver.completeSolution;
+  report.moves = MovesOfText(report.text);
+  report.solved = !solver.notSolvable && solver.IsStep5Layer3Complete();
+  if (!report.solved) {
+    report.exitCode = kUnsolvable;
+    report.error = "unsolvable cube: the solver could not finish it";
+  }
+  return report;
+}
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (byte < 0x20) {
+          char buffer[8];
+          std::snprintf(buffer, sizeof buffer, "\\u%04x", byte);
+          out += buffer;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string FormatMoves(const Report& report) {
+  return Join(report.moves, " ") + "\n";
+}
+
+std::string FormatJson(const Report& r) {
+  const auto boolean = [](bool b) { return b ? "true" : "false"; };
+  std::string json = "{";
+  json += "\"valid\":" + std::string(boolean(r.valid));
+  json += ",\"solvable\":" + std::string(boolean(r.diagnosis.solvable));
+  json += ",\"solved\":" + std::string(boolean(r.solved));
+  json += ",\"text\":" + JsonString(r.text);
+  json += ",\"moves\":" + JsonString(Join(r.moves, " "));
+  json += ",\"moveCount\":" + std::to_string(r.moves.size());
+  const Diagnosis& d = r.diagnosis;
+  std::vector<std::string> broken, mirrored;
+  for (Invariant i : d.broken) broken.push_back(JsonString(InvariantId(i)));
+  for (int slot : d.mirroredCorners)
+    mirrored.push_back(JsonString(SlotName(pieces::kCorners[slot])));
+  json += ",\"diagnosis\":{\"centresStandard\":" + std::string(boolean(d.centresStandard));
+  json += ",\"broken\":[" + Join(broken, ",") + "]";
+  json += ",\"flippedEdges\":" + std::to_string(d.flippedEdges);
+  json += ",\"cornerTwist\":" + std::to_string(d.cornerTwist);
+  json += ",\"cornerParityOdd\":" + std::string(boolean(d.cornerParityOdd));
+  json += ",\"edgeParityOdd\":" + std::string(boolean(d.edgeParityOdd));
+  json += ",\"mirroredCorners\":[" + Join(mirrored, ",") + "]}";
+  json += ",\"facelets\":" + JsonString(ToFacelets(r.grid));
+  if (!r.scramble.empty()) json += ",\"scramble\":" + JsonString(r.scramble);
+  if (!r.error.empty()) json += ",\"error\":" + JsonString(r.error);
+  json += ",\"exitCode\":" + std::to_string(r.exitCode);
+  return json + "}\n";
+}
+
+std::vector<OutputFormat> StandardFormats() {
+  return {
+      {"--text", "the solution text, exactly as the app stores it (the default)",
+       [](const Report& r) { return r.text; }, false},
+      {"--moves", "the whole solution as one move sequence on one line",
+       [](const Report& r) { return FormatMoves(r); }, false},
+      {"--json",
+       "a JSON object: valid, solvable, solved, text, moves, moveCount, diagnosis, "
+       "facelets, scramble, error, exitCode (also written for a cube that fails)",
+       [](const Report& r) { return FormatJson(r); }, true},
+  };
+}
+
+std::string HelpText(const std::vector<OutputFormat>& formats) {
+  std::string text =
+      "Usage: cubesolve [FORMAT] CUBE\n"
+      "Solves a 3x3x3 cube layer by layer, as the Cube Tutor app does.\n"
+      "\n"
+      "CUBE, one of:\n"
+      "  LETTERS             54 colour letters R B G Y O W (RED BLUE GREEN YELLOW ORANGE\n"
+      "                      WHITE, either case, whitespace allowed): Front stickers 0-8, then\n"
+      "                      Right, Back, Left, Top, Bottom. Stickers are numbered row by row\n"
+      "                      as seen from outside: side faces with Top up, Top from above\n"
+      "                      with Back at the top, Bottom from below with Front at the top.\n"
+      "                      The centres must be Front GREEN, Right ORANGE, Back BLUE,\n"
+      "                      Left RED, Top YELLOW, Bottom WHITE.\n"
+      "  --scramble MOVES    the solved cube turned by MOVES: F R B L U D (U is Top, D is\n"
+      "                      Bottom), each alone (clockwise quarter turn), with ' (counter-\n"
+      "                      clockwise) or with 2 (half turn), separated by whitespace.\n"
+      "  --facelets STRING   a 54-letter URFDLB facelet string: faces Up, Right, Front, Down,\n"
+      "                      Left, Back, each read row by row in the usual net (U seen from\n"
+      "                      above with B at the top, D from below with F at the top, the\n"
+      "                      sides with U at the top). These are exactly the views of the\n"
+      "                      sticker numbering above, so U1-U9 are Top 0-8, R1-R9 Right 0-8,\n"
+      "                      F Front, D Bottom, L Left and B Back. A letter names the face\n"
+      "                      whose centre has that colour: U YELLOW, R ORANGE, F GREEN,\n"
+      "                      D WHITE, L RED, B BLUE.\n"
+      "  --random [--seed N] a random scramble of 25 moves (written to standard error).\n"
+      "  -                   as the value of any of these, or alone for LETTERS: read the\n"
+      "                      cube from standard input.\n"
+      "\n"
+      "FORMAT, one of:\n";
+  for (const OutputFormat& f : formats) {
+    std::string line = "  " + f.flag;
+    line.resize(std::max<size_t>(line.size() + 1, 22), ' ');
+    text += line + f.help + "\n";
+  }
+  text +=
+      "\n"
+      "The move lines of the solution text are in the cube's own frame; an orientation line\n"
+      "(\"Turn Right\", \"Turn Back\", \"Turn Left\") only tells how to hold the cube while\n"
+      "making them. So --moves joins the move lines as they stand, and replaying that\n"
+      "sequence with Front towards you and Top up solves the cube.\n"
+      "\n"
+      "Exit status: 0 solved, 2 bad input or usage, 3 impossible colour set, 4 unsolvable\n"
+      "cube (flipped edge, twisted corner, swapped pieces, mirrored corner or centres not\n"
+      "in the standard scheme). Errors are one line on standard error.\n";
+  return text;
+}
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err, const std::vector<OutputFormat>& formats) {
+  const auto fail = [&err](int code, const std::string& message) {
+    err << "cubesolve: " << message << "\n";
+    return code;
+  };
+  enum class Source { kNone, kLetters, kScramble, kFacelets, kRandom };
+  Source source = Source::kNone;
+  std::string value;
+  bool letterArgs = false;
+  std::optional<uint64_t> seed;
+  const OutputFormat* format = nullptr;
+
+  const auto setSource = [&](Source s) {
+    if (source != Source::kNone && !(s == Source::kLetters && letterArgs)) return false;
+    source = s;
+    return true;
+  };
+  const char* kOneCube = "give one cube only: letters, --scramble, --facelets or --random";
+
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      out << HelpText(formats);
+      return kSolved;
+    }
+    if (arg.rfind("--", 0) == 0) {
+      const size_t eq = arg.find('=');
+      const std::string name = arg.substr(0, eq);
+      const bool inlineValue = eq != std::string::npos;
+      const auto takeValue = [&](std::string& into) {
+        if (inlineValue) {
+          into = arg.substr(eq + 1);
+          return true;
+        }
+        if (i + 1 >= args.size()) return false;
+        into = args[++i];
+        return true;
+      };
+      if (name == "--scramble" || name == "--facelets") {
+        if (!setSource(name == "--scramble" ? Source::kScramble : Source::kFacelets))
+          return fail(kBadInput, kOneCube);
+        if (!takeValue(value)) return fail(kBadInput, name + " needs a value");
+        continue;
+      }
+      if (name == "--seed") {
+        std::string text;
+        if (!takeValue(text)) return fail(kBadInput, "--seed needs a value");
+        uint64_t n = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+          return fail(kBadInput,
+                      "--seed needs a whole number from 0 to 18446744073709551615, got '" +
+                          text.substr(0, 30) + "'");
+        seed = n;
+        continue;
+      }
+      if (name == "--random" && !inlineValue) {
+        if (!setSource(Source::kRandom)) return fail(kBadInput, kOneCube);
+        continue;
+      }
+      const OutputFormat* chosen = nullptr;
+      for (const OutputFormat& f : formats)
+        if (f.flag == arg) chosen = &f;
+      if (!chosen) return fail(kBadInput, "unknown option '" + arg.substr(0, 40) + "'; see --help");
+      if (format && format != chosen)
+        return fail(kBadInput, "choose one output format: " + format->flag + " or " + chosen->flag);
+      format = chosen;
+      continue;
+    }
+    if (arg.size() > 1 && arg[0] == '-')
+      return fail(kBadInput, "unknown option '" + arg.substr(0, 40) + "'; see --help");
+    // Colour letters, possibly spread over several arguments, or "-".
+    if (!setSource(Source::kLetters)) return fail(kBadInput, kOneCube);
+    if (letterArgs && (arg == "-" || value == "-"))
+      return fail(kBadInput,
+                  "'-' reads the whole cube from standard input; give no letters with it");
+    value += (letterArgs ? " " : "") + arg;
+    letterArgs = true;
+  }
+
+  if (source == Source::kNone) return fail(kBadInput, "no cube given; see --help");
+  if (seed && source != Source::kRandom) return fail(kBadInput, "--seed goes with --random");
+  if (!format) format = &formats.front();
+
+  if (value == "-" && source != Source::kRandom) {
+    std::string input(kMaxInput + 1, '\0');
+    in.read(input.data(), static_cast<std::streamsize>(input.size()));
+    input.resize(static_cast<size_t>(in.gcount()));
+    if (input.size() > kMaxInput) return fail(kBadInput, "standard input is longer than 1 MiB");
+    value = std::move(input);
+  }
+
+  Grid grid = SolvedGrid();
+  std::string scramble;
+  switch (source) {
+    case Source::kLetters: {
+      auto parsed = ParseColourLetters(value);
+      if (!parsed) return fail(kBadInput, parsed.error);
+      grid = *parsed.value;
+      break;
+    }
+    case Source::kFacelets: {
+      auto parsed = ParseFacelets(value);
+      if (!parsed) return fail(kBadInput, parsed.error);
+      grid = *parsed.value;
+      break;
+    }
+    case Source::kScramble: {
+      auto parsed = ParseScramble(value);
+      if (!parsed) return fail(kBadInput, parsed.error);
+      grid = ApplyScramble(grid, *parsed.value);
+      scramble = Join(*parsed.value, " ");
+      break;
+    }
+    case Source::kRandom: {
+      if (!seed)
+        seed = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+      const auto moves = RandomScramble(*seed);
+      grid = ApplyScramble(grid, moves);
+      scramble = Join(moves, " ");
+      err << "cubesolve: random scramble (--seed " << *seed << "): " << scramble << "\n";
+      break;
+    }
+    case Source::kNone:
+      break;
+  }
+
+  Report report = SolveGrid(grid);
+  report.scramble = scramble;
+  if (report.exitCode != kSolved) {
+    if (format->onFailure) out << format->write(report);
+    return fail(report.exitCode, report.error);
+  }
+  out << format->write(report);
+  return kSolved;
+}
+
+}  // namespace cubesolve

@@ -1,0 +1,117 @@
+// The cubesolve command line: reading a cube (colour letters, a scramble, a
+// URFDLB facelet string or a random scramble), solving it with the app's
+// solver and writing the result (solution text, one move sequence, JSON).
+//
+// The output formats are a table handed to Run, so a tool can add formats of
+// its own next to StandardFormats().
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cube/grid.h"
+#include "solver/diagnosis.h"
+
+namespace cubesolve {
+
+enum ExitCode : int {
+  kSolved = 0,
+  kInternalError = 1,
+  kBadInput = 2,
+  kImpossibleColours = 3,
+  kUnsolvable = 4,
+};
+
+// A value, or a one-line message saying what is wrong with the input.
+template <typename T>
+struct Parsed {
+  std::optional<T> value;
+  std::string error;
+  explicit operator bool() const { return value.has_value(); }
+};
+
+// 54 colour letters R B G Y O W (either case) in grid order: Front stickers
+// 0..8, then Right, Back, Left, Top, Bottom. Whitespace between letters is
+// allowed.
+Parsed<Grid> ParseColourLetters(std::string_view text);
+// The grid as 54 colour letters, no spaces.
+std::string ToColourLetters(const Grid& grid);
+
+// A move sequence separated by whitespace: X, X' and X2 (also X2') for X in
+// F R B L U D. Returns the tokens as written.
+Parsed<std::vector<std::string>> ParseScramble(std::string_view text);
+// Applies parsed tokens to `grid` as quarter turns.
+Grid ApplyScramble(Grid grid, const std::vector<std::string>& tokens);
+
+// A 54-letter URFDLB facelet string (either case, whitespace allowed): faces
+// in the order Up, Right, Front, Down, Left, Back, each read row by row; a
+// letter names the face whose centre has that colour. Each face is read in
+// the same view as the grid's own sticker numbering, so segment U is Top
+// 0..8, R is Right 0..8, F Front, D Bottom, L Left and B Back; the letters
+// U R F D L B stand for YELLOW ORANGE GREEN WHITE RED BLUE.
+Parsed<Grid> ParseFacelets(std::string_view text);
+// The grid as a URFDLB string (colours named by the standard centres; a
+// value outside 0..5 shows as '?').
+std::string ToFacelets(const Grid& grid);
+
+// `length` random moves (quarter and half turns of the six faces, never the
+// same face twice in a row), the same for a given seed.
+std::vector<std::string> RandomScramble(uint64_t seed, int length = 25);
+
+// Every move token of the move lines of a solution text, in order. Move lines
+// are already in the cube's own frame: orientation lines ("Turn Right", ...)
+// only tell a reader how to hold the cube, so they add nothing here.
+std::vector<std::string> MovesOfText(std::string_view text);
+
+// Everything worked out about one cube.
+struct Report {
+  Grid grid{};
+  std::string scramble;  // the scramble, when the cube was given as one
+  bool valid = false;    // the colour set is possible
+  Diagnosis diagnosis;
+  bool solved = false;  // the solver finished the cube
+  std::string text;     // the solution text
+  std::vector<std::string> moves;
+  int exitCode = kSolved;
+  std::string error;  // one line, empty when solved
+};
+
+// Validates, diagnoses and (when possible) solves `grid`.
+Report SolveGrid(const Grid& grid);
+
+// One line naming what makes the colour set impossible ("" when it is not).
+std::string DescribeColourSet(const Grid& grid);
+// One line naming every broken invariant and non-standard centre.
+std::string DescribeUnsolvable(const Grid& grid, const Diagnosis& diagnosis);
+
+// An output format: chosen by `flag`, described by `help`, written by `write`
+// to standard output. Formats with `onFailure` also write for a cube that is
+// impossible or unsolvable (then Report::error is set).
+struct OutputFormat {
+  std::string flag;
+  std::string help;
+  std::function<std::string(const Report&)> write;
+  bool onFailure = false;
+};
+
+// --text (the default: the exact solution text), --moves, --json.
+std::vector<OutputFormat> StandardFormats();
+
+std::string FormatMoves(const Report& report);
+std::string FormatJson(const Report& report);
+// `text` as a JSON string literal.
+std::string JsonString(std::string_view text);
+
+std::string HelpText(const std::vector<OutputFormat>& formats);
+
+// Runs the command with arguments `args` (without the program name). The first
+// format of `formats` is the default. Returns the exit code.
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err, const std::vector<OutputFormat>& formats);
+
+}  // namespace cubesolve

@@ -1,0 +1,21 @@
+// cubesolve: solves a cube given on the command line; see --help.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli.h"
+
+int main(int argc, char** argv) {
+  try {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // Output formats, the first is the default. Further formats are added here.
+    std::vector<cubesolve::OutputFormat> formats = cubesolve::StandardFormats();
+    return cubesolve::Run(args, std::cin, std::cout, std::cerr, formats);
+  } catch (const std::exception& e) {
+    std::cerr << "cubesolve: internal error: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "cubesolve: internal error\n";
+  }
+  return cubesolve::kInternalError;
+}
