@@ -118,6 +118,35 @@ TEST_F(LifecycleTest, FixedStepsAccumulateFromFrameTimeAndCarryTheRemainder) {
   }
 }
 
+TEST_F(LifecycleTest, SceneRequestsOfAFrameWaitForItsEndAndTheLastOneWins) {
+  struct Loader : engine::Component {
+    void Update() override {
+      gameObject()->world().LoadScene("A");
+      gameObject()->world().LoadSceneNow("B");  // inside a frame: deferred too
+      g_events.push_back("in " + gameObject()->world().sceneName());
+    }
+  };
+  d.RegisterScene("A", [](World& w) { w.CreateObject("InA"); });
+  d.RegisterScene("B", [](World& w) { w.CreateObject("InB"); });
+  d.RegisterScene("S", [](World& w) { w.CreateObject("L")->AddComponent<Loader>(); });
+  d.LoadScene("S");
+  d.StepFrame();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"in S"}));
+  EXPECT_EQ(d.sceneName(), "B");
+  EXPECT_TRUE(d.Exists("InB"));
+  EXPECT_FALSE(d.Exists("InA"));
+  EXPECT_EQ(d.app().LoadedScenes(), (std::vector<std::string>{"S", "B"}));
+}
+
+TEST_F(LifecycleTest, ComponentsAddedAtRunTimeAwakeAtOnce) {
+  d.RegisterScene("S", [](World&) {});
+  d.LoadScene("S");
+  d.world().CreateObject("X")->AddComponent<Recorder>()->tag = "late";
+  EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake"}));  // before the tag was set
+  d.StepFrame(0.0f);
+  EXPECT_EQ(g_events.back(), "late:Update");
+}
+
 TEST_F(LifecycleTest, InactiveObjectsStartWhenShownAndGetNoFrameCalls) {
   d.RegisterScene("S", [](World& w) {
     GameObject* parent = w.CreateObject("P");
