@@ -74,8 +74,8 @@ constexpr V3 kFront{0, 0, 1}, kBack{0, 0, -1}, kRight{1, 0, 0}, kLeft{-1, 0, 0},
 
 // In move-code order.
 const std::array<MoveLook, 12> kLooks = {{
-    {"B", 2, -1, kUp, kLeft, 0, 0, ArrowKind::kAround, -38, 38, -1, 1.64},
-    {"B'", 2, -1, kUp, kRight, 0, 0, ArrowKind::kAround, -38, 38, -1, 1.64},
+    {"B", 2, -1, kUp, kLeft, 0, 0, ArrowKind::kAround, -38, 38, -1.3, 1.72},
+    {"B'", 2, -1, kUp, kRight, 0, 0, ArrowKind::kAround, -38, 38, -1.3, 1.72},
     {"D", 1, -1, kFront, kRight, 22, 0.45, ArrowKind::kAround, -40, 26, -0.5, 1.28},
     {"D'", 1, -1, kFront, kLeft, 22, 0.45, ArrowKind::kAround, -40, 26, -0.5, 1.28},
     {"F", 2, 1, kUp, kRight, 0, 0, ArrowKind::kCircle, -110, 110, 1.55, 1.0},
