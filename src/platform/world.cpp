@@ -327,7 +327,7 @@ void World::LoadScene(const std::string& name) {
 }
 
 void World::LoadSceneNow(const std::string& name) {
-  if (stepping_) {
+  if (stepping_ || buildDepth_ > 0) {
     LoadScene(name);
     return;
   }

@@ -104,7 +104,7 @@ class World {
   // Loads at the end of the current frame (the last request of a frame wins).
   void LoadScene(const std::string& name);
   // Loads at once (start-up of a backend or a test). Called during a frame
-  // it acts as LoadScene.
+  // or from a builder it acts as LoadScene.
   void LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
   bool loadPending() const { return pendingScene_.has_value(); }
