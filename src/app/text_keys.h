@@ -82,6 +82,35 @@ inline std::string TourKey(int page) {
 }
 
 // Algorithm pages: "Algorithm" + 0..20 and 25..49, plus four extra forms.
+// What the pack's texts teach, page by page (panel pictures should match):
+//   0  notation: each letter names a face as held, Yellow up; captions 1-6
+//      name the faces F R U L B D (panel 0: six cubes, one face marked each)
+//   1  a letter alone is a clockwise quarter turn; captions 8-13 F .. D
+//   2  an apostrophe is counter-clockwise; captions 15-20 F' .. D' (panel 1)
+//   3  the same letter twice is a half turn; captions 26-31 F F .. D D
+//   4  (31_1) stage 1, the white cross: the goal
+//   5  (31_2) edge on top, white up: U to its place, then that side twice (F F)
+//   6  (31_3) edge on top, white facing you: U L F' L'
+//   7  (32)   edge in the middle layer, green front / white right: F;
+//              other cases lift it first, e.g. R U R' F F
+//   8  (33)   edge at the bottom but flipped: F F, then U L F' L'
+//   9  (33_1) stage 2, the white corners: the goal
+//   10 (34)   corner above its place, white facing you: U R U' R'
+//   11 (35)   corner above its place, white facing right: U' F' U F
+//   12 (36)   corner above its place, white on top: F' U F R U' U' R'
+//   13 (37)   corner at the bottom but twisted: F' U F U' F' U F
+//   14 (38)   stage 3, the middle layer: match the front colour, insert
+//   15 (39)   insert to the right: U R U' R' U' F' U F
+//   16 (40)   insert to the left: U' L' U L U F U' F'
+//   17 (41)   edge in a wrong slot or flipped; captions 42 take it out with
+//              R U' R' U' F' U F, 43 turn U to match, 44 insert
+//   18 (45)   stage 4, yellow cross: line left-right F R U R' U' F' (dot: same first)
+//   19 (46)   yellow L at back and left: F U R U' R' F'
+//   20 (47)   yellow corners: R U R' U R U U R', repeated
+//   21 (48)   corners into place, matching pair at the back:
+//              R' F R' B B R F' R' B B R R U'
+//   22 (49)   edges into place, solved edge at the back: F F U L R' F F L' R U F F
+//              (U' both times for the other direction)
 inline std::string AlgorithmKey(int n) {
   return "Algorithm" + std::to_string(n);
 }
@@ -95,8 +124,7 @@ inline std::vector<std::string> AlgorithmKeys() {
   return keys;
 }
 
-// The whole list, each key once. The tour and algorithm keys join it once
-// the pack has their texts in every language.
+// The whole list, each key once.
 inline std::vector<std::string> AllKeys() {
   std::vector<std::string> keys;
   for (auto k : kColourKeys) keys.emplace_back(k);
@@ -138,6 +166,8 @@ inline std::vector<std::string> AllKeys() {
   for (int i = 0; i < kSets; ++i) keys.push_back(StepKey(i));
   for (auto side : kViewSides) keys.push_back(OrientationKey(side));
   for (int i = 1; i <= kOverlayItems; ++i) keys.push_back(OverlayKey(i));
+  for (int i = 0; i < kTourPages; ++i) keys.push_back(TourKey(i));
+  for (const std::string& k : AlgorithmKeys()) keys.push_back(k);
   return keys;
 }
 
