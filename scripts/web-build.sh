@@ -42,4 +42,6 @@ RESOURCE_DIRS=()
 [ -d assets ] && RESOURCE_DIRS+=("$ROOT/assets")
 RESOURCE_DIRS+=("$ROOT/$PICTURES")
 node web/tools/bundle.mjs "$SITE" "${RESOURCE_DIRS[@]}"
+# The page reads the house adverts' look and timing from the same settings.
+[ -f assets/ads.json ] && cp assets/ads.json "$SITE/ads.json"
 node web/tools/finish.mjs "$SITE" web/sw.js

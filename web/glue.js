@@ -643,6 +643,12 @@
     rect,
     log: () => logLines.slice(),
     sounds: () => sounds.slice(),
+    // The tree the app's Xml service makes of a text, as
+    // { name, attributes, children } / { text }, or { error }.
+    xml: (text) => {
+      if (!Module || !Module.ccall) return { error: 'the app is not running' };
+      return JSON.parse(Module.ccall('cube_web_xml_json', 'string', ['string'], [String(text)]));
+    },
   });
   Object.defineProperty(window, 'cubeApp', { value: cubeApp, writable: false, configurable: false });
 
@@ -685,7 +691,7 @@
       got += n;
       loading.set((got / total) * 0.95, `Loading… ${Math.round((Math.min(got, total) / total) * 100)}%`);
     };
-    const [wasm, bundle, index] = await Promise.all([
+    const [wasm, bundle, index, adSettings] = await Promise.all([
       fetchWithProgress('app.wasm', step),
       fetchWithProgress('resources.bin', step),
       fetch('resources.json').then((r) => {
@@ -693,10 +699,13 @@
         return r.json();
       }),
       loadScript('app.js').then(() => step((info.files.find((f) => f.path === 'app.js') || { size: 0 }).size)),
+      fetch('ads.json')
+        .then((r) => (r.ok ? r.text() : ''))
+        .catch(() => ''),
     ]);
     resources.bytes = bundle;
     resources.index = index;
-    ads.configure(resources.text('ads'));
+    ads.configure(adSettings);
     loading.set(0.97, 'Starting…');
     if (typeof window.createCubeApp !== 'function') throw new Error('app.js did not define the app');
     Module = await window.createCubeApp({

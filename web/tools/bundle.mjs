@@ -1,7 +1,7 @@
 // Bundles the app's resources into one data file plus an index, so that the
 // browser fetches two files instead of one per picture.
 //
-// Usage: node bundle.mjs <out-dir> <resource-dir>...
+// Usage: node bundle.mjs [--skip <resource path>]... <out-dir> <resource-dir>...
 // Every file under each resource dir becomes a resource whose path is its
 // relative path without extension ("Images/F/04G"). Later dirs win on clashes.
 // Writes <out-dir>/resources.bin (the files one after another) and
@@ -53,7 +53,13 @@ function pngSize(buf) {
   return { width: buf.readUInt32BE(16), height: buf.readUInt32BE(20) };
 }
 
-const [outDir, ...dirs] = process.argv.slice(2);
+const args = process.argv.slice(2);
+const skip = new Set();
+while (args[0] === '--skip') {
+  skip.add(args[1]);
+  args.splice(0, 2);
+}
+const [outDir, ...dirs] = args;
 if (!outDir || dirs.length === 0) {
   console.error('usage: node bundle.mjs <out-dir> <resource-dir>...');
   process.exit(2);
@@ -67,6 +73,7 @@ for (const dir of dirs) {
     if (!TEXT_EXT.has(ext) && !TEXTURE_EXT.has(ext)) continue;
     if (path.basename(rel) === 'CMakeLists.txt') continue;
     const key = rel.slice(0, rel.length - ext.length);
+    if (skip.has(key)) continue;
     const prev = chosen.get(key);
     if (prev && prev.dir === dir && PREFERENCE.indexOf(path.extname(prev.file).toLowerCase()) < PREFERENCE.indexOf(ext)) continue;
     chosen.set(key, { dir, file: path.join(dir, rel) });

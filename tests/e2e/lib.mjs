@@ -1,0 +1,146 @@
+// Shared helpers of the browser tests: Debian's Chromium through
+// playwright-core, phone and desktop contexts, the static server, console
+// error capture and screenshots of failures.
+import { chromium } from 'playwright-core';
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const SITE = process.env.CUBE_SITE_DIR || path.join(ROOT, 'build-web/site');
+export const ARTIFACTS = path.join(ROOT, 'tests/e2e/artifacts');
+export const BASE_URL = process.env.CUBE_E2E_URL || '';
+
+const CHROMIUM = process.env.CUBE_CHROMIUM || '/usr/bin/chromium';
+const FLAGS = [
+  '--headless',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-sandbox',
+  '--use-angle=swiftshader',
+  '--enable-unsafe-swiftshader',
+  '--autoplay-policy=no-user-gesture-required',
+];
+
+export const PHONE = {
+  viewport: { width: 390, height: 844 },
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+  userAgent:
+    'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Mobile Safari/537.36',
+};
+export const DESKTOP = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 };
+
+// A browser with a fresh profile. Close it with ctx.close().
+export async function openContext(device) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-e2e-'));
+  const ctx = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM,
+    headless: true,
+    args: FLAGS,
+    ...device,
+  });
+  const close = ctx.close.bind(ctx);
+  ctx.close = async () => {
+    await close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return ctx;
+}
+
+// Records console errors and uncaught exceptions of a page.
+export function watchErrors(page) {
+  const errors = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(`console: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => errors.push(`pageerror: ${e.message}`));
+  return errors;
+}
+
+// Runs body(page); on failure saves a screenshot named after the test.
+export async function withPage(ctx, name, body) {
+  const page = ctx.pages()[0] || (await ctx.newPage());
+  try {
+    return await body(page);
+  } catch (e) {
+    fs.mkdirSync(ARTIFACTS, { recursive: true });
+    const file = path.join(ARTIFACTS, `${name.replace(/[^\w.-]+/g, '_')}.png`);
+    await page.screenshot({ path: file }).catch(() => {});
+    e.message += `\n(screenshot: ${path.relative(ROOT, file)})`;
+    throw e;
+  }
+}
+
+// Opens the app and waits until its first scene is up and the loading
+// screen has gone.
+export async function openApp(page, url = BASE_URL) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.cubeApp && window.cubeApp.scene() !== '', null, { timeout: 20000 });
+  await page.waitForSelector('#loading', { state: 'hidden', timeout: 20000 });
+}
+
+export const scene = (page) => page.evaluate(() => window.cubeApp.scene());
+
+export async function waitScene(page, name, timeout = 5000) {
+  await page.waitForFunction((n) => window.cubeApp.scene() === n, name, { timeout });
+}
+
+// True when the build registers a scene builder for the main menu (until
+// then the engine shows its "coming soon" page under that name).
+export async function hasMenu(page) {
+  return page.evaluate(() => window.cubeApp.scene() === 'MainMenu' && !document.getElementById('ui').hasAttribute('data-scene-placeholder'));
+}
+
+// Taps (touch devices) or clicks the first element matching selector.
+export async function press(page, device, selector) {
+  const el = page.locator(selector).first();
+  if (device.hasTouch) await el.tap();
+  else await el.click();
+}
+
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const srv = net.createServer();
+    srv.once('error', reject);
+    srv.listen(0, '127.0.0.1', () => {
+      const { port } = srv.address();
+      srv.close(() => resolve(port));
+    });
+  });
+}
+
+// Starts the static server for a site folder on a free port; stop() ends it.
+export async function startServer(site = SITE) {
+  const port = await freePort();
+  const child = spawn(process.execPath, [path.join(ROOT, 'web/tools/serve.mjs'), site, String(port)], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('server did not start')), 10000);
+    child.stdout.on('data', (d) => {
+      if (String(d).includes('http://localhost:')) {
+        clearTimeout(timer);
+        resolve();
+      }
+    });
+    child.once('exit', (code) => reject(new Error(`server exited with ${code}`)));
+  });
+  return {
+    url: `http://localhost:${port}/`,
+    stop: () =>
+      new Promise((resolve) => {
+        if (child.exitCode !== null) return resolve();
+        child.once('exit', () => resolve());
+        child.kill('SIGTERM');
+      }),
+  };
+}
