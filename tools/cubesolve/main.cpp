@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "cli.h"
+#include "plan_format.h"
 
 int main(int argc, char** argv) {
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
     // Output formats, the first is the default. Further formats are added here.
     std::vector<cubesolve::OutputFormat> formats = cubesolve::StandardFormats();
+    formats.push_back(cubesolve::PlanFormat());
     return cubesolve::Run(args, std::cin, std::cout, std::cerr, formats);
   } catch (const std::exception& e) {
     std::cerr << "cubesolve: internal error: " << e.what() << "\n";
