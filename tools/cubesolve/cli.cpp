@@ -310,7 +310,7 @@ std::string DescribeUnsolvable(const Grid& grid, const Diagnosis& d) {
     switch (invariant) {
       case Invariant::kFlippedEdge:
         parts.push_back("an edge is flipped (" + std::to_string(d.flippedEdges) +
-                        " edges are flipped, an odd number)");
+                        (d.flippedEdges == 1 ? " edge" : " edges") + " flipped, an odd number)");
         break;
       case Invariant::kTwistedCorner:
         parts.push_back("a corner is twisted (the corner twists add up to " +

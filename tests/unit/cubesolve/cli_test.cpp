@@ -1,0 +1,149 @@
+// The cubesolve library: reading cubes, the facelet convention, the move
+// sequence, JSON and the descriptions of what is wrong.
+#include "cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/json.h"
+#include "cube/pieces.h"
+#include "cube/turns.h"
+#include "solver/random_source.h"
+
+namespace {
+
+using cubesolve::ApplyScramble;
+using cubesolve::ParseColourLetters;
+using cubesolve::ParseFacelets;
+using cubesolve::ParseScramble;
+using cubesolve::ToFacelets;
+
+Grid Scrambled(const std::string& moves) {
+  auto parsed = ParseScramble(moves);
+  EXPECT_TRUE(parsed) << parsed.error;
+  return ApplyScramble(SolvedGrid(), parsed.value.value_or(std::vector<std::string>{}));
+}
+
+TEST(ColourLetters, ReadInGridOrderWithWhitespaceAndEitherCase) {
+  const std::string solved = "GGGGGGGGG OOOOOOOOO BBBBBBBBB RRRRRRRRR\n YYYYYYYYY\twwwwwwwww";
+  auto parsed = ParseColourLetters(solved);
+  ASSERT_TRUE(parsed) << parsed.error;
+  EXPECT_EQ(*parsed.value, SolvedGrid());
+  const Grid g = Scrambled("F R U' B2");
+  EXPECT_EQ(*ParseColourLetters(cubesolve::ToColourLetters(g)).value, g);
+}
+
+TEST(Facelets, FacesMapOneToOneOntoTheGridViews) {
+  EXPECT_EQ(ToFacelets(SolvedGrid()), "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB");
+  // The well-known strings of single clockwise turns in this convention.
+  EXPECT_EQ(ToFacelets(Scrambled("R")), "UUFUUFUUFRRRRRRRRRFFDFFDFFDDDBDDBDDBLLLLLLLLLUBBUBBUBB");
+  EXPECT_EQ(ToFacelets(Scrambled("U")), "UUUUUUUUUBBBRRRRRRRRRFFFFFFDDDDDDDDDFFFLLLLLLLLLBBBBBB");
+  EXPECT_EQ(ToFacelets(Scrambled("F")), "UUUUUULLLURRURRURRFFFFFFFFFRRRDDDDDDLLDLLDLLDBBBBBBBBB");
+  RandomSource random(5);
+  for (int i = 0; i < 200; ++i) {
+    const auto moves = cubesolve::RandomScramble(random.Next64());
+    const Grid g = ApplyScramble(SolvedGrid(), moves);
+    auto parsed = ParseFacelets(ToFacelets(g));
+    ASSERT_TRUE(parsed) << parsed.error;
+    ASSERT_EQ(*parsed.value, g);
+  }
+}
+
+TEST(Scramble, QuarterAndHalfTurns) {
+  EXPECT_EQ(Scrambled("F2"), Scrambled("F F"));
+  EXPECT_EQ(Scrambled("R'"), Scrambled("R R R"));
+  EXPECT_EQ(Scrambled("U2'"), Scrambled("U2"));
+  EXPECT_EQ(Scrambled("  \n"), SolvedGrid());
+  EXPECT_EQ(Scrambled("F R U R' U' F'"), [] {
+    Grid g = SolvedGrid();
+    for (const char* t : {"F", "R", "U", "R'", "U'", "F'"}) turns::TurnToken(g, t);
+    return g;
+  }());
+}
+
+TEST(RandomScramble, FixedBySeedAndNoFaceTwiceInARow) {
+  EXPECT_EQ(cubesolve::RandomScramble(42), cubesolve::RandomScramble(42));
+  EXPECT_NE(cubesolve::RandomScramble(42), cubesolve::RandomScramble(43));
+  for (uint64_t seed = 0; seed < 100; ++seed) {
+    const auto moves = cubesolve::RandomScramble(seed);
+    ASSERT_EQ(moves.size(), 25u);
+    for (size_t i = 1; i < moves.size(); ++i) ASSERT_NE(moves[i][0], moves[i - 1][0]);
+    ASSERT_TRUE(ParseScramble(cubesolve::RandomScramble(seed).front()));
+  }
+}
+
+// The move sequence is the move lines joined; replaying it from the front
+// solves the cube, also where the text has orientation lines.
+TEST(Moves, ReplayingTheSequenceSolvesTheCube) {
+  int withOrientation = 0;
+  for (uint64_t seed = 0; seed < 500; ++seed) {
+    const Grid start = ApplyScramble(SolvedGrid(), cubesolve::RandomScramble(seed));
+    const cubesolve::Report report = cubesolve::SolveGrid(start);
+    ASSERT_TRUE(report.solved) << seed;
+    withOrientation += report.text.find("Turn ") != std::string::npos;
+    Grid g = start;
+    for (const std::string& move : report.moves) ASSERT_TRUE(turns::TurnToken(g, move)) << move;
+    ASSERT_EQ(g, SolvedGrid()) << seed;
+  }
+  EXPECT_GT(withOrientation, 400);
+}
+
+TEST(Moves, OrientationAndHeaderLinesCarryNoMoves) {
+  const std::string text = "GreenOrangeEdge\nTurn Back\n L U'  L'\n\nTopEdges\n F\n";
+  EXPECT_EQ(cubesolve::MovesOfText(text), (std::vector<std::string>{"L", "U'", "L'", "F"}));
+}
+
+TEST(Json, ParsesAndCarriesTheResult) {
+  const cubesolve::Report solved = cubesolve::SolveGrid(Scrambled("F R2 U'"));
+  const JsonValue ok = ParseJson(cubesolve::FormatJson(solved));
+  EXPECT_TRUE(ok.Find("valid")->boolean);
+  EXPECT_TRUE(ok.Find("solvable")->boolean);
+  EXPECT_EQ(ok.Find("text")->string, solved.text);
+  EXPECT_EQ(ok.Find("moves")->string, "U R R F'");
+  EXPECT_EQ(ok.Find("moveCount")->number, 4);
+  EXPECT_TRUE(ok.Find("diagnosis")->Find("broken")->array.empty());
+
+  Grid flipped = SolvedGrid();
+  std::swap(flipped[TOP][7], flipped[FRONT][1]);
+  const JsonValue bad = ParseJson(cubesolve::FormatJson(cubesolve::SolveGrid(flipped)));
+  EXPECT_TRUE(bad.Find("valid")->boolean);
+  EXPECT_FALSE(bad.Find("solvable")->boolean);
+  ASSERT_EQ(bad.Find("diagnosis")->Find("broken")->array.size(), 1u);
+  EXPECT_EQ(bad.Find("diagnosis")->Find("broken")->array[0].string, "flippedEdge");
+  EXPECT_EQ(bad.Find("exitCode")->number, 4);
+
+  EXPECT_EQ(cubesolve::JsonString("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\n\\u0001\"");
+}
+
+// No input makes the command crash or hang: random byte strings and
+// shuffled stickers end with one of the documented exit codes.
+TEST(Run, AnyInputEndsWithADocumentedCode) {
+  RandomSource random(77);
+  const auto formats = cubesolve::StandardFormats();
+  const std::string letters = cubesolve::ToColourLetters(Scrambled("F R U"));
+  for (int i = 0; i < 1500; ++i) {
+    std::string input;
+    if (i % 3 == 0) {
+      const int n = random.Below(70);
+      for (int k = 0; k < n; ++k) input += static_cast<char>(random.Below(256));
+    } else {
+      input = letters;
+      for (int k = 0; k < 53; ++k) std::swap(input[k], input[k + random.Below(54 - k)]);
+    }
+    // Byte strings go to each reader in turn, shuffled stickers to the solver.
+    std::vector<std::vector<std::string>> modes = {
+        {"-"}, {"--facelets", "-"}, {"--scramble", "-"}, {"--json", "-"}};
+    const std::vector<std::string>& args = i % 3 == 0 ? modes[(i / 3) % 4] : modes[3];
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int code = cubesolve::Run(args, in, out, err, formats);
+    ASSERT_TRUE(code == 0 || code == 2 || code == 3 || code == 4) << code;
+    if (code != 0) {
+      const std::string e = err.str();
+      ASSERT_EQ(e.find('\n'), e.size() - 1) << e;  // one line
+    }
+  }
+}
+
+}  // namespace
