@@ -53,9 +53,7 @@ std::string FormatPlan(const Report& report) {
 }
 
 OutputFormat PlanFormat() {
-  return {"--plan",
-          "the solution plan of the step-by-step screen: per set its number, name and steps, "
-          "one step a line as orientation|moves relative to that side",
+  return {"--plan", "the solution plan: per set its number, name and steps (side|moves)",
           [](const Report& r) { return FormatPlan(r); }, false};
 }
 
