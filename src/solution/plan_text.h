@@ -3,7 +3,12 @@
 // solver writes.
 //
 // Both solution screens read the stored text the same way; each carries its
-// own SolutionSets (as a base class or a member) and calls CreateSets.
+// own SolutionSets (as a base class or a member):
+//
+//   testString = prefs.GetString("Solution");
+//   CreateSets();
+//   if (!Readable()) { log `problem`, tell the user, offer the way back; }
+//   else instructions = Instructions(Steps, myCube);   // solution/plan.h
 //
 // Readable texts. A text is readable when all of these hold:
 //   1. it ends with "\n" (every line is terminated; so it is not empty);
