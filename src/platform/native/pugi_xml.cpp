@@ -41,6 +41,16 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
   }
 }
 
+// Control characters other than tab, line feed and carriage return are not
+// allowed anywhere in an XML document.
+void CheckCharacters(std::string_view s) {
+  for (char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 && c != '\t' && c != '\n' && c != '\r')
+      throw XmlError("XML: control character " + std::to_string(u) + " in the text");
+  }
+}
+
 // Expands the predefined entities and character references; anything else
 // after '&' is malformed XML.
 std::string DecodeReferences(std::string_view raw) {
@@ -102,6 +112,7 @@ XmlNode Convert(const pugi::xml_node& element) {
       throw XmlError("XML: duplicate attribute '" + std::string(a.name()) + "' on <" + node.name +
                      ">");
     const std::string_view raw = a.value();
+    CheckCharacters(raw);
     if (raw.find('<') != std::string_view::npos)
       throw XmlError("XML: '<' in the value of attribute '" + std::string(a.name()) + "'");
     node.attributes.emplace_back(a.name(), DecodeReferences(raw));
@@ -112,7 +123,10 @@ XmlNode Convert(const pugi::xml_node& element) {
         node.children.push_back(Convert(child));
         break;
       case pugi::node_pcdata: {
-        std::string text = DecodeReferences(child.value());
+        const std::string_view raw = child.value();
+        CheckCharacters(raw);
+        if (raw.find("]]>") != std::string_view::npos) throw XmlError("XML: ']]>' in text");
+        std::string text = DecodeReferences(raw);
         if (IsWhitespaceOnly(text)) break;
         XmlNode t;
         t.isElement = false;
@@ -121,6 +135,7 @@ XmlNode Convert(const pugi::xml_node& element) {
         break;
       }
       case pugi::node_cdata: {
+        CheckCharacters(child.value());
         XmlNode t;
         t.isElement = false;
         t.text = child.value();
