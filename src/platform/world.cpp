@@ -34,33 +34,11 @@ bool Runnable(const Component* c) {
   return c && c->enabled && !c->gameObject()->destroyed() && c->gameObject()->activeInHierarchy();
 }
 
-// Keeps buildDepth balanced when a builder throws.
-class BuildScope {
- public:
-  BuildScope(std::function<void()> begin, std::function<void()> end) : end_(std::move(end)) {
-    begin();
-  }
-  ~BuildScope() { end_(); }
-  BuildScope(const BuildScope&) = delete;
-  BuildScope& operator=(const BuildScope&) = delete;
-
- private:
-  std::function<void()> end_;
-};
-
-GameObject* FindIn(GameObject& o, std::string_view name) {
-  if (!o.activeInHierarchy() || o.destroyed()) return nullptr;
+GameObject* FindIn(GameObject& o, std::string_view name, bool includeInactive) {
+  if (o.destroyed() || (!includeInactive && !o.activeInHierarchy())) return nullptr;
   if (o.name() == name) return &o;
   for (const auto& c : o.children())
-    if (GameObject* f = FindIn(*c, name)) return f;
-  return nullptr;
-}
-
-GameObject* FindAnyIn(GameObject& o, std::string_view name) {
-  if (o.destroyed()) return nullptr;
-  if (o.name() == name) return &o;
-  for (const auto& c : o.children())
-    if (GameObject* f = FindAnyIn(*c, name)) return f;
+    if (GameObject* f = FindIn(*c, name, includeInactive)) return f;
   return nullptr;
 }
 
@@ -83,7 +61,6 @@ World::World() : previous_(g_current) {
 }
 
 World::~World() {
-  shuttingDown_ = true;
   pendingScene_.reset();
   UnloadScene();
   for (auto& r : persistentRoots_) r->MarkDestroyed();
@@ -119,7 +96,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 
 GameObject* World::Spawn(const Prefab& prefab, GameObject* parent) {
   if (!prefab) return nullptr;
-  BuildScope scope([this] { BeginBuild(); }, [this] { EndBuild(); });
+  BuildScope scope(*this);
   GameObject* root = CreateObject(prefab.name, parent);
   prefab.build(*root);
   return root;
@@ -149,19 +126,10 @@ void World::DontDestroyOnLoad(GameObject* object) {
   }
 }
 
-GameObject* World::Find(std::string_view name) const {
-  for (const auto& r : sceneRoots_)
-    if (GameObject* f = FindIn(*r, name)) return f;
-  for (const auto& r : persistentRoots_)
-    if (GameObject* f = FindIn(*r, name)) return f;
-  return nullptr;
-}
-
-GameObject* World::FindIncludingInactive(std::string_view name) const {
-  for (const auto& r : sceneRoots_)
-    if (GameObject* f = FindAnyIn(*r, name)) return f;
-  for (const auto& r : persistentRoots_)
-    if (GameObject* f = FindAnyIn(*r, name)) return f;
+GameObject* World::FindObject(std::string_view name, bool includeInactive) const {
+  for (const auto* roots : {&sceneRoots_, &persistentRoots_})
+    for (const auto& r : *roots)
+      if (GameObject* f = FindIn(*r, name, includeInactive)) return f;
   return nullptr;
 }
 
@@ -339,18 +307,13 @@ void World::LoadSceneNow(const std::string& name) {
 }
 
 void World::UnloadScene() {
-  std::vector<std::unique_ptr<GameObject>> roots;
-  roots.swap(sceneRoots_);
-  for (auto& r : roots) r->MarkDestroyed();
-  for (auto& r : roots) CallOnDestroy(*r);
-  for (auto& r : roots) DestroyNow(std::move(r));
-  // Objects that OnDestroy made in the dying scene go too.
+  // Objects that OnDestroy makes in the dying scene go too (a few rounds).
   for (int round = 0; round < 8 && !sceneRoots_.empty(); ++round) {
-    std::vector<std::unique_ptr<GameObject>> more;
-    more.swap(sceneRoots_);
-    for (auto& r : more) r->MarkDestroyed();
-    for (auto& r : more) CallOnDestroy(*r);
-    for (auto& r : more) DestroyNow(std::move(r));
+    std::vector<std::unique_ptr<GameObject>> roots;
+    roots.swap(sceneRoots_);
+    for (auto& r : roots) r->MarkDestroyed();
+    for (auto& r : roots) CallOnDestroy(*r);
+    for (auto& r : roots) DestroyNow(std::move(r));
   }
   TouchUi();
 }
@@ -358,7 +321,7 @@ void World::UnloadScene() {
 void World::BuildScene(const std::string& name) {
   sceneName_ = name;
   {
-    BuildScope scope([this] { BeginBuild(); }, [this] { EndBuild(); });
+    BuildScope scope(*this);
     if (auto it = scenes_.find(name); it != scenes_.end()) {
       SceneBuilder b = it->second;
       b(*this);

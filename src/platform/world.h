@@ -69,10 +69,10 @@ class World {
   void DontDestroyOnLoad(GameObject* object);
   // The first object with this exact name that is active in the hierarchy,
   // searching the loaded scene's trees in order, then the persistent ones.
-  GameObject* Find(std::string_view name) const;
+  GameObject* Find(std::string_view name) const { return FindObject(name, false); }
   // As Find, but also among inactive objects (not among destroyed ones): for
   // tests, tools and the automation surface, not for screens.
-  GameObject* FindIncludingInactive(std::string_view name) const;
+  GameObject* FindIncludingInactive(std::string_view name) const { return FindObject(name, true); }
   // The first component of type T on an active object (same search order).
   template <class T>
   T* FindObjectOfType() const {
@@ -151,8 +151,19 @@ class World {
   void Register(Component* c);
   void Unregister(Component* c);
   void QueueAwake(Component* c);
-  void BeginBuild() { ++buildDepth_; }
+  // Awake calls wait while a builder runs (also when it throws).
+  class BuildScope {
+   public:
+    explicit BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
+    ~BuildScope() { world_.EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    World& world_;
+  };
   void EndBuild();
+  GameObject* FindObject(std::string_view name, bool includeInactive) const;
   void RunPendingStarts();
   void RunDestroys();
   void DestroyNow(std::unique_ptr<GameObject> object);
@@ -173,7 +184,6 @@ class World {
   int nextId_ = 1;
   RoutineId nextRoutine_ = 1;
   int buildDepth_ = 0;
-  bool shuttingDown_ = false;
   uint64_t uiRevision_ = 1;
 
   std::vector<std::unique_ptr<GameObject>> sceneRoots_;

@@ -78,8 +78,8 @@ std::optional<fs::path> FileResources::Resolve(const std::string& path, bool pic
   if (!fs::is_directory(dir, ec)) return std::nullopt;
   // An exact file name (with extension) counts too.
   const fs::path exact = dir / stem;
-  if (fs::is_regular_file(exact, ec) && IsPictureExtension(exact.extension().string()) == picture &&
-      exact.has_extension())
+  if (exact.has_extension() && fs::is_regular_file(exact, ec) &&
+      IsPictureExtension(exact.extension().string()) == picture)
     return exact;
   std::vector<fs::path> candidates;
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
@@ -109,10 +109,9 @@ TexturePtr FileResources::LoadTexture(const std::string& path) {
   auto t = std::make_shared<Texture>();
   t->name = file->stem().string();
   // The resource path without extension, as asked for.
-  std::string clean = path;
-  if (fs::path(clean).has_extension() && IsPictureExtension(fs::path(clean).extension().string()))
-    clean = clean.substr(0, clean.size() - fs::path(clean).extension().string().size());
-  t->path = clean;
+  t->path = path;
+  if (const std::string ext = fs::path(path).extension().string(); IsPictureExtension(ext))
+    t->path.resize(path.size() - ext.size());
   t->file = fs::relative(*file, fs::path(root_)).generic_string();
   auto [w, h] = PictureSize(*file);
   t->width = w;
