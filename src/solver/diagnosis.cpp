@@ -84,7 +84,8 @@ Diagnosis Diagnose(const Grid& grid) {
     while (t < 3 && shown[t] != want[0]) ++t;
     twist += t;
     // The real piece shows its colours in this cyclic order, turned by t.
-    if (shown[(t + 1) % 3] != want[1] || shown[(t + 2) % 3] != want[2]) ++d.mirroredCorners;
+    if (shown[(t + 1) % 3] != want[1] || shown[(t + 2) % 3] != want[2])
+      d.mirroredCorners.push_back(static_cast<int>(slot));
   }
   d.cornerTwist = twist % 3;
 
@@ -102,9 +103,10 @@ Diagnosis Diagnose(const Grid& grid) {
 
   if (d.flippedEdges % 2 != 0) d.broken.push_back(Invariant::kFlippedEdge);
   // A corner in mirror order has no real twist, so the sum says nothing then.
-  if (d.cornerTwist != 0 && d.mirroredCorners == 0) d.broken.push_back(Invariant::kTwistedCorner);
+  if (d.cornerTwist != 0 && d.mirroredCorners.empty())
+    d.broken.push_back(Invariant::kTwistedCorner);
   if (d.cornerParityOdd != d.edgeParityOdd) d.broken.push_back(Invariant::kSwappedPieces);
-  if (d.mirroredCorners > 0) d.broken.push_back(Invariant::kMirroredCorner);
+  if (!d.mirroredCorners.empty()) d.broken.push_back(Invariant::kMirroredCorner);
   d.solvable = d.broken.empty() && d.centresStandard;
   return d;
 }

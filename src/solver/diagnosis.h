@@ -43,7 +43,7 @@ struct Diagnosis {
                          // corner is mirrored: such a corner has no real twist)
   bool cornerParityOdd = false;
   bool edgeParityOdd = false;
-  int mirroredCorners = 0;  // corners showing their colours in mirror order
+  std::vector<int> mirroredCorners;  // slots (pieces::kCorners) in mirror order
 
   bool Has(Invariant invariant) const;
 };
