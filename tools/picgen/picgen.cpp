@@ -356,27 +356,33 @@ std::string MarkSvg(const Face& f, const Camera& cam, int colour) {
   return "<path d=\"" + d.str() + "\" fill=\"" + kMarkColours[colour] + "\"/>";
 }
 
-std::string BlockSvg(const Face& f, const Camera& cam, int colour) {
-  const Rgb base = kColours[colour];
-  const double k = Shade(f.n);
-  PathData d;
-  const double h = kStickerHalf + kBleed;
-  // The border's rounded hole gives the sticker its outline, so the layer only
-  // has to cover that hole: a plain quadrilateral reaching under the body.
+// The sticker's layer shape in canvas units. The border's rounded hole gives
+// the sticker its outline, so the layer only has to cover that hole: a plain
+// quadrilateral reaching under the body, cut to what is in view.
+std::vector<Poly> StickerShape(const Face& f, const Camera& cam, double h = kStickerHalf + kBleed) {
   const Poly quad = Ccw({cam.Project(OnFace(f, {-h, -h})), cam.Project(OnFace(f, {h, -h})),
                          cam.Project(OnFace(f, {h, h})), cam.Project(OnFace(f, {-h, h}))});
-  const bool whole = FullyVisible(quad, f.visible);
-  if (whole) {
-    d.Polygon(ToCanvas(quad));
-  } else {
-    for (const Poly& piece : f.visible) {
-      const Poly part = Intersect(quad, piece);
-      if (!part.empty()) d.Polygon(ToCanvas(part));
-    }
+  if (FullyVisible(quad, f.visible)) return {ToCanvas(quad)};
+  std::vector<Poly> parts;
+  for (const Poly& piece : f.visible) {
+    const Poly part = Intersect(quad, piece);
+    if (!part.empty()) parts.push_back(ToCanvas(part));
   }
-  std::string body =
-      "<path d=\"" + d.str() + "\" fill=\"" + Hex(base.r * k, base.g * k, base.b * k) + "\"/>";
-  if (whole || FullyVisible(StickerPoly(f, cam, 0.2), f.visible)) body += MarkSvg(f, cam, colour);
+  return parts;
+}
+
+std::string StickerFill(const Face& f, int colour) {
+  const Rgb base = kColours[colour];
+  const double k = Shade(f.n);
+  return Hex(base.r * k, base.g * k, base.b * k);
+}
+
+std::string BlockSvg(const Face& f, const Camera& cam, int colour) {
+  PathData d;
+  for (const Poly& p : StickerShape(f, cam)) d.Polygon(p);
+  std::string body = "<path d=\"" + d.str() + "\" fill=\"" + StickerFill(f, colour) + "\"/>";
+  // The mark is left out when the sticker's middle is partly hidden.
+  if (FullyVisible(StickerPoly(f, cam, 0.2), f.visible)) body += MarkSvg(f, cam, colour);
   return Document(body);
 }
 
@@ -464,13 +470,17 @@ MoveDrawing DrawMove(const std::string& token) {
   for (const Block& b : shown) {
     auto it = byBlock.find(b);
     if (it == byBlock.end()) continue;  // not in view: reported through visibleStickers
-    for (int colour = 0; colour < 6; ++colour)
+    for (int colour = 0; colour < 6; ++colour) {
       out.blocks.emplace_back(BlockName(b, colour), BlockSvg(*it->second, cam, colour));
+      out.stickers[b].fills[colour] = StickerFill(*it->second, colour);
+    }
+    out.stickers[b].shape = StickerShape(*it->second, cam);
+    out.stickers[b].plain = StickerShape(*it->second, cam, kStickerHalf);
   }
   // Border: the body with a hole for every drawn sticker, then the arrow.
   // Pieces that lie in one plane and together fill a convex outline are
   // written as that one outline.
-  PathData body;
+  PathData body, plainBody;
   std::map<std::array<long, 4>, std::vector<Poly>> planes;
   for (const Face& f : pose.faces) {
     const std::array<long, 4> key = {std::lround(f.n.x * 1e4), std::lround(f.n.y * 1e4),
@@ -485,10 +495,10 @@ MoveDrawing DrawMove(const std::string& token) {
       area += SignedArea(p);
     }
     const Poly hull = ConvexHull(all);
-    if (std::abs(SignedArea(hull) - area) < 1e-6 * std::max(1.0, area) + 1e-9) {
-      body.Polygon(ToCanvas(hull));
-    } else {
-      for (const Poly& p : pieces) body.Polygon(ToCanvas(p));
+    const bool convex = std::abs(SignedArea(hull) - area) < 1e-6 * std::max(1.0, area) + 1e-9;
+    for (const Poly& p : convex ? std::vector<Poly>{hull} : pieces) {
+      body.Polygon(ToCanvas(p));
+      plainBody.Polygon(ToCanvas(p));
     }
   }
   for (const Face& f : pose.faces) {
@@ -505,9 +515,109 @@ MoveDrawing DrawMove(const std::string& token) {
     }
   }
   for (V2 q : pose.arrow) out.arrow.push_back(TheFit()(q));
+  out.arrowContent = ArrowSvg(out.arrow);
   out.border = Document("<path d=\"" + body.str() + "\" fill=\"" + kBodyColour +
-                        "\" fill-rule=\"evenodd\"/>" + ArrowSvg(out.arrow));
+                        "\" fill-rule=\"evenodd\"/>" + out.arrowContent);
+  out.bodyContent = "<path d=\"" + plainBody.str() + "\" fill=\"" + kBodyColour + "\"/>";
   return out;
+}
+
+Grid SolvedGrid() {
+  Grid g;
+  const int centre[6] = {2, 4, 1, 0, 3, 5};  // GREEN, ORANGE, BLUE, RED, YELLOW, WHITE
+  for (int f = 0; f < 6; ++f) g[f].fill(centre[f]);
+  return g;
+}
+
+void Turn(Grid& grid, const std::string& token) {
+  const MoveLook* look = nullptr;
+  for (const MoveLook& m : kLooks)
+    if (token == m.token) look = &m;
+  if (!look) return;
+  // A quarter turn carries every sticker of the layer the way the picture's
+  // arrow points; the positions come from the same face frames as the drawing.
+  const V3 axis = Normalized(Cross(look->from, look->to));
+  auto round3 = [](V3 p) {
+    return V3{double(std::lround(p.x)), double(std::lround(p.y)), double(std::lround(p.z))};
+  };
+  Grid out = grid;
+  for (int d = 0; d < 6; ++d)
+    for (int i = 0; i < 9; ++i) {
+      const FaceDir& fd = kFaceDirs[d];
+      const V3 p = fd.n + fd.u * double(i % 3 - 1) + fd.v * double(i / 3 - 1);
+      if (std::lround(Component(p, look->axis)) != look->layer) continue;
+      const V3 q = round3(Rotate(p, axis, std::numbers::pi / 2));
+      const V3 n = round3(Rotate(fd.n, axis, std::numbers::pi / 2));
+      for (int e = 0; e < 6; ++e) {
+        const FaceDir& to = kFaceDirs[e];
+        if (Dot(to.n, n) < 0.5) continue;
+        const int j = int(std::lround(Dot(q, to.v)) + 1) * 3 + int(std::lround(Dot(q, to.u)) + 1);
+        out[e][j] = grid[d][i];
+      }
+    }
+  grid = out;
+}
+
+const std::vector<Panel>& Panels() {
+  static const std::vector<Panel> panels = {
+      {"MiddleRight", "U R U' R' U' F' U F"},
+      {"MiddleLeft", "U' L' U L U F U' F'"},
+      {"TopCross", "F R U R' U' F'"},
+      {"TopCrossTurn", "F U R U' R' F'"},
+      {"TopCornersTwist", "R U R' U R U U R'"},
+      {"TopCornersSwap", "R' F R' B B R F' R' B B R R"},
+      {"TopEdges", "F F U L R' F F L' R U F F"},
+  };
+  return panels;
+}
+
+std::string PanelSvg(const Panel& panel) {
+  std::vector<std::string> moves;
+  for (size_t start = 0;;) {
+    const size_t end = std::string(panel.moves).find(' ', start);
+    moves.push_back(std::string(panel.moves).substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  Grid grid = SolvedGrid();
+  std::map<std::string, PathData> byFill;  // stickers of one fill share one path
+  std::string defs, bodies, arrows, labels;
+  std::map<std::string, MoveDrawing> drawings;
+  for (size_t k = 0; k < moves.size(); ++k) {
+    const std::string& token = moves[k];
+    const size_t code =
+        std::find(MoveTokens().begin(), MoveTokens().end(), token) - MoveTokens().begin();
+    if (code == MoveTokens().size()) throw std::invalid_argument("panel move: " + token);
+    if (!drawings.count(token)) {
+      drawings[token] = DrawMove(token);
+      const std::string id = std::to_string(code);
+      defs += "<g id=\"b" + id + "\">" + drawings[token].bodyContent + "</g><g id=\"a" + id +
+              "\">" + drawings[token].arrowContent + "</g>";
+    }
+    const double dx = kCanvas * k;
+    for (const auto& [block, sticker] : drawings[token].stickers) {
+      PathData& d = byFill[sticker.fills[grid[block.set][block.index]]];
+      for (Poly p : sticker.plain) {
+        for (V2& q : p) q.x += dx;
+        d.Polygon(p);
+      }
+    }
+    const std::string x = FormatTenths(std::lround(dx * 10));
+    bodies += "<use href=\"#b" + std::to_string(code) + "\" x=\"" + x + "\"/>";
+    arrows += "<use href=\"#a" + std::to_string(code) + "\" x=\"" + x + "\"/>";
+    labels += "<text x=\"" + FormatTenths(std::lround((dx + kCanvas / 2) * 10)) + "\" y=\"104\">" +
+              token + "</text>";
+    Turn(grid, token);
+  }
+  std::string stickers;
+  for (const auto& [fill, d] : byFill)
+    stickers += "<path d=\"" + d.str() + "\" fill=\"" + fill + "\"/>";
+  const std::string width = FormatTenths(std::lround(kCanvas * moves.size() * 10));
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + width + " 108\"><defs>" +
+         defs + "</defs>" + bodies + stickers + arrows +
+         "<g font-family=\"sans-serif\" font-size=\"14\" font-weight=\"bold\" "
+         "text-anchor=\"middle\" fill=\"#333\">" +
+         labels + "</g></svg>";
 }
 
 std::vector<File> GenerateAll() {
@@ -529,7 +639,15 @@ std::vector<File> GenerateAll() {
     add(token, d.border);
     manifest += "]";
   }
-  manifest += "}}\n";
+  manifest += ",\"Images/Panels\":[";
+  std::string panelMoves;
+  for (const Panel& p : Panels()) {
+    const bool first = &p == &Panels().front();
+    files.push_back({std::string("Images/Panels/") + p.name + ".svg", PanelSvg(p)});
+    manifest += std::string(first ? "" : ",") + "\"" + p.name + ".svg\"";
+    panelMoves += std::string(first ? "" : ",") + "\"" + p.name + "\":\"" + p.moves + "\"";
+  }
+  manifest += "]},\"panels\":{" + panelMoves + "}}\n";
   files.push_back({"Images/manifest.json", manifest});
   return files;
 }

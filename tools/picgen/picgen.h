@@ -3,6 +3,7 @@
 // arrow) and a manifest of all folders.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,15 @@ struct MoveDrawing {
   std::string token;
   std::vector<std::pair<std::string, std::string>> blocks;  // texture name, SVG text
   std::string border;                                       // SVG text of the border
+  std::string arrowContent;  // the border's arrow, without the document around it
+  std::string bodyContent;   // the cube body without sticker holes, to draw under stickers
+  // Each drawn block's layer shape (canvas units), the same cut to the sticker's
+  // own size (for drawing over a plain body), and its fill by colour code.
+  struct Sticker {
+    std::vector<Poly> shape, plain;
+    std::array<std::string, 6> fills;
+  };
+  std::map<Block, Sticker> stickers;
   // Cube stickers that face the viewer in the pose, with the share of each
   // sticker left in view by the pieces in front of it (1 when wholly seen).
   std::map<Block, double> visibleStickers;
@@ -43,6 +53,21 @@ struct MoveDrawing {
 };
 
 MoveDrawing DrawMove(const std::string& token);
+
+// A facelet grid: colour code by face index and sticker index.
+using Grid = std::array<std::array<int, 9>, 6>;
+Grid SolvedGrid();
+// Performs one move token on the grid; anything else leaves it as it was.
+void Turn(Grid& grid, const std::string& token);
+
+// An algorithm panel: a named move sequence drawn as a strip of move pictures.
+struct Panel {
+  const char* name;
+  const char* moves;  // move tokens separated by single spaces
+};
+const std::vector<Panel>& Panels();
+// The panel's picture, the cube starting solved.
+std::string PanelSvg(const Panel& panel);
 
 // A generated file: path relative to the assets folder, and its text.
 struct File {

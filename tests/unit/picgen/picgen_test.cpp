@@ -101,7 +101,9 @@ TEST(Picgen, EveryFileIsAnSvgOnTheSharedCanvas) {
     const pugi::xml_node svg = doc.document_element();
     EXPECT_STREQ(svg.name(), "svg");
     EXPECT_STREQ(svg.attribute("xmlns").value(), "http://www.w3.org/2000/svg");
-    EXPECT_STREQ(svg.attribute("viewBox").value(), picgen::kViewBox);
+    if (!f.path.starts_with("Images/Panels/")) {
+      EXPECT_STREQ(svg.attribute("viewBox").value(), picgen::kViewBox);
+    }
     EXPECT_TRUE(svg.first_child()) << "empty picture";
     for (const pugi::xpath_node& p : doc.select_nodes("//path")) {
       const std::string d = p.node().attribute("d").value();
@@ -197,6 +199,59 @@ TEST(Picgen, WriteAllReportsAFolderItCannotMake) {
   EXPECT_FALSE(picgen::WriteAll(dir.string(), {{"Images/F/F.svg", "<svg/>"}}, &error));
   EXPECT_NE(error.find("Images"), std::string::npos) << error;
   fs::remove_all(dir);
+}
+
+TEST(Picgen, TurnsMoveStickersAsTheCubeDoes) {
+  const picgen::Grid solved = picgen::SolvedGrid();
+  enum { RED, BLUE, GREEN, YELLOW, ORANGE, WHITE };
+  enum { Front, Right, Back, Left, Top, Bottom };
+  struct Case {
+    const char* token;
+    int face;
+    std::vector<int> stickers;
+    int colour;
+  };
+  const Case cases[] = {
+      {"F", Top, {6, 7, 8}, RED},       {"F", Right, {0, 3, 6}, YELLOW},
+      {"F", Bottom, {0, 1, 2}, ORANGE}, {"F", Left, {2, 5, 8}, WHITE},
+      {"U", Left, {0, 1, 2}, GREEN},    {"U", Front, {0, 1, 2}, ORANGE},
+      {"R", Top, {2, 5, 8}, GREEN},     {"L'", Top, {0, 3, 6}, GREEN},
+      {"D", Right, {6, 7, 8}, GREEN},   {"B", Left, {0, 3, 6}, YELLOW},
+  };
+  for (const Case& c : cases) {
+    picgen::Grid g = solved;
+    picgen::Turn(g, c.token);
+    for (int s : c.stickers) EXPECT_EQ(g[c.face][s], c.colour) << c.token << " " << c.face << s;
+  }
+  for (const std::string& token : kTokens) {
+    picgen::Grid g = solved;
+    g[0][0] = 7;  // a marked sticker makes the turn of the face itself visible too
+    const picgen::Grid start = g;
+    picgen::Turn(g, token);
+    EXPECT_NE(g, start) << token;
+    for (int i = 0; i < 3; ++i) picgen::Turn(g, token);
+    EXPECT_EQ(g, start) << token << " four times";
+  }
+  picgen::Grid g = solved;
+  picgen::Turn(g, "f");
+  EXPECT_EQ(g, solved);
+}
+
+TEST(Picgen, PanelsDrawOnePictureAndLabelPerMove) {
+  for (const picgen::Panel& panel : picgen::Panels()) {
+    SCOPED_TRACE(panel.name);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(picgen::PanelSvg(panel).c_str()));
+    std::vector<std::string> labels;
+    for (const pugi::xpath_node& t : doc.select_nodes("//text"))
+      labels.push_back(t.node().text().get());
+    std::vector<std::string> moves;
+    std::istringstream in(panel.moves);
+    for (std::string m; in >> m;) moves.push_back(m);
+    EXPECT_EQ(labels, moves);
+    EXPECT_EQ(doc.select_nodes("/svg/use").size(), 2 * moves.size()) << "a body and an arrow each";
+  }
+  EXPECT_THROW(picgen::PanelSvg({"Bad", "F X"}), std::invalid_argument);
 }
 
 TEST(SvgText, NumbersAreShortAndPathsStayExact) {
