@@ -50,7 +50,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kFixedRe
 
 }  // namespace
 
-std::string ReplaceAll(std::string text, std::string_view search, std::string_view replacement) {
+std::string Lang::ReplaceAll(std::string text, std::string_view search,
+                             std::string_view replacement) {
   if (search.empty()) return text;
   std::string out;
   std::size_t from = 0;

@@ -41,10 +41,11 @@ class Lang {
   const std::unordered_map<std::string, std::string>& Strings() const { return Strings_; }
   bool Has(const std::string& name) const { return Strings_.count(name) != 0; }
 
+  // Replaces every occurrence of `search` in `text` by `replacement`, left to
+  // right, without rescanning inserted text.
+  static std::string ReplaceAll(std::string text, std::string_view search,
+                                std::string_view replacement);
+
  private:
   std::unordered_map<std::string, std::string> Strings_;
 };
-
-// Replaces every occurrence of `search` in `text` by `replacement`, left to
-// right, without rescanning inserted text.
-std::string ReplaceAll(std::string text, std::string_view search, std::string_view replacement);

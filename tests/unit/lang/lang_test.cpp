@@ -151,9 +151,9 @@ TEST_F(LangTest, OnlyTheLoadedLanguageIsChecked) {
 }
 
 TEST(ReplaceAll, DoesNotRescanInsertedText) {
-  EXPECT_EQ(ReplaceAll("aXa", "a", "aa"), "aaXaa");
-  EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");
-  EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
+  EXPECT_EQ(Lang::ReplaceAll("aXa", "a", "aa"), "aaXaa");
+  EXPECT_EQ(Lang::ReplaceAll("aaa", "aa", "b"), "ba");
+  EXPECT_EQ(Lang::ReplaceAll("abc", "", "x"), "abc");
 }
 
 }  // namespace
