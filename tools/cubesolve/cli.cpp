@@ -462,14 +462,30 @@ std::string HelpText(const std::vector<OutputFormat>& formats) {
       "                      whose centre has that colour: U YELLOW, R ORANGE, F GREEN,\n"
       "                      D WHITE, L RED, B BLUE.\n"
       "  --random [--seed N] a random scramble of 25 moves (written to standard error).\n"
-      "  -                   as the value of any of these, or alone for LETTERS: read the\n"
-      "                      cube from standard input.\n"
+      "  -                   in place of LETTERS, or as the value of --scramble or\n"
+      "                      --facelets: read the cube from standard input.\n"
       "\n"
       "FORMAT, one of:\n";
+  // Each format's help, wrapped to the width of the lines above.
   for (const OutputFormat& f : formats) {
     std::string line = "  " + f.flag;
     line.resize(std::max<size_t>(line.size() + 1, 22), ' ');
-    text += line + f.help + "\n";
+    size_t pos = 0;
+    bool first = true;
+    while (pos < f.help.size()) {
+      size_t end = f.help.find(' ', pos);
+      if (end == std::string::npos) end = f.help.size();
+      const std::string word = f.help.substr(pos, end - pos);
+      if (!first && line.size() + 1 + word.size() > 88) {
+        text += line + "\n";
+        line = std::string(22, ' ');
+        first = true;
+      }
+      line += (first ? "" : " ") + word;
+      first = false;
+      pos = end + 1;
+    }
+    text += line + "\n";
   }
   text +=
       "\n"
