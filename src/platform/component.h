@@ -33,7 +33,9 @@ class Component {
   // Lifecycle, all optional:
   // Awake: once, when the component is added (for objects made by a scene
   //   builder or a prefab: once the whole builder has run, so fields that the
-  //   builder sets are in place). Called whether or not the object is active.
+  //   builder sets are in place; a prefab spawned while another builder or
+  //   Awake runs wakes when that one ends). Called whether or not the object
+  //   is active.
   // Start: once, at the start of the first frame in which the component's
   //   object is active in the hierarchy and the component is enabled.
   // Update: every frame while active and enabled (after Start).

@@ -112,14 +112,12 @@ void World::Destroy(GameObject* object) {
 void World::DontDestroyOnLoad(GameObject* object) {
   // Only whole trees are kept: for an object under a parent this does
   // nothing (keeping its root would keep unrelated objects alive).
-  if (!object || object->parent() || object->destroyed()) return;
-  GameObject* r = object;
-  if (r->persistentRoot_) return;
+  if (!object || object->parent() || object->destroyed() || object->persistentRoot_) return;
   for (size_t i = 0; i < sceneRoots_.size(); ++i) {
-    if (sceneRoots_[i].get() == r) {
+    if (sceneRoots_[i].get() == object) {
       persistentRoots_.push_back(std::move(sceneRoots_[i]));
       sceneRoots_.erase(sceneRoots_.begin() + static_cast<std::ptrdiff_t>(i));
-      r->persistentRoot_ = true;
+      object->persistentRoot_ = true;
       TouchUi();
       return;
     }
@@ -201,14 +199,20 @@ void World::QueueAwake(Component* c) {
 }
 
 void World::EndBuild() {
-  if (--buildDepth_ > 0) return;
-  std::vector<Component*> queue;
-  queue.swap(pendingAwake_);
-  for (Component* c : queue) {
+  if (buildDepth_ > 1) {
+    --buildDepth_;
+    return;
+  }
+  // Still building while the queue drains: components that an Awake adds
+  // join the queue, and a scene load asked for now waits for the frame end.
+  for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+    Component* c = pendingAwake_[i];
     if (!c || c->destroyed_ || c->awoken_ || c->gameObject_->destroyed()) continue;
     c->awoken_ = true;
     c->Awake();
   }
+  pendingAwake_.clear();
+  buildDepth_ = 0;
 }
 
 void World::Unregister(Component* c) {
