@@ -1,6 +1,19 @@
-// Generator of the move pictures: for every move token one folder of layers
-// (one per block position and sticker colour, plus the move's border with its
-// arrow) and a manifest of all folders.
+// Generator of the move pictures.
+//
+// For every move token m, folder "Images/<m>/" holds one SVG layer per block
+// position and sticker colour, named by three characters (block set code =
+// face index 0/1/3/4/5, sticker index 0..8, colour letter R B G Y O W), plus the
+// border "<m>.svg". All layers share the canvas kViewBox with a transparent
+// background, so stacking a slot's images gives the whole picture:
+//  - a block layer is a plain quadrilateral of its colour (reaching a little
+//    under the body) with a small colour-blind mark: RED circle, BLUE square,
+//    GREEN triangle, YELLOW diamond, ORANGE cross, WHITE none;
+//  - the border, drawn above the blocks, carries the cube body with a rounded
+//    hole per sticker (which gives the stickers their outline) and the arrow.
+// The cube is drawn from the front and above; the turning layer of D, D', U,
+// U', L, L', R and R' is shown part-way through its turn, the others at rest.
+// "Images/Panels/" holds algorithm strips; "Images/manifest.json" lists every
+// folder's files and the panels' move sequences.
 #pragma once
 
 #include <array>
