@@ -8,6 +8,7 @@
   const $ = (id) => document.getElementById(id);
   const logLines = [];
   const sounds = [];
+  const frameTimes = []; // work time of the latest frames, ms
   let Module = null;
   let currentScene = '';
 
@@ -36,6 +37,7 @@
       this.retry.hidden = false;
     },
     done() {
+      performance.mark('cube-interactive');
       this.set(1, 'Ready');
       this.root.classList.add('is-done');
       setTimeout(() => {
@@ -643,6 +645,8 @@
     rect,
     log: () => logLines.slice(),
     sounds: () => sounds.slice(),
+    // How long the app worked on each of its latest frames (ms).
+    frameTimes: () => frameTimes.slice(),
     // The tree the app's Xml service makes of a text, as
     // { name, attributes, children } / { text }, or { error }.
     xml: (text) => {
@@ -664,6 +668,10 @@
     ads,
     canvas,
     quit,
+    frameDone(ms) {
+      frameTimes.push(ms);
+      if (frameTimes.length > 600) frameTimes.splice(0, frameTimes.length - 600);
+    },
     sceneLoaded(name, placeholder) {
       currentScene = name;
       document.title = 'Cube Tutor';

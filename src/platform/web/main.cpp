@@ -12,9 +12,15 @@
 #include "platform/web/input_queue.h"
 #include "platform/web/js_host.h"
 #include "platform/web/presenter.h"
+#include "platform/web/render_check.h"
 #include "platform/web/renderer.h"
 #include "platform/web/web_services.h"
 #include "scenes/all_scenes.h"
+
+EM_JS(void, cube_js_frame_done, (double workMs), { CubeHost.frameDone(workMs); });
+
+EM_JS(int, cube_js_wants_render_check, (),
+      { return new URLSearchParams(location.search).has("render-check") ? 1 : 0; });
 
 namespace {
 
@@ -48,6 +54,7 @@ EM_BOOL Frame(double nowMs, void*) {
   double dt = app->lastMs < 0.0 ? 1.0 / 60.0 : (nowMs - app->lastMs) / 1000.0;
   app->lastMs = nowMs;
   if (dt < 0.0) dt = 0.0;
+  const double started = emscripten_get_now();
   try {
     Measure();
     web::Web().ads.Pump();
@@ -65,6 +72,7 @@ EM_BOOL Frame(double nowMs, void*) {
   } catch (const std::exception& e) {
     LogLine(std::string("Frame failed: ") + e.what());
   }
+  cube_js_frame_done(emscripten_get_now() - started);
   if (web::Web().app.QuitRequested()) app->running = false;
   return app->running ? EM_TRUE : EM_FALSE;
 }
@@ -225,8 +233,9 @@ int main() {
   RegisterAllScenes();
   Measure();
   app->renderer.Init("#scene3d");
+  app->world.RegisterScene(web::kRenderCheckScene, web::BuildRenderCheck);
   try {
-    app->world.LoadSceneNow(kFirstScene);
+    app->world.LoadSceneNow(cube_js_wants_render_check() ? web::kRenderCheckScene : kFirstScene);
   } catch (const std::exception& e) {
     LogLine(std::string("The first screen failed to load: ") + e.what());
   }

@@ -23,9 +23,11 @@ EM_JS(void, cube_js_gl_load_texture, (GLuint id, const char* path), {
     gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
     gl.generateMipmap(gl.TEXTURE_2D);
     gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR_MIPMAP_LINEAR);
+    CubeHost.texturesReady = (CubeHost.texturesReady || 0) + 1;
   };
   img.src = url;
 });
+EM_JS(int, cube_js_textures_ready, (), { return CubeHost.texturesReady || 0; });
 // clang-format on
 
 namespace engine::web {
@@ -76,7 +78,7 @@ void main() {
   float fill = max(dot(n, uFill), 0.0);
   vec3 h = normalize(uKey + v);
   float spec = pow(max(dot(n, h), 0.0), 48.0) * uGloss;
-  vec3 lit = base.rgb * (0.34 + 0.62 * key + 0.22 * fill) + vec3(spec) * base.a;
+  vec3 lit = base.rgb * min(0.44 + 0.56 * key + 0.2 * fill, 1.12) + vec3(spec) * base.a;
   outColor = vec4(lit * base.a, base.a);
 }
 )";
@@ -282,8 +284,44 @@ GLuint Renderer::TextureFor(const TexturePtr& texture) {
   return id;
 }
 
+bool Renderer::Unchanged(World& world, int width, int height) {
+  std::vector<float>& sig = signature_;
+  sig.clear();
+  sig.push_back(static_cast<float>(width));
+  sig.push_back(static_cast<float>(height));
+  sig.push_back(static_cast<float>(textures_.empty() ? 0 : cube_js_textures_ready()));
+  Camera* cam = world.mainCamera();
+  if (cam) {
+    const Mat4 vp = ViewProj(*cam);
+    sig.insert(sig.end(), glm::value_ptr(vp), glm::value_ptr(vp) + 16);
+    sig.insert(sig.end(), glm::value_ptr(cam->backgroundColor),
+               glm::value_ptr(cam->backgroundColor) + 4);
+    for (MeshRenderer* r : world.renderers()) {
+      const GameObject* o = r->gameObject();
+      if (!r->enabled || !o || !o->activeInHierarchy() || o->destroyed()) continue;
+      const Mat4 m = o->localToWorld();
+      sig.insert(sig.end(), glm::value_ptr(m), glm::value_ptr(m) + 16);
+      const Material& mat = r->material();
+      sig.insert(sig.end(), glm::value_ptr(mat.color), glm::value_ptr(mat.color) + 4);
+      sig.push_back(static_cast<float>(r->mesh));
+      sig.push_back(
+          static_cast<float>(reinterpret_cast<uintptr_t>(mat.mainTexture.get()) & 0xffffff));
+    }
+  }
+  if (sig == drawn_) return true;
+  drawn_.swap(sig);
+  return false;
+}
+
 void Renderer::Draw(World& world, int width, int height) {
-  if (!context_ || emscripten_is_webgl_context_lost(context_)) return;
+  if (!context_) return;
+  if (emscripten_is_webgl_context_lost(context_)) {
+    drawn_.clear();
+    return;
+  }
+  // A canvas that is not drawn to keeps showing its last frame: frames in
+  // which nothing moved cost nothing.
+  if (Unchanged(world, width, height)) return;
   glViewport(0, 0, width, height);
   Camera* cam = world.mainCamera();
   Color bg = cam ? cam->backgroundColor : kClear;

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 
@@ -37,6 +38,8 @@ class Renderer {
   void Upload(MeshBuffers& m, const std::vector<float>& vertices,
               const std::vector<uint16_t>& indices);
   GLuint TextureFor(const TexturePtr& texture);
+  // True when the frame would look exactly like the one drawn last.
+  bool Unchanged(World& world, int width, int height);
 
   int context_ = 0;
   GLuint program_ = 0;
@@ -45,6 +48,7 @@ class Renderer {
   MeshBuffers cube_, quad_, sticker_;
   GLuint white_ = 0;
   std::map<std::string, GLuint> textures_;
+  std::vector<float> signature_, drawn_;
 };
 
 }  // namespace engine::web

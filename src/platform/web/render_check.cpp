@@ -1,0 +1,57 @@
+#include "platform/web/render_check.h"
+
+namespace engine::web {
+
+namespace {
+
+class Spin : public Component {
+ public:
+  void Update() override { gameObject()->Rotate(kUp, 24.0f * Time().deltaTime); }
+};
+
+}  // namespace
+
+void BuildRenderCheck(World& world) {
+  GameObject* cam = world.CreateObject("Main Camera");
+  cam->SetPosition({0.0f, 0.0f, -15.0f});
+  auto* camera = cam->AddComponent<Camera>();
+  camera->fieldOfView = 38.0f;
+
+  GameObject* cube = world.CreateObject("Render check cube");
+  cube->SetRotation(QuatFromEuler(25.0f, -35.0f, 0.0f));
+  cube->AddComponent<Spin>();
+  GameObject* body = cube->AddChild("Body");
+  body->SetLocalScale(Vec3(3.0f));
+  auto* bodyRenderer = body->AddComponent<MeshRenderer>(Mesh::Cube);
+  bodyRenderer->material().color = {0.05f, 0.055f, 0.065f, 1.0f};
+  body->AddComponent<BoxCollider>();
+
+  struct Face {
+    const char* name;
+    Vec3 normal;
+    Color color;
+  };
+  const Face faces[6] = {
+      {"Front", {0, 0, -1}, {0.0f, 0.62f, 0.28f, 1}}, {"Right", {1, 0, 0}, {1.0f, 0.35f, 0.0f, 1}},
+      {"Back", {0, 0, 1}, {0.0f, 0.27f, 0.68f, 1}},   {"Left", {-1, 0, 0}, {0.72f, 0.07f, 0.2f, 1}},
+      {"Top", {0, 1, 0}, {1.0f, 0.84f, 0.0f, 1}},     {"Bottom", {0, -1, 0}, {1.0f, 1.0f, 1.0f, 1}},
+  };
+  for (const Face& f : faces) {
+    // The sticker's visible side (-Z) faces outwards.
+    const Quat turn = LookRotation(-f.normal, std::abs(f.normal.y) > 0.5f ? kForward : kUp);
+    const Vec3 u = turn * kRight;
+    const Vec3 v = turn * kUp;
+    for (int i = 0; i < 9; ++i) {
+      GameObject* s = cube->AddChild(std::string(f.name) + " " + std::to_string(i));
+      const float cx = static_cast<float>(i % 3 - 1);
+      const float cy = static_cast<float>(1 - i / 3);
+      s->SetLocalPosition(f.normal * 1.502f + u * cx + v * cy);
+      s->SetLocalRotation(turn);
+      s->SetLocalScale(Vec3(0.92f, 0.92f, 1.0f));
+      s->AddComponent<MeshRenderer>(Mesh::Sticker)->material().color = f.color;
+      s->AddComponent<BoxCollider>(Vec3(0.0f), Vec3(1.0f, 1.0f, 0.05f));
+    }
+  }
+}
+
+}  // namespace engine::web
