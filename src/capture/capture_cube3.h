@@ -1,0 +1,119 @@
+// CaptureCube3: the colour capture screen of the scene "GetCubeV2".
+//
+// The user taps a sticker of the 3D cube and presses a colour button; the
+// selection then moves on by itself through the face in front, in the
+// reading order that matches how the cube is turned. Swipes turn the whole
+// cube a quarter turn. Done reads the colours back into a facelet grid,
+// checks the colour set, copies the grid into the global object and the
+// solver (a MovesTestComponent on this object), solves it and opens the
+// solution scene. A six-page tutorial shows on first use.
+//
+// Orientation: `top` and `front` name the faces of the model ("Front",
+// "Right", "Back", "Left", "Top", "Bottom") that face up and towards the
+// user. Stickers are the objects "<face> <index>" under `Cube`.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "capture/touch_gesture.h"
+#include "cube/grid.h"
+#include "platform/engine.h"
+#include "solver/diagnosis.h"
+#include "solver/validation.h"
+
+class Lang;
+class MovesTestComponent;
+
+class CaptureCube3 : public engine::Component, public ColourSetValidation {
+ public:
+  // ---- Set in the scene ----
+  engine::GameObject* cam = nullptr;          // camera: renders the cube, casts the tap ray
+  engine::GameObject* Cube = nullptr;         // found at start: "Torvic's cube"
+  engine::GameObject* TorvicsCube = nullptr;  // turned towards `target`; the camera looks at it
+  engine::GameObject* selectedBlock = nullptr;
+  engine::Prefab Click;                       // tap feedback
+  engine::Prefab BadClick;                    // error feedback
+  std::array<engine::Material, 6> Materials;  // index = colour code
+  engine::Material Gray;                      // a sticker not entered yet
+  bool lerp = false;                          // the selected sticker pulses
+  Grid cube{};                                // the captured colours
+  // (`count` and the flags `eYG` … `cRGW` come from ColourSetValidation.)
+  engine::Quat target = engine::QuatIdentity();
+  engine::Text* Msg = nullptr;  // the message box's text
+  engine::GameObject* Global = nullptr;
+  engine::GameObject* MessageBox = nullptr;
+  TouchGesture::GestureSettings GestureSetting;
+  std::unique_ptr<TouchGesture> touch1;
+  std::string top = "Top";
+  std::string front = "Front";
+  engine::GameObject* Tutorial = nullptr;  // its first six children are the pages
+  std::array<engine::GameObject*, 6> tuts{};
+  int currentTut = 0;
+
+  // ---- Run by the engine ----
+  void Start() override;
+  // The selected sticker's pulse and tap selection.
+  void Update() override;
+  // Camera look-at and the cube's easing towards `target`.
+  void FixedUpdate() override;
+
+  // ---- Bound to the controls ----
+  void SetColor(int c);
+  void PaintGray();
+  void Done();
+  void LoadMainMenu();
+  void ShowMessage(const std::string& msg);
+  void CloseMessage();
+  void TurnUp();
+  void TurnDown();
+  void TurnLeft();
+  void TurnRight();
+  void SetTopAndFront(const std::string& dir);
+  void SetDefaultFocus();
+  void NextTut();
+  void SkipTutotorial();
+
+  // ---- Internal (public for tests) ----
+  // The sticker index after `current` in the reading order of (`top`,
+  // `front`); `current` itself when the pair has no order.
+  int GetNextBlock(int current) const;
+  static void CopyCube(const Grid& cubeFrom, Grid& cubeTo);
+  // The instruction text, and the labels of the buttons (objects under this
+  // one named "txt_Done", "txt_Clear", "txt_BackToMenu", "txt_CloseMessage",
+  // "txt_TutorialNext", "txt_TutorialSkip", shown or not).
+  void SetText();
+  void StartTutorial();
+  // The colour-set validation of `cube`.
+  bool IsValid() { return ColourSetValidation::IsValid(cube); }
+  bool TutorialShowing() const;
+  // The sticker object "<face> <index>" of this cube (shown or not), or null.
+  engine::GameObject* Sticker(std::string_view face, int index) const;
+  // The message shown when valid colours could not be solved: the general
+  // text, then what seems to be wrong with the grid.
+  std::string NotSolvableMessage(const Diagnosis& diagnosis) const;
+
+  // The reading orders: `first` is the sticker that gets the focus after a
+  // turn, `next[i]` the sticker after i.
+  struct ReadingOrder {
+    int first;
+    std::array<int, 9> next;
+  };
+  static const ReadingOrder kOrderA, kOrderB, kOrderC, kOrderD;
+  // The order that reads the face in front for (top, front), if any.
+  static const ReadingOrder* OrderFor(std::string_view top, std::string_view front);
+
+ private:
+  Lang* LangTable() const;
+  std::string TextOf(std::string_view key) const;
+  void SpawnClick();
+  void SpawnBadClick();
+  void Select(engine::GameObject* sticker);
+  void Unhighlight();
+  void SetTutorialText(int page);
+  void Turn(float x, float y, float z, const char* dir);
+  MovesTestComponent* Solver() const;
+};

@@ -1,0 +1,64 @@
+// The 3D cube shared by the screens that show one: a dark body and 54
+// hit-testable sticker objects named "Front 0" … "Bottom 8", placed so that
+// each face shows its stickers 0..8 row by row as seen from outside (the side
+// faces with Top up, Top from above with Back at the top of the view, Bottom
+// from below with Front at the top of the view).
+//
+// The cube's own space: left-handed, +X right, +Y up, +Z away from a viewer
+// at the default camera pose. Front faces -Z (the viewer), Back +Z, Right +X,
+// Left -X, Top +Y, Bottom -Y. Pieces are unit cubes; the cube spans -1.5..1.5.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "cube/grid.h"
+#include "platform/engine.h"
+
+namespace cube_model {
+
+// The name of the cube object.
+inline constexpr const char* kCubeName = "Torvic's cube";
+
+// Sticker materials: `colours[k]` shows colour code k, `gray` a sticker that
+// has no colour yet. Each one has a main texture of its own (a coloured
+// square with a small symbol, so the colours can be told apart without
+// seeing them), which is how a sticker's colour is read back.
+struct StickerMaterials {
+  std::array<engine::Material, 6> colours;
+  engine::Material gray;
+};
+
+// Loads the textures "Stickers/Red" … "Stickers/White" and "Stickers/Gray".
+// A texture that cannot be loaded is replaced by one made in code, so the
+// materials still differ by their main textures (they then draw plain).
+StickerMaterials LoadStickerMaterials();
+
+// "Front 0" … "Bottom 8".
+std::string StickerName(int face, int index);
+
+// Outward normal of a face in the cube's own space.
+engine::Vec3 FaceNormal(int face);
+// Centre of a sticker on the cube's surface, in the cube's own space.
+engine::Vec3 StickerPosition(int face, int index);
+
+struct CubeModel {
+  engine::GameObject* root = nullptr;  // kCubeName
+  engine::GameObject* body = nullptr;  // the dark body, not hit-testable
+  // stickers[face][index], children of root.
+  std::array<std::array<engine::GameObject*, 9>, 6> stickers{};
+};
+
+// Builds the cube as a root of the loaded scene (or a child of `parent`) at
+// `position`: every centre in its face's colour of the standard scheme
+// (Front GREEN, Right ORANGE, Back BLUE, Left RED, Top YELLOW, Bottom WHITE),
+// every other sticker grey.
+CubeModel BuildCubeModel(engine::World& world, const StickerMaterials& materials,
+                         engine::Vec3 position = engine::Vec3(0.0f),
+                         engine::GameObject* parent = nullptr);
+
+// Gives every sticker the material of its colour in `grid` (values outside
+// 0..5 give grey).
+void Paint(const CubeModel& model, const StickerMaterials& materials, const Grid& grid);
+
+}  // namespace cube_model

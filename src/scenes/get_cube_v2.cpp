@@ -1,0 +1,113 @@
+#include "scenes/get_cube_v2.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "app/data.h"
+#include "capture/capture_cube3.h"
+#include "capture/moves_test_component.h"
+#include "scenes/app_prefabs.h"
+#include "scenes/cube_model.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct ColourButton {
+  int code;
+  const char* name;    // object names "btn_<name>", "txt_<name>"
+  const char* style;   // role class of its colour
+  const char* symbol;  // the mark its stickers carry
+};
+
+// Opposite colours side by side: White Yellow, Green Blue, Red Orange.
+constexpr std::array<ColourButton, 6> kColourButtons = {{
+    {WHITE, "White", "white", ""},
+    {YELLOW, "Yellow", "yellow", "\u25C6"},
+    {GREEN, "Green", "green", "\u25B2"},
+    {BLUE, "Blue", "blue", "\u25A0"},
+    {RED, "Red", "red", "\u25CF"},
+    {ORANGE, "Orange", "orange", "\u2715"},
+}};
+
+// The camera looks at the cube from above its front face and a little from
+// the right, so that Front, Top and Right show.
+constexpr float kCameraDistance = 9.0f;
+constexpr float kCameraElevation = 27.0f;  // degrees
+constexpr float kCameraAzimuth = 22.0f;    // degrees, towards the Right face
+
+engine::Vec3 CameraPosition() {
+  const float e = glm::radians(kCameraElevation);
+  const float a = glm::radians(kCameraAzimuth);
+  return kCameraDistance *
+         engine::Vec3(std::sin(a) * std::cos(e), std::sin(e), -std::cos(a) * std::cos(e));
+}
+
+}  // namespace
+
+void BuildGetCubeV2(engine::World& world) {
+  // The menu makes the global object; a capture screen opened on its own
+  // makes it here, so that its texts and the solve still work.
+  if (!world.Find(kGlobalName)) world.Spawn(app_prefabs::GlobalPrefab());
+
+  GameObject* camera = world.CreateObject("Main Camera");
+  camera->AddComponent<engine::Camera>();
+  camera->SetPosition(CameraPosition());
+  camera->LookAt(engine::Vec3(0.0f));
+
+  const cube_model::StickerMaterials materials = cube_model::LoadStickerMaterials();
+  const cube_model::CubeModel model = cube_model::BuildCubeModel(world, materials);
+
+  GameObject* screen = engine::MakePanel(nullptr, "CaptureCanvas", "screen capture");
+  auto* capture = screen->AddComponent<CaptureCube3>();
+  screen->AddComponent<MovesTestComponent>();
+  capture->cam = camera;
+  capture->TorvicsCube = model.root;
+  capture->Click = app_prefabs::ClickPrefab();
+  capture->BadClick = app_prefabs::BadClickPrefab();
+  capture->Materials = materials.colours;
+  capture->Gray = materials.gray;
+
+  engine::MakeText(screen, "instruction_text", "", "text capture-instructions");
+  engine::MakePanel(screen, "CubeView", "viewport3d");
+
+  GameObject* colours = engine::MakePanel(screen, "ColourButtons", "row colour-buttons");
+  for (const ColourButton& b : kColourButtons) {
+    const int code = b.code;
+    engine::MakeButton(colours, std::string("btn_") + b.name, std::string("txt_") + b.name,
+                       b.symbol, std::string("button colour ") + b.style,
+                       [capture, code] { capture->SetColor(code); });
+  }
+
+  GameObject* actions = engine::MakePanel(screen, "CaptureActions", "row capture-actions");
+  engine::MakeButton(actions, "btn_MainMenu", "txt_BackToMenu", "", "button secondary",
+                     [capture] { capture->LoadMainMenu(); });
+  engine::MakeButton(actions, "btn_Clear", "txt_Clear", "", "button secondary",
+                     [capture] { capture->PaintGray(); });
+  engine::MakeButton(actions, "btn_Done", "txt_Done", "", "button primary",
+                     [capture] { capture->Done(); });
+
+  GameObject* box = engine::MakePanel(screen, "MessageBox", "overlay");
+  GameObject* dialog = engine::MakePanel(box, "MessageDialog", "dialog");
+  capture->Msg = engine::MakeText(dialog, "txt_Message", "", "text")->GetComponent<engine::Text>();
+  engine::MakeButton(dialog, "btn_CloseMessage", "txt_CloseMessage", "", "button primary",
+                     [capture] { capture->CloseMessage(); });
+  capture->MessageBox = box;
+
+  GameObject* tutorial = engine::MakePanel(screen, "Tutorial", "overlay capture-tutorial");
+  for (int k = 0; k < 6; ++k) {
+    const std::string n = std::to_string(k);
+    GameObject* page = engine::MakePanel(tutorial, "TutorialPage" + n, "dialog");
+    engine::MakeText(page, "txt_TutorialPage" + n, std::to_string(k + 1) + " / 6", "caption");
+    engine::MakeText(page, "txt_Tutorial" + n, "", "text");
+    GameObject* row = engine::MakePanel(page, "TutorialButtons" + n, "row");
+    if (k < 5)
+      engine::MakeButton(row, "btn_TutorialSkip", "txt_TutorialSkip", "", "button secondary",
+                         [capture] { capture->SkipTutotorial(); });
+    engine::MakeButton(row, "btn_TutorialNext", k < 5 ? "txt_TutorialNext" : "txt_TutorialFinish",
+                       "", "button primary", [capture] { capture->NextTut(); });
+  }
+  tutorial->SetActive(false);
+  capture->Tutorial = tutorial;
+}
