@@ -21,7 +21,7 @@ constexpr double kDeg = std::numbers::pi / 180;
 
 constexpr double kStickerHalf = 0.41;   // half the sticker side; a cubie face is 1 x 1
 constexpr double kStickerRound = 0.12;  // corner radius
-constexpr double kBleed = 0.025;        // stickers reach this far under the body's edge
+constexpr double kBleed = 0.05;         // stickers reach this far under the body's edge
 const char* const kBodyColour = "#1d1f24";
 
 struct Rgb {
@@ -377,13 +377,51 @@ std::string StickerFill(const Face& f, int colour) {
   return Hex(base.r * k, base.g * k, base.b * k);
 }
 
-std::string BlockSvg(const Face& f, const Camera& cam, int colour) {
-  PathData d;
-  for (const Poly& p : StickerShape(f, cam)) d.Polygon(p);
+// Whether the sticker's quadrilateral, rounded to whole canvas units, still
+// covers its hole and stays under the body (`body`: every visible piece of the
+// pose in canvas units, counter-clockwise): then whole units are exact enough.
+bool WholeUnitsFit(const Face& f, const Camera& cam, const std::vector<Poly>& shape,
+                   const std::vector<Poly>& body) {
+  if (shape.size() != 1) return false;
+  Poly rounded;
+  for (V2 q : shape[0]) rounded.push_back({std::round(q.x), std::round(q.y)});
+  rounded = Ccw(rounded);
+  const Poly hole = Ccw(ToCanvas(StickerPoly(f, cam, kStickerHalf)));
+  return CoveredArea(rounded, body) >= SignedArea(rounded) * 0.9999 &&
+         CoveredArea(hole, {rounded}) >= SignedArea(hole) * 0.9999;
+}
+
+std::string BlockSvg(const Face& f, const Camera& cam, int colour,
+                     const std::vector<Poly>& bodyPieces) {
+  const std::vector<Poly> shape = StickerShape(f, cam);
+  PathData d(WholeUnitsFit(f, cam, shape, bodyPieces));
+  for (const Poly& p : shape) d.Polygon(p);
   std::string body = "<path d=\"" + d.str() + "\" fill=\"" + StickerFill(f, colour) + "\"/>";
   // The mark is left out when the sticker's middle is partly hidden.
   if (FullyVisible(StickerPoly(f, cam, 0.2), f.visible)) body += MarkSvg(f, cam, colour);
   return Document(body);
+}
+
+// The polyline with its points `spacing` apart along its length (ends kept).
+std::vector<V2> Resample(const std::vector<V2>& line, double spacing) {
+  double total = 0;
+  for (size_t i = 1; i < line.size(); ++i) total += Length(line[i] - line[i - 1]);
+  const int n = std::max(1, int(std::lround(total / spacing)));
+  std::vector<V2> out = {line.front()};
+  size_t seg = 1;
+  double walked = 0;  // length up to line[seg - 1]
+  for (int k = 1; k < n; ++k) {
+    const double at = total * k / n;
+    while (seg + 1 < line.size() && walked + Length(line[seg] - line[seg - 1]) < at) {
+      walked += Length(line[seg] - line[seg - 1]);
+      ++seg;
+    }
+    const double len = Length(line[seg] - line[seg - 1]);
+    out.push_back(line[seg - 1] +
+                  (line[seg] - line[seg - 1]) * (len > 0 ? (at - walked) / len : 0));
+  }
+  out.push_back(line.back());
+  return out;
 }
 
 // The arrow: a dark halo under a light shaft with a pointed head.
@@ -467,11 +505,14 @@ MoveDrawing DrawMove(const std::string& token) {
     const Poly sticker = StickerPoly(f, cam, kStickerHalf);
     out.visibleStickers[b] = CoveredArea(sticker, f.visible) / SignedArea(sticker);
   }
+  std::vector<Poly> bodyPieces;
+  for (const Face& f : pose.faces)
+    for (const Poly& piece : f.visible) bodyPieces.push_back(Ccw(ToCanvas(piece)));
   for (const Block& b : shown) {
     auto it = byBlock.find(b);
     if (it == byBlock.end()) continue;  // not in view: reported through visibleStickers
     for (int colour = 0; colour < 6; ++colour) {
-      out.blocks.emplace_back(BlockName(b, colour), BlockSvg(*it->second, cam, colour));
+      out.blocks.emplace_back(BlockName(b, colour), BlockSvg(*it->second, cam, colour, bodyPieces));
       out.stickers[b].fills[colour] = StickerFill(*it->second, colour);
     }
     out.stickers[b].shape = StickerShape(*it->second, cam);
@@ -514,10 +555,14 @@ MoveDrawing DrawMove(const std::string& token) {
       }
     }
   }
-  for (V2 q : pose.arrow) out.arrow.push_back(TheFit()(q));
+  // Even spacing along the arrow keeps its rounded points from wobbling.
+  std::vector<V2> dense;
+  for (V2 q : pose.arrow) dense.push_back(TheFit()(q));
+  out.arrow = Resample(dense, 2.5);
   out.arrowContent = ArrowSvg(out.arrow);
   out.border = Document("<path d=\"" + body.str() + "\" fill=\"" + kBodyColour +
-                        "\" fill-rule=\"evenodd\"/>" + out.arrowContent);
+                        "\" fill-rule=\"evenodd\" stroke=\"" + kBodyColour +
+                        "\" stroke-width=\".8\" stroke-linejoin=\"round\"/>" + out.arrowContent);
   out.bodyContent = "<path d=\"" + plainBody.str() + "\" fill=\"" + kBodyColour + "\"/>";
   return out;
 }
@@ -580,7 +625,7 @@ std::string PanelSvg(const Panel& panel) {
     start = end + 1;
   }
   Grid grid = SolvedGrid();
-  std::map<std::string, PathData> byFill;  // stickers of one fill share one path
+  std::map<std::string, PathData> byFill;  // stickers of one fill share one path, in whole units
   std::string defs, bodies, arrows, labels;
   std::map<std::string, MoveDrawing> drawings;
   for (size_t k = 0; k < moves.size(); ++k) {
@@ -596,7 +641,8 @@ std::string PanelSvg(const Panel& panel) {
     }
     const double dx = kCanvas * k;
     for (const auto& [block, sticker] : drawings[token].stickers) {
-      PathData& d = byFill[sticker.fills[grid[block.set][block.index]]];
+      PathData& d =
+          byFill.try_emplace(sticker.fills[grid[block.set][block.index]], true).first->second;
       for (Poly p : sticker.plain) {
         for (V2& q : p) q.x += dx;
         d.Polygon(p);

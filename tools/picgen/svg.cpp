@@ -42,7 +42,7 @@ void PathData::Number(long tenths) {
 }
 
 void PathData::Delta(V2 p) {
-  const long x = Tenths(p.x), y = Tenths(p.y);
+  const long x = Snap(p.x), y = Snap(p.y);
   Number(x - cx_);
   Number(y - cy_);
   cx_ = x;
@@ -51,7 +51,7 @@ void PathData::Delta(V2 p) {
 
 void PathData::MoveTo(V2 p) {
   Command('M');
-  const long x = Tenths(p.x), y = Tenths(p.y);
+  const long x = Snap(p.x), y = Snap(p.y);
   Number(x);
   Number(y);
   cx_ = sx_ = x;
@@ -59,7 +59,7 @@ void PathData::MoveTo(V2 p) {
 }
 
 void PathData::LineTo(V2 p) {
-  const long x = Tenths(p.x), y = Tenths(p.y);
+  const long x = Snap(p.x), y = Snap(p.y);
   if (x == cx_ && y == cy_) return;
   if (y == cy_) {
     Command('h');
@@ -77,8 +77,8 @@ void PathData::LineTo(V2 p) {
 
 void PathData::QuadTo(V2 c, V2 p) {
   Command('q');
-  Number(Tenths(c.x) - cx_);
-  Number(Tenths(c.y) - cy_);
+  Number(Snap(c.x) - cx_);
+  Number(Snap(c.y) - cy_);
   Delta(p);
 }
 

@@ -1,6 +1,7 @@
 // Compact SVG text: coordinates in tenths of a unit, relative path commands.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ std::string FormatTenths(long tenths);
 // command is written relative to the rounded current point, so no error adds up.
 class PathData {
  public:
+  // `wholeUnits` rounds every point to whole units instead of tenths.
+  explicit PathData(bool wholeUnits = false) : step_(wholeUnits ? 10 : 1) {}
   void MoveTo(V2 p);
   void LineTo(V2 p);
   void QuadTo(V2 c, V2 p);
@@ -27,9 +30,11 @@ class PathData {
   bool empty() const { return d_.empty(); }
 
  private:
+  long Snap(double v) const { return std::lround(v * 10 / step_) * step_; }
   void Command(char c);
   void Number(long tenths);
   void Delta(V2 p);
+  long step_;
   char last_ = 0;
   bool lastHasDot_ = false;
   long cx_ = 0, cy_ = 0, sx_ = 0, sy_ = 0;
