@@ -19,9 +19,11 @@ fi
 cmake --build "$BUILD" -j "$JOBS" --target cube_web
 
 PICTURES=$BUILD/pictures
-rm -rf "$PICTURES"
-mkdir -p "$PICTURES"
-if [ -f tools/picgen/CMakeLists.txt ]; then
+if [ "${CUBE_REUSE_PICTURES:-0}" = 1 ] && [ -d "$PICTURES/Images" ]; then
+  echo "== web: pictures kept from the last build (CUBE_REUSE_PICTURES=1)"
+elif [ -f tools/picgen/CMakeLists.txt ]; then
+  rm -rf "$PICTURES"
+  mkdir -p "$PICTURES"
   echo "== web: pictures (picgen, native build $NATIVE)"
   if [ ! -f "$NATIVE/build.ninja" ]; then
     cmake -S . -B "$NATIVE" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -29,6 +31,8 @@ if [ -f tools/picgen/CMakeLists.txt ]; then
   cmake --build "$NATIVE" -j "$JOBS" --target picgen
   "$NATIVE/tools/picgen/picgen" --out "$PICTURES"
 else
+  rm -rf "$PICTURES"
+  mkdir -p "$PICTURES"
   echo "== web: no picgen yet, no generated pictures"
 fi
 

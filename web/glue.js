@@ -496,6 +496,12 @@
     },
   };
   window.addEventListener('popstate', () => {
+    // Back over a full-screen advert closes the advert and stays put.
+    if (pushed && !$('ad-interstitial').hidden) {
+      history.pushState({ cubeScreen: true }, '');
+      $('ad-interstitial-close').click();
+      return;
+    }
     if (pushed) {
       // Back pressed on a screen: go home, the entry is already gone.
       pushed = false;

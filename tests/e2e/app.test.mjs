@@ -2,9 +2,7 @@
 // button, adverts and quitting, on a phone and on a desktop.
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import {
   BASE_URL,
@@ -17,7 +15,7 @@ import {
   openContext,
   press,
   scene,
-  startServer,
+  serveVariant,
   waitScene,
   watchErrors,
   withPage,
@@ -211,20 +209,11 @@ describe('on a phone', () => {
 });
 
 test('adverts turned off in ads.json show nothing', async (t) => {
-  // A copy of the site whose settings turn adverts off, bundled again and
-  // served on a server of its own.
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-site-'));
-  const assets = path.join(dir, 'assets');
-  const site = path.join(dir, 'site');
-  fs.cpSync(SITE, site, { recursive: true });
-  fs.cpSync(path.join(ROOT, 'assets'), assets, { recursive: true });
-  const settings = JSON.parse(fs.readFileSync(path.join(assets, 'ads.json'), 'utf8'));
-  const off = JSON.stringify({ ...settings, enabled: false, loadDelayMs: 100 });
-  fs.writeFileSync(path.join(assets, 'ads.json'), off);
-  fs.writeFileSync(path.join(site, 'ads.json'), off);
-  const pictures = path.join(path.dirname(SITE), 'pictures');
-  execFileSync(process.execPath, [path.join(ROOT, 'web/tools/bundle.mjs'), site, assets, pictures]);
-  const server = await startServer(site);
+  const server = await serveVariant((assets) => {
+    const file = path.join(assets, 'ads.json');
+    const settings = JSON.parse(fs.readFileSync(file, 'utf8'));
+    fs.writeFileSync(file, JSON.stringify({ ...settings, enabled: false, loadDelayMs: 100 }));
+  });
   const ctx = await openContext(PHONE);
   try {
     await withPage(ctx, 'adverts-off', async (page) => {
@@ -247,7 +236,74 @@ test('adverts turned off in ads.json show nothing', async (t) => {
   } finally {
     await ctx.close();
     await server.stop();
-    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('texts from the language pack are shown as text, never as markup', async (t) => {
+  // The menu label holds HTML and a colour word; only the colour becomes markup.
+  const hostile = 'Solve Red <img src=x onerror="window.__injected=1"><b>bold</b>&amp;';
+  const server = await serveVariant((assets) => {
+    const file = path.join(assets, 'LanguagePackAll.xml');
+    const xmlText = fs.readFileSync(file, 'utf8');
+    const escaped = hostile.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+    fs.writeFileSync(file, xmlText.replace('<Text name="DrawCube" value="Solve my cube"/>', `<Text name="DrawCube" value="${escaped}"/>`));
+  });
+  const ctx = await openContext(DESKTOP);
+  try {
+    await withPage(ctx, 'pack-text', async (page) => {
+      await openApp(page, server.url);
+      if (!(await hasMenu(page))) return t.skip(NO_MENU);
+      const label = page.locator('[data-name="txt_CaptureCube"]').first();
+      await page.waitForFunction(() => document.querySelector('[data-name="txt_CaptureCube"]').textContent.includes('Solve'));
+      assert.equal(await label.textContent(), hostile);
+      assert.equal(await label.locator('img, b').count(), 0);
+      assert.equal(await label.locator('span.rt-red').textContent(), 'Red');
+      assert.equal(await page.evaluate(() => window.__injected), undefined);
+    });
+  } finally {
+    await ctx.close();
+    await server.stop();
+  }
+});
+
+test('when storage refuses to save, the app logs it and goes on', async (t) => {
+  const ctx = await openContext(PHONE);
+  try {
+    await withPage(ctx, 'storage-failure', async (page) => {
+      await page.addInitScript(() => {
+        Storage.prototype.setItem = () => {
+          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        };
+      });
+      const errors = watchErrors(page);
+      await openApp(page);
+      if (!(await hasMenu(page))) return t.skip(NO_MENU);
+      const log = await page.evaluate(() => window.cubeApp.log());
+      assert.ok(log.some((l) => l.startsWith('Preference "CurrentLanguage" could not be stored')), log.join('\n'));
+      await press(page, PHONE, buttonOf('txt_KnowYourCube'));
+      await waitScene(page, 'KnowYourCube');
+      assert.deepStrictEqual(errors, []);
+    });
+  } finally {
+    await ctx.close();
+  }
+});
+
+test('3D objects report their screen rectangle through the camera', async () => {
+  const ctx = await openContext(PHONE);
+  try {
+    await withPage(ctx, 'rect-3d', async (page) => {
+      await page.goto(`${BASE_URL}?render-check`);
+      await page.waitForFunction(() => window.cubeApp && window.cubeApp.scene() === 'WebRenderCheck');
+      const r = await page.evaluate(() => ({ body: window.cubeApp.rect('Body'), none: window.cubeApp.rect('No such object') }));
+      assert.equal(r.none, null);
+      assert.ok(r.body.width > 50 && r.body.height > 50, JSON.stringify(r.body));
+      // Centred on the screen, inside it.
+      assert.ok(Math.abs(r.body.x + r.body.width / 2 - 195) < 20, JSON.stringify(r.body));
+      assert.ok(r.body.x >= 0 && r.body.x + r.body.width <= 390);
+    });
+  } finally {
+    await ctx.close();
   }
 });
 

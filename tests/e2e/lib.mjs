@@ -2,7 +2,7 @@
 // playwright-core, phone and desktop contexts, the static server, console
 // error capture and screenshots of failures.
 import { chromium } from 'playwright-core';
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
@@ -142,5 +142,28 @@ export async function startServer(site = SITE) {
         child.once('exit', () => resolve());
         child.kill('SIGTERM');
       }),
+  };
+}
+
+// A copy of the built site with changed resources, bundled again, on a server
+// of its own: edit(assetsDir) changes files of the copied assets folder
+// (ads.json is also copied beside the page). Returns { url, stop }.
+export async function serveVariant(edit) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-site-'));
+  const assets = path.join(dir, 'assets');
+  const site = path.join(dir, 'site');
+  fs.cpSync(SITE, site, { recursive: true });
+  fs.cpSync(path.join(ROOT, 'assets'), assets, { recursive: true });
+  edit(assets);
+  fs.copyFileSync(path.join(assets, 'ads.json'), path.join(site, 'ads.json'));
+  const pictures = path.join(path.dirname(SITE), 'pictures');
+  execFileSync(process.execPath, [path.join(ROOT, 'web/tools/bundle.mjs'), site, assets, pictures]);
+  const server = await startServer(site);
+  return {
+    url: server.url,
+    stop: async () => {
+      await server.stop();
+      fs.rmSync(dir, { recursive: true, force: true });
+    },
   };
 }

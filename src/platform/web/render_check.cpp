@@ -13,7 +13,7 @@ class Spin : public Component {
 
 void BuildRenderCheck(World& world) {
   GameObject* cam = world.CreateObject("Main Camera");
-  cam->SetPosition({0.0f, 0.0f, -15.0f});
+  cam->SetPosition({0.0f, 0.0f, -18.0f});
   auto* camera = cam->AddComponent<Camera>();
   camera->fieldOfView = 38.0f;
 
