@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <set>
 #include <stdexcept>
 
 #include "layout.h"
@@ -713,6 +714,20 @@ bool WriteAll(const std::string& assetsDir, const std::vector<File>& files, std:
     if (!out.flush()) {
       *error = "cannot write " + path.string();
       return false;
+    }
+  }
+  // A folder is read as "all textures of the folder", so pictures left over
+  // from an earlier run (a renamed block, say) must go.
+  std::set<fs::path> written, folders;
+  for (const File& f : files) {
+    written.insert(fs::path(assetsDir) / f.path);
+    folders.insert((fs::path(assetsDir) / f.path).parent_path());
+  }
+  for (const fs::path& folder : folders) {
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+      if (e.is_regular_file() && e.path().extension() == ".svg" && !written.count(e.path()))
+        fs::remove(e.path(), ec);
     }
   }
   return true;

@@ -189,6 +189,21 @@ TEST(Picgen, BuildWroteTheSamePictures) {
   }
 }
 
+TEST(Picgen, WriteAllLeavesNoPictureFromAnEarlierRun) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "picgen_test_stale";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "Images/F");
+  std::ofstream(dir / "Images/F/99Z.svg") << "<svg/>";
+  std::ofstream(dir / "Images/F/notes.txt") << "not a picture";
+  std::string error;
+  ASSERT_TRUE(picgen::WriteAll(dir.string(), {{"Images/F/F.svg", "<svg/>"}}, &error)) << error;
+  EXPECT_TRUE(fs::exists(dir / "Images/F/F.svg"));
+  EXPECT_FALSE(fs::exists(dir / "Images/F/99Z.svg"));
+  EXPECT_TRUE(fs::exists(dir / "Images/F/notes.txt"));
+  fs::remove_all(dir);
+}
+
 TEST(Picgen, WriteAllReportsAFolderItCannotMake) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / "picgen_test_blocked";
