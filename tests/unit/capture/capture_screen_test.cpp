@@ -1,0 +1,440 @@
+// The capture screen: tutorial, selection and reading orders, turns, the
+// done button's checks and solve, feedback.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "capture/moves_test_component.h"
+#include "capture_fixture.h"
+#include "cube/pieces.h"
+#include "solver/moves_test.h"
+#include "solver/random_source.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+const std::string kTutored = "CaptureCubeTutored";
+
+Grid Scrambled(uint64_t seed) {
+  MovesTest m;
+  m.InitializeCube();
+  m.random.Seed(seed);
+  m.RandomMoves(40);
+  return m.cube;
+}
+
+// ---------------------------------------------------------------- tutorial
+
+TEST_F(CaptureScene, TutorialOpensOnFirstStartAndBlocksTheScreen) {
+  for (bool storedZero : {false, true}) {
+    SCOPED_TRACE(storedZero ? "stored 0" : "missing");
+    d.prefs().DeleteKey(kTutored);
+    if (storedZero) d.prefs().SetInt(kTutored, 0);
+    Open(false);
+    EXPECT_TRUE(d.IsShown("Tutorial"));
+    EXPECT_TRUE(d.IsShown("TutorialPage0"));
+    for (int k = 1; k < 6; ++k) EXPECT_FALSE(d.IsShown("TutorialPage" + std::to_string(k)));
+    EXPECT_EQ(d.TextOf("txt_Tutorial0"), english.getString("CaptureCubeTut0"));
+    EXPECT_FALSE(english.getString("CaptureCubeTut0").empty());
+
+    // While it shows, done does nothing, back only clicks, clear only clicks.
+    d.audio().Clear();
+    screen().Done();
+    EXPECT_FALSE(d.IsShown("MessageBox"));
+    ASSERT_TRUE(d.PressButton("btn_TutorialNext"));  // page 1
+    screen().LoadMainMenu();
+    d.StepFrame();
+    EXPECT_EQ(d.sceneName(), "GetCubeV2");
+    EXPECT_EQ(d.audio().Count("click"), 2);
+  }
+}
+
+TEST_F(CaptureScene, SkippingOrFinishingTheTutorialIsRemembered) {
+  for (bool finish : {false, true}) {
+    SCOPED_TRACE(finish ? "finish" : "skip");
+    d.prefs().DeleteKey(kTutored);
+    Open(false);
+    if (finish) {
+      for (int k = 1; k < 6; ++k) {
+        d.Press("btn_TutorialNext");
+        const std::string page = std::to_string(k);
+        EXPECT_TRUE(d.IsShown("TutorialPage" + page));
+        EXPECT_FALSE(d.IsShown("TutorialPage" + std::to_string(k - 1)));
+        EXPECT_EQ(d.TextOf("txt_Tutorial" + page), english.getString("CaptureCubeTut" + page));
+        EXPECT_EQ(d.prefs().HasKey(kTutored), false);
+      }
+      EXPECT_FALSE(d.PressButton("btn_TutorialSkip")) << "the last page has no skip";
+      d.Press("btn_TutorialNext");
+    } else {
+      d.Press("btn_TutorialSkip");
+    }
+    EXPECT_FALSE(d.IsShown("Tutorial"));
+    EXPECT_EQ(d.prefs().GetInt(kTutored), 1);
+    EXPECT_EQ(Selected(), "Front 0");
+
+    // The next start goes straight to capture.
+    RegisterAllScenes();
+    d.LoadScene("GetCubeV2");
+    d.StepFrame();
+    EXPECT_FALSE(d.IsShown("Tutorial"));
+  }
+}
+
+// ---------------------------------------------------------------- start
+
+TEST_F(CaptureScene, StartsGreyWithStandardCentresAndItsTexts) {
+  Open();
+  EXPECT_EQ(d.TextOf("instruction_text"), english.getString("CaptureInstructions"));
+  EXPECT_EQ(d.TextOf("txt_Done"), english.getString("Done"));
+  EXPECT_EQ(d.TextOf("txt_Clear"), english.getString("Clear"));
+  EXPECT_EQ(d.TextOf("txt_BackToMenu"), english.getString("BackToMenu"));
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i)
+      EXPECT_EQ(ColourOf(f, i), i == 4 ? kSolvedFaceColours[f] : 6) << f << " " << i;
+  EXPECT_EQ(Selected(), "Front 0");
+  EXPECT_EQ(screen().top, "Top");
+  EXPECT_EQ(screen().front, "Front");
+  EXPECT_TRUE(d.IsShown("Torvic's cube"));
+  EXPECT_FALSE(d.IsShown("MessageBox"));
+}
+
+TEST_F(CaptureScene, SelectedStickerPulsesAndTurnsWhiteWhenLeft) {
+  Open();
+  d.StepSeconds(2.5f - d.world().time().time);  // the pulse's darkest point
+  const engine::Color dark = MaterialOf(FRONT, 0).color;
+  EXPECT_NEAR(dark.r, 0.5f, 0.03f);
+  EXPECT_NEAR(dark.a, 0.75f, 0.03f);
+  d.Press("btn_Red");
+  EXPECT_EQ(MaterialOf(FRONT, 0).color, engine::kWhite);
+  EXPECT_EQ(Selected(), "Front 1");
+}
+
+// ---------------------------------------------------------------- colours
+
+TEST_F(CaptureScene, EachColourButtonPaintsItsColour) {
+  Open();
+  const std::map<std::string, int> buttons{{"btn_Red", RED},       {"btn_Blue", BLUE},
+                                           {"btn_Green", GREEN},   {"btn_Yellow", YELLOW},
+                                           {"btn_Orange", ORANGE}, {"btn_White", WHITE}};
+  const std::vector<int> orderA{0, 1, 2, 3, 5, 6, 7, 8};
+  size_t step = 0;
+  for (const auto& [button, code] : buttons) {
+    d.Press(button);
+    EXPECT_EQ(ColourOf(FRONT, orderA[step]), code) << button;
+    ++step;
+  }
+  // Clear greys everything but the centres and focuses the first sticker.
+  d.Press("btn_Clear");
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(ColourOf(FRONT, i), i == 4 ? GREEN : 6);
+  EXPECT_EQ(Selected(), "Front 0");
+}
+
+TEST_F(CaptureScene, LastStickerOfTheOrderWrapsToTheFirst) {
+  Open();
+  d.TapObject("Front 8");
+  EXPECT_EQ(Selected(), "Front 8");
+  d.Press("btn_Blue");
+  EXPECT_EQ(ColourOf(FRONT, 8), BLUE);
+  EXPECT_EQ(Selected(), "Front 0");
+
+  // Upside down (order B) the last sticker is 0 and the first 8.
+  screen().TurnUp();
+  screen().TurnUp();
+  ASSERT_EQ(screen().top, "Bottom");
+  ASSERT_EQ(screen().front, "Back");
+  EXPECT_EQ(Selected(), "Back 8");
+  screen().selectedBlock = &d.Object("Back 0");
+  d.Press("btn_Blue");
+  EXPECT_EQ(Selected(), "Back 8");
+}
+
+TEST_F(CaptureScene, PaintingAnotherVisibleFaceMovesOnInTheFrontFace) {
+  Open();
+  d.TapObject("Top 2");
+  EXPECT_EQ(Selected(), "Top 2");
+  d.Press("btn_Yellow");
+  EXPECT_EQ(ColourOf(TOP, 2), YELLOW);
+  EXPECT_EQ(Selected(), "Front 3");
+}
+
+TEST_F(CaptureScene, SetColorWithoutAStickerOnlyClicks) {
+  Open();
+  screen().selectedBlock = nullptr;
+  d.audio().Clear();
+  d.Press("btn_Red");
+  EXPECT_EQ(d.audio().Count("click"), 1);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(ColourOf(FRONT, i), i == 4 ? GREEN : 6);
+
+  screen().selectedBlock = &d.Object("Body");  // not a sticker
+  screen().SetColor(RED);
+  EXPECT_NE(d.MaterialOf("Body").mainTexture, screen().Materials[RED].mainTexture);
+  screen().selectedBlock = &d.Object("Front 0");
+  screen().SetColor(6);  // no such colour
+  EXPECT_EQ(ColourOf(FRONT, 0), 6);
+}
+
+// ---------------------------------------------------------------- taps
+
+TEST_F(CaptureScene, TapOnACentreGivesErrorFeedbackAndKeepsTheSelection) {
+  Open();
+  d.audio().Clear();
+  d.TapObject("Front 4");
+  EXPECT_EQ(d.audio().Calls(), std::vector<std::string>{"error"});
+  EXPECT_TRUE(d.Exists("BadClick"));
+  EXPECT_EQ(Selected(), "Front 0");
+}
+
+TEST_F(CaptureScene, TapOnNothingDoesNothing) {
+  Open();
+  d.StepSeconds(1.5f);  // the start's click object has gone
+  ASSERT_FALSE(d.Exists("Click"));
+  d.audio().Clear();
+  d.Tap(Vec2(8.0f, 8.0f));
+  EXPECT_TRUE(d.audio().Calls().empty());
+  EXPECT_FALSE(d.Exists("Click"));
+  EXPECT_FALSE(d.Exists("BadClick"));
+  EXPECT_EQ(Selected(), "Front 0");
+}
+
+TEST_F(CaptureScene, TapOnAStickerSelectsItWithAClick) {
+  Open();
+  d.audio().Clear();
+  d.TapObject("Right 3");
+  EXPECT_EQ(d.audio().Calls(), std::vector<std::string>{"click"});
+  EXPECT_EQ(Selected(), "Right 3");
+  EXPECT_EQ(MaterialOf(FRONT, 0).color, engine::kWhite);
+}
+
+// ---------------------------------------------------------------- turns
+
+TEST_F(CaptureScene, SwipesTurnTheCubeAndMoveTheFocus) {
+  struct Case {
+    const char* name;
+    Vec2 move;
+    const char* top;
+    const char* front;
+    const char* focus;
+  };
+  const std::vector<Case> cases{
+      {"right", {220, 0}, "Top", "Left", "Left 0"},
+      {"left", {-220, 0}, "Top", "Right", "Right 0"},
+      {"up", {0, 220}, "Front", "Bottom", "Bottom 0"},
+      {"down", {0, -220}, "Back", "Top", "Top 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    const Vec2 from(180.0f, c.move.y < 0 ? 800.0f : 40.0f);  // beside the cube
+    d.Swipe(from, from + c.move);
+    EXPECT_EQ(screen().top, c.top);
+    EXPECT_EQ(screen().front, c.front);
+    EXPECT_EQ(Selected(), c.focus);
+  }
+}
+
+// The faces as the camera sees them once the cube has settled.
+struct View {
+  std::string nearest;  // face whose stickers are nearest the camera
+  std::string highest;  // face whose stickers are highest
+  // The front face's stickers by row and column as seen, and each index's cell.
+  std::map<std::pair<int, int>, int> cellToIndex;
+};
+
+View Look(engine::HeadlessDriver& d, const std::string& front) {
+  View v;
+  const Vec3 eye = d.Object("Main Camera").position();
+  float bestDistance = 1e9f, bestHeight = -1e9f;
+  for (int f = 0; f < 6; ++f) {
+    Vec3 centre(0.0f);
+    for (int i = 0; i < 9; ++i) centre += d.Object(cube_model::StickerName(f, i)).position();
+    centre /= 9.0f;
+    if (glm::length(centre - eye) < bestDistance) {
+      bestDistance = glm::length(centre - eye);
+      v.nearest = pieces::kFaceNames[f];
+    }
+    if (centre.y > bestHeight) {
+      bestHeight = centre.y;
+      v.highest = pieces::kFaceNames[f];
+    }
+  }
+  const Vec3 mid = d.Object(front + " 4").position();
+  for (int i = 0; i < 9; ++i) {
+    const Vec3 p = d.Object(front + " " + std::to_string(i)).position() - mid;
+    v.cellToIndex[{static_cast<int>(std::lround(-p.y)) + 1,
+                   static_cast<int>(std::lround(p.x)) + 1}] = i;
+  }
+  return v;
+}
+
+TEST_F(CaptureScene, AfterRandomTurnsTheNamesMatchWhatTheCameraSees) {
+  Open();
+  RandomSource random(20261222);
+  std::set<std::pair<std::string, std::string>> orientations;
+  for (int run = 0; run < 150; ++run) {
+    RegisterAllScenes();
+    d.LoadScene("GetCubeV2");
+    d.StepFrame();
+    const int turns = 1 + random.Below(12);
+    std::string path;
+    for (int t = 0; t < turns; ++t) {
+      switch (random.Below(4)) {
+        case 0:
+          screen().TurnUp(), path += 'U';
+          break;
+        case 1:
+          screen().TurnDown(), path += 'D';
+          break;
+        case 2:
+          screen().TurnLeft(), path += 'L';
+          break;
+        default:
+          screen().TurnRight(), path += 'R';
+      }
+    }
+    Settle();
+    orientations.insert({screen().top, screen().front});
+    SCOPED_TRACE("turns " + path + " -> top " + screen().top + ", front " + screen().front);
+    EXPECT_LT(engine::QuatAngle(d.Object("Torvic's cube").rotation(), screen().target), 0.5f);
+    const View v = Look(d, screen().front);
+    EXPECT_EQ(v.nearest, screen().front);
+    EXPECT_EQ(v.highest, screen().top);
+    ASSERT_EQ(v.cellToIndex.size(), 9u);
+    const std::string front = screen().front + " ";
+    EXPECT_EQ(Selected(), front + std::to_string(v.cellToIndex.at({0, 0})));
+
+    // Eight colour presses read the face row by row as seen and wrap.
+    int cell = 0;
+    for (int press = 0; press < 8; ++press, ++cell) {
+      if (cell == 4) ++cell;
+      EXPECT_EQ(Selected(), front + std::to_string(v.cellToIndex.at({cell / 3, cell % 3})))
+          << "press " << press;
+      d.Press("btn_Green");
+    }
+    EXPECT_EQ(Selected(), front + std::to_string(v.cellToIndex.at({0, 0})));
+  }
+  EXPECT_EQ(orientations.size(), 24u) << "the runs should reach every orientation";
+}
+
+// ---------------------------------------------------------------- done
+
+TEST_F(CaptureScene, DoneStopsAtTheFirstGreySticker) {
+  Open();
+  Grid grid = Scrambled(3);
+  grid[BACK][5] = -1;  // left grey
+  Enter(grid);
+  for (auto& face : screen().cube) face.fill(7);
+  d.audio().Clear();
+  d.Press("btn_Done");
+  const Grid& cube = screen().cube;
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i) {
+      const bool before = f < BACK || (f == BACK && i < 5);
+      EXPECT_EQ(cube[f][i], before ? grid[f][i] : 7) << f << " " << i;
+    }
+  EXPECT_EQ(d.audio().Calls(), std::vector<std::string>{"error"});
+  EXPECT_TRUE(d.IsShown("MessageBox"));
+  EXPECT_FALSE(d.IsShown("Torvic's cube"));
+  EXPECT_EQ(d.TextOf("txt_Message"), english.getString("InputAllColors"));
+  EXPECT_FALSE(d.HasLogLine("Valid"));
+  EXPECT_EQ(d.ComponentOf<Data>("Global").cube, Grid{});
+
+  d.Press("btn_CloseMessage");
+  EXPECT_FALSE(d.IsShown("MessageBox"));
+  EXPECT_TRUE(d.IsShown("Torvic's cube"));
+}
+
+TEST_F(CaptureScene, DoneSolvesARealCubeAndOpensTheSolution) {
+  Open();
+  const Grid grid = Scrambled(11);
+  Enter(grid);
+  d.audio().Clear();
+  d.Press("btn_Done");
+  EXPECT_TRUE(d.HasLogLine("Valid"));
+  const Data& data = d.ComponentOf<Data>("Global");
+  EXPECT_EQ(data.cube, grid);
+  EXPECT_EQ(data.originalCube, grid);
+  EXPECT_TRUE(d.ComponentOf<MovesTestComponent>("CaptureCanvas").solver.IsStep5Layer3Complete());
+  EXPECT_NE(d.prefs().GetString("Solution").find("TopEdges"), std::string::npos);
+  EXPECT_EQ(d.TextOf("txt_Message"), english.getString("Loading"));
+  EXPECT_EQ(d.audio().Calls(), std::vector<std::string>{"click"});
+  d.StepFrame();
+  EXPECT_EQ(d.sceneName(), "solutionListWithDynamicImages");
+}
+
+// A grid from the solved cube with some stickers changed.
+Grid Changed(std::initializer_list<std::tuple<int, int, int32_t>> cells) {
+  Grid g = SolvedGrid();
+  for (auto [face, index, colour] : cells) g[face][index] = colour;
+  return g;
+}
+
+TEST_F(CaptureScene, DoneExplainsWhyColoursCannotBeSolved) {
+  struct Case {
+    const char* name;
+    Grid grid;
+    const char* reason;  // key of the explanation, "" for the plain message
+  };
+  const std::vector<Case> cases{
+      {"flipped edge", Changed({{TOP, 7, GREEN}, {FRONT, 1, YELLOW}}), "NotSolvableEdgeFlip"},
+      {"twisted corner", Changed({{TOP, 8, GREEN}, {RIGHT, 0, YELLOW}, {FRONT, 2, ORANGE}}),
+       "NotSolvableCornerTwist"},
+      {"mirrored corner", Changed({{TOP, 8, ORANGE}, {RIGHT, 0, YELLOW}}),
+       "NotSolvableCornerTwist"},
+      {"two edges swapped",
+       Changed({{FRONT, 1, ORANGE}, {RIGHT, 1, GREEN}}),  // UF and UR exchanged
+       "NotSolvableSwap"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    Enter(c.grid);
+    d.audio().Clear();
+    d.Press("btn_Done");
+    EXPECT_TRUE(d.HasLogLine("Valid"));
+    EXPECT_EQ(d.TextOf("txt_Message"),
+              english.getString("NotSolvable") + "\n\n" + english.getString(c.reason));
+    EXPECT_EQ(d.audio().Calls(), std::vector<std::string>{"error"});
+    // The grids were handed on all the same.
+    EXPECT_EQ(d.ComponentOf<Data>("Global").originalCube, c.grid);
+    d.StepFrame();
+    EXPECT_EQ(d.sceneName(), "GetCubeV2");
+  }
+}
+
+TEST_F(CaptureScene, DoneRefusesAnImpossibleColourSet) {
+  Open();
+  // The Top-Front edge shows Yellow-Orange a second time; counts stay nine.
+  const Grid grid = Changed({{FRONT, 1, ORANGE}, {RIGHT, 3, GREEN}});
+  Enter(grid);
+  d.Press("btn_Done");
+  EXPECT_TRUE(d.HasLogLine("Invalid"));
+  EXPECT_FALSE(d.HasLogLine("Valid"));
+  EXPECT_EQ(d.TextOf("txt_Message"), english.getString("Invalid"));
+  EXPECT_EQ(d.ComponentOf<Data>("Global").cube, Grid{});
+  EXPECT_FALSE(screen().eYG);
+  EXPECT_EQ(screen().count[ORANGE], 9);
+
+  // Corrected, the same screen accepts it.
+  d.Press("btn_CloseMessage");
+  Enter(SolvedGrid());
+  d.Press("btn_Done");
+  EXPECT_TRUE(d.HasLogLine("Valid"));
+  EXPECT_TRUE(screen().eYG);
+}
+
+TEST_F(CaptureScene, BackButtonOpensTheMenu) {
+  Open();
+  d.Press("btn_MainMenu");
+  d.StepFrame();
+  EXPECT_EQ(d.sceneName(), "MainMenu");
+}
+
+}  // namespace
