@@ -269,7 +269,7 @@ TEST(Picgen, PanelsDrawOnePictureAndLabelPerMove) {
   EXPECT_THROW(picgen::PanelSvg({"Bad", "F X"}), std::invalid_argument);
 }
 
-TEST(SvgText, NumbersAreShortAndPathsStayExact) {
+TEST(PicgenSvg, NumbersAreShortAndPathsStayExact) {
   const std::pair<long, const char*> numbers[] = {{0, "0"},    {5, ".5"},     {-5, "-.5"},
                                                   {120, "12"}, {125, "12.5"}, {-1203, "-120.3"}};
   for (auto [tenths, text] : numbers) EXPECT_EQ(picgen::FormatTenths(tenths), text);
@@ -284,7 +284,7 @@ TEST(SvgText, NumbersAreShortAndPathsStayExact) {
   EXPECT_EQ(d.str(), "M1 2l.5.5h2v-2.5l-2.5 2z");
 }
 
-TEST(Geometry, SubtractSplitsIntoDisjointPiecesOfTheRightArea) {
+TEST(PicgenGeometry, SubtractSplitsIntoDisjointPiecesOfTheRightArea) {
   const picgen::Poly square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
   const picgen::Poly hole = {{1, 1}, {2, 1}, {2, 2}, {1, 2}};
   const picgen::Poly edge = {{3, -1}, {5, -1}, {5, 5}, {3, 5}};
