@@ -1,0 +1,339 @@
+#include "solution/moves.h"
+
+#include "app/data.h"
+#include "cube/my_cube.h"
+#include "solution/plan.h"
+#include "solution/screen_helpers.h"
+
+namespace {
+
+constexpr int kLastSet = plan::kNumberOfSets - 1;
+
+constexpr std::array<const char*, plan::kNumberOfSets> kDisplayNames = {"Orange White Edge",
+                                                                        "Blue White Edge",
+                                                                        "Red White Edge",
+                                                                        "Green White Edge",
+                                                                        "Green Orange White Corner",
+                                                                        "Green Red White Corner",
+                                                                        "Blue Red White Corner",
+                                                                        "Orange Blue White Corner",
+                                                                        "Green Orange Edge",
+                                                                        "Orange Blue Edge",
+                                                                        "Blue Red Edge",
+                                                                        "Red Green Edge",
+                                                                        "Top Yellow Plus",
+                                                                        "Top Yellow Corners",
+                                                                        "Top Corners",
+                                                                        "Top Edges"};
+
+std::string Opening(int set) {
+  switch (set) {
+    case 0:
+      return "1. \nYellow face pointing to top, Orange face pointing to you\n  ";
+    case 1:
+      return "1. \nYellow face pointing to top, Blue face pointing to you\n  ";
+    case 2:
+      return "1. \nYellow face pointing to top, Red face pointing to you\n  ";
+    default:
+      break;
+  }
+  if (set <= 7) return "1. \nYellow face pointing to top, Green face pointing to you\n  ";
+  return "1. Yellow face pointing to top, Green face pointing to you\n  ";
+}
+
+// The numbered sentence of a middle-layer step, after its number.
+const char* Sentence(const std::string& line) {
+  if (line == "Turn Left") return ". \n Yellow face pointing to top, Red face pointing to you\n";
+  if (line == "Turn Right")
+    return ". \n Yellow face pointing to top, Orange face pointing to you\n";
+  if (line == "Turn Back") return ". \n Yellow face pointing to top, Blue face pointing to you\n";
+  return nullptr;
+}
+constexpr const char* kFrontSentence =
+    ". \n Yellow face pointing to top, Green face pointing to you\n  ";
+
+const char* OrientationSentence(char c) {
+  switch (c) {
+    case 'R':
+      return "Face with yellow as center facing top\nFace with Orange as center facing towanrds "
+             "you";
+    case 'B':
+      return "Face with yellow as center facing top\nFace with Blue as center facing towanrds you";
+    case 'L':
+      return "Face with yellow as center facing top\nFace with Red as center facing towanrds you";
+    case 'F':
+      return "Face with yellow as center facing top\nFace with Green as center facing towanrds you";
+    default:
+      return nullptr;
+  }
+}
+
+// The side of a relative-move line that follows an orientation line.
+std::string SideOf(const std::string& line) {
+  if (line == "Turn Left") return "Left";
+  if (line == "Turn Right") return "Right";
+  if (line == "Turn Back") return "Back";
+  return "";
+}
+
+}  // namespace
+
+Moves::Moves() {
+  ResetAccumulators();
+}
+
+engine::GameObject* Moves::Below(std::string_view name) const {
+  return solution_screen::FindBelow(gameObject(), name);
+}
+
+std::string Moves::GetCurrentStep(int c) {
+  if (c >= 0 && c < kLastSet) return kDisplayNames[c];
+  return kDisplayNames[kLastSet];
+}
+
+std::string Moves::LayerOf(int c) {
+  if (c <= 7) return "Layer 1";
+  if (c <= 11) return "Layer 2";
+  return "Layer 3";
+}
+
+void Moves::Start() {
+  pictureContainer = Below(move_pictures::kContainerName);
+  if (!graphicalImages) graphicalImages = pictureContainer;
+  InitializeMoves();
+  if (startImage) startImage->SetActive(true);
+
+  engine::Prefs* prefs = engine::Services().prefs;
+  testString = prefs ? prefs->GetString(pref_keys::kSolution) : std::string();
+  CreateSets();
+  hasSolution_ = prefs && prefs->HasKey(pref_keys::kSolution) && Readable();
+  current = 0;
+  currentG = 0;
+  if (previousButton) previousButton->SetInteractable(false);
+  if (!hasSolution_) {
+    // The step view tells the user; the list has nothing to show.
+    if (nextButton) nextButton->SetInteractable(false);
+    if (nextRowButton) nextRowButton->SetInteractable(false);
+    if (previousRowButton) previousRowButton->SetInteractable(false);
+    ShowSlots(0);
+    return;
+  }
+
+  // Every move of the plan with the view of the cube just before it.
+  engine::GameObject* global = engine::Find(kGlobalName);
+  Data* data = global ? global->GetComponent<Data>() : nullptr;
+  std::optional<Grid> captured;
+  if (data) captured = data->originalCube;
+  MyCube working(solution_cube::StartingCube(captured, Steps));
+  Instructions plan(Steps, working);
+  planMoves_.clear();
+  for (int s = 0; s < plan::kNumberOfSets; ++s) {
+    setStart_[s] = static_cast<int>(planMoves_.size());
+    for (const auto& step : plan.sets[s].steps) {
+      MyCube cube(step.cube);
+      for (const std::string& piece : plan::Split(step.rawSteps, ' ')) {
+        if (MoveStringToInt(piece) < 0) continue;
+        planMoves_.push_back(
+            {step.orientation, piece, cube.RotateCube(step.orientation, cube.cube)});
+        cube.Move(piece, step.orientation);
+      }
+    }
+  }
+  setStart_[plan::kNumberOfSets] = static_cast<int>(planMoves_.size());
+
+  SetCurrentMoves(current);
+}
+
+void Moves::SetCurrentMoves(int c) {
+  if (!hasSolution_ || current < 0 || current > kLastSet) return;
+  solution_screen::SetText(Below("InstructionsText"), LayerOf(c) + "\n" + GetCurrentStep(c));
+  if (T) T->SetText("");
+
+  const std::string setText = Steps[current].value_or("");
+  std::vector<std::string> lines = plan::Split(setText, '\n');
+  if (plan::Trim(setText).empty()) {
+    if (T) T->SetText("Already Solved");
+    // The rows of the set before stay as they were; its pictures are not
+    // this set's, so they are put out of sight.
+    ShowSlots(0);
+    if (nextRowButton) nextRowButton->SetInteractable(false);
+    if (previousRowButton) previousRowButton->SetInteractable(false);
+    return;
+  }
+  if (nextRowButton) nextRowButton->SetInteractable(true);
+  if (previousRowButton) previousRowButton->SetInteractable(true);
+
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const std::string side = SideOf(lines[i]);
+    if (!side.empty()) lines[i + 1] = ConvertSolution(lines[i + 1], side);
+  }
+
+  std::string block;
+  if (current <= 7) {
+    if (!lines.empty() && !lines[0].empty()) block = Opening(current) + plan::Trim(lines[0]);
+  } else if (current <= 11) {
+    for (const std::string& line : ProcessSubsteps(lines)) block += line;
+  } else {
+    block = Opening(current);
+    for (const std::string& line : lines) block += plan::Trim(line) + "\n  ";
+  }
+  if (T) T->SetText(block);
+  GraphicalSteps(block);
+}
+
+std::vector<std::string> Moves::ProcessSubsteps(std::vector<std::string> t) const {
+  int number = 1;
+  for (std::size_t i = 0; i < t.size();) {
+    if (const char* sentence = Sentence(t[i])) {
+      t[i] = std::to_string(number) + sentence;
+      if (i + 1 < t.size()) t[i + 1] = "  " + t[i + 1] + "\n";
+      ++number;
+      i += 2;
+    } else if (!t[i].empty() && t[i] != " ") {
+      t[i] = std::to_string(number) + kFrontSentence + t[i] + "\n";
+      ++number;
+      ++i;
+    } else {
+      ++i;
+    }
+  }
+  return t;
+}
+
+void Moves::GraphicalSteps(const std::string& steps) {
+  moves = Split(steps);
+  currentG = 0;
+  lG = static_cast<int>(moves.size());
+  MapRowsToPlan();
+  if (!moves.empty()) static_cast<void>(SetCurrentSubSteps(moves[0], 0));
+}
+
+std::vector<std::string> Moves::Split(const std::string& steps) {
+  engine::LogLine(steps);
+  std::vector<std::string> lines = plan::Split(steps, '\n');
+  orientatinInstructions.assign(lines.size(), std::nullopt);
+  std::size_t nextFree = 0;
+  std::vector<std::string> moveLines;
+  for (std::string& line : lines) {
+    line = plan::Trim(line);
+    if (line.empty()) continue;
+    if (line[0] == 'T' || (line.size() >= 2 && line[1] == '.')) {
+      if (line.size() >= 9)
+        if (const char* sentence = OrientationSentence(line[8]))
+          if (nextFree < orientatinInstructions.size())
+            orientatinInstructions[nextFree++] = sentence;
+      continue;
+    }
+    moveLines.push_back(line);
+  }
+  std::string rows;
+  for (const std::string& line : moveLines) {
+    std::vector<std::string> pieces = plan::Split(plan::Trim(line), ' ');
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if ((i + 1) % 16 == 0) rows += "\n";
+      rows += pieces[i] + " ";
+    }
+    rows += "\n";
+  }
+  return plan::Split(rows, '\n');
+}
+
+void Moves::MapRowsToPlan() {
+  rowStart_.assign(moves.size(), -1);
+  if (current < 0 || current > kLastSet) return;
+  int next = setStart_[current];
+  const int end = setStart_[current + 1];
+  for (std::size_t r = 0; r < moves.size(); ++r) {
+    int count = 0;
+    bool matches = true;
+    for (const std::string& piece : plan::Split(moves[r], ' ')) {
+      const std::string token = plan::Trim(piece);
+      if (MoveStringToInt(token) < 0) continue;
+      const int at = next + count;
+      if (at >= end || planMoves_[at].token != token) matches = false;
+      ++count;
+    }
+    if (!matches) return;  // this row and the ones after it have no colours
+    rowStart_[r] = next;
+    next += count;
+  }
+}
+
+bool Moves::SetMove(int pos, int rM) {
+  return DrawMove(pos, rM, newCube);
+}
+
+void Moves::ShowSlots(int count) {
+  engine::GameObject* container = graphicalImages ? graphicalImages : pictureContainer;
+  if (!container) return;
+  for (int slot = 0; slot < container->childCount(); ++slot)
+    container->child(slot)->SetActive(slot < count);
+}
+
+bool Moves::SetCurrentSubSteps(const std::string& sets, int oI) {
+  engine::LogLine("orientatinInstructions.Length = " +
+                  std::to_string(orientatinInstructions.size()) + ", oI = " + std::to_string(oI));
+  bool ok = true;
+  int drawn = 0;
+  int moveIndex = 0;
+  const bool known = oI >= 0 && oI < static_cast<int>(rowStart_.size()) && rowStart_[oI] >= 0;
+  const std::vector<std::string> pieces = plan::Split(sets, ' ');
+  for (int pos = 0; pos < static_cast<int>(pieces.size()); ++pos) {
+    const int code = MoveStringToInt(plan::Trim(pieces[pos]));
+    if (code < 0) continue;
+    newCube = known ? planMoves_[rowStart_[oI] + moveIndex].view : Grid{};
+    ++moveIndex;
+    if (pos >= move_pictures::kSlots) {
+      ok = false;
+      continue;
+    }
+    if (!SetMove(pos, code)) ok = false;
+    drawn = pos + 1;
+  }
+  if (engine::GameObject* container = graphicalImages ? graphicalImages : pictureContainer)
+    for (int slot = 0; slot < container->childCount(); ++slot)
+      if (auto* frame = container->child(slot)->GetComponent<engine::Image>())
+        frame->SetSprite(sprites[12]);
+  ShowSlots(drawn);
+  std::string orientation;
+  if (oI >= 0 && oI < static_cast<int>(orientatinInstructions.size()) && orientatinInstructions[oI])
+    orientation = *orientatinInstructions[oI];
+  solution_screen::SetText(Below("OrientationText"), orientation);
+  return ok;
+}
+
+void Moves::Next() {
+  if (!hasSolution_ || current >= kLastSet) return;
+  ++current;
+  if (nextButton) nextButton->SetInteractable(current != kLastSet);
+  if (previousButton) previousButton->SetInteractable(current != 0);
+  SetCurrentMoves(current);
+}
+
+void Moves::Previous() {
+  if (!hasSolution_ || current <= 0) return;
+  --current;
+  if (previousButton) previousButton->SetInteractable(current != 0);
+  if (nextButton) nextButton->SetInteractable(current != kLastSet);
+  SetCurrentMoves(current);
+}
+
+void Moves::NextStep() {
+  if (moves.empty()) return;
+  currentG = std::min(currentG + 1, lG - 1);
+  if (!SetCurrentSubSteps(moves[currentG], currentG)) engine::LogLine("Error prone. ");
+}
+
+void Moves::PreviousStep() {
+  if (moves.empty()) return;
+  currentG = std::max(currentG - 1, 0);
+  if (!SetCurrentSubSteps(moves[currentG], currentG)) engine::LogLine("Error prone. ");
+}
+
+void Moves::DisableStartImage() {
+  if (startImage) startImage->SetActive(false);
+}
+
+void Moves::MainMenu() {
+  engine::LoadScene(scene_names::kMainMenu);
+}

@@ -1,0 +1,90 @@
+// Moves: the solution as a list. It shows one set at a time as a block of
+// text (the set's moves, numbered, with fixed English sentences saying which
+// side to hold), cuts the block into rows and draws the move pictures of one
+// row at a time. Two buttons move between the 16 sets, two more between the
+// rows of the set shown.
+//
+// The pictures show the cube as it is before each move: the cube the user
+// entered (or, without one, the cube the solution solves; see
+// solution/starting_cube.h), turned through the plan up to that move.
+//
+// Scene objects found by name below the component's own object (the list
+// view): "InstructionsText", "OrientationText", "Images_GraphicalStep".
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cube/grid.h"
+#include "platform/engine.h"
+#include "solution/move_pictures.h"
+#include "solution/plan_text.h"
+#include "solution/starting_cube.h"
+
+class Moves : public engine::Component, public SolutionSets, public MovePictures {
+ public:
+  Moves();
+
+  // ---- Set in the scene ----
+  engine::Button* nextButton = nullptr;      // next set
+  engine::Button* previousButton = nullptr;  // previous set
+  engine::Button* nextRowButton = nullptr;   // next row (off for an already-solved set)
+  engine::Button* previousRowButton = nullptr;
+  engine::GameObject* startImage = nullptr;       // shown when the screen starts
+  engine::GameObject* graphicalImages = nullptr;  // parent of the 16 picture slots
+  engine::Text* T = nullptr;                      // the text block of the set shown
+  std::array<engine::SpritePtr, 13> sprites{};    // entry 12: the frame of every slot
+
+  int current = 0;                 // the set shown, 0 to 15
+  int currentG = 0;                // the row whose pictures are shown
+  int lG = 0;                      // number of rows of the set shown
+  std::vector<std::string> moves;  // the rows of the set shown
+  std::vector<std::optional<std::string>> orientatinInstructions;
+  Grid newCube{};  // the colours of the picture being drawn (the view before its move)
+
+  // ---- Run by the engine ----
+  void Start() override;
+
+  // ---- Bound to the controls ----
+  void Next();
+  void Previous();
+  void NextStep();
+  void PreviousStep();
+  void DisableStartImage();
+  void MainMenu();
+
+  // ---- Internal (public for tests) ----
+  void SetCurrentMoves(int c);
+  static std::string GetCurrentStep(int c);
+  static std::string LayerOf(int c);
+  std::vector<std::string> ProcessSubsteps(std::vector<std::string> t) const;
+  void GraphicalSteps(const std::string& steps);
+  std::vector<std::string> Split(const std::string& steps);
+  // Draws the row's pictures; false when a slot could not be drawn into.
+  bool SetCurrentSubSteps(const std::string& sets, int oI);
+  // Draws move code `rM` into slot `pos` in the colours of `newCube`.
+  bool SetMove(int pos, int rM);
+  // False when there is no readable stored solution (nothing is shown).
+  bool hasSolution() const { return hasSolution_; }
+
+ private:
+  engine::GameObject* Below(std::string_view name) const;
+  void MapRowsToPlan();
+  void ShowSlots(int count);
+
+  bool hasSolution_ = false;
+  // Every move of the plan in order, with the cube (as seen from the move's
+  // side) before it; and per set the index of its first move.
+  struct PlannedMove {
+    std::string side;
+    std::string token;
+    Grid view{};
+  };
+  std::vector<PlannedMove> planMoves_;
+  std::array<int, 17> setStart_{};
+  // Per row of `moves`, the index into planMoves_ of its first move; -1 when
+  // the row's moves could not be matched to the plan.
+  std::vector<int> rowStart_;
+};

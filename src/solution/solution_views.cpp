@@ -1,0 +1,54 @@
+#include "solution/solution_views.h"
+
+#include "app/data.h"
+#include "solution/screen_helpers.h"
+
+void SolutionViews::Start() {
+  engine::GameObject* global = engine::Find(kGlobalName);
+  Data* data = global ? global->GetComponent<Data>() : nullptr;
+  Lang own;
+  if (!data) own = solution_screen::LoadStoredLanguage();
+  const Lang& lang = data ? data->lang : own;
+  for (auto& [object, key] : labels) solution_screen::SetText(object, lang.getString(key));
+  Mark(listShown());
+}
+
+void SolutionViews::Show(bool list) {
+  if (stepsView) stepsView->SetActive(!list);
+  if (listView) listView->SetActive(list);
+  Mark(list);
+}
+
+void SolutionViews::Mark(bool list) {
+  // The button of the view shown is marked as the current one.
+  auto mark = [](engine::Button* button, bool current) {
+    if (!button) return;
+    std::string role = button->gameObject()->role();
+    constexpr std::string_view kSelected = " selected";
+    if (auto at = role.find(kSelected); at != std::string::npos) role.erase(at, kSelected.size());
+    if (current) role += kSelected;
+    button->gameObject()->SetRole(role);
+  };
+  mark(stepsButton, !list);
+  mark(listButton, list);
+}
+
+void SolutionViews::ShowSteps() {
+  engine::Spawn(Click);
+  Show(false);
+}
+
+void SolutionViews::ShowList() {
+  engine::Spawn(Click);
+  Show(true);
+}
+
+void SolutionViews::OpenOverview() {
+  engine::Spawn(Click);
+  if (overview) overview->SetActive(true);
+}
+
+void SolutionViews::CloseOverview() {
+  engine::Spawn(Click);
+  if (overview) overview->SetActive(false);
+}

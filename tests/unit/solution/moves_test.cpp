@@ -1,0 +1,210 @@
+// The list view (Moves) in the solution scene: set and row navigation, the
+// fixed English text blocks, the rows, and pictures in the cube's colours.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures.h"
+#include "solution/plan.h"
+
+namespace {
+
+using solution_test::Letter;
+using solution_test::SolutionScene;
+using solution_test::Solve;
+using solution_test::Solved;
+
+// A solution text with the given set texts; the other sets hold no move
+// (the first eight an empty line, as the solver writes them).
+std::string TextWith(const std::vector<std::pair<int, std::string>>& sets) {
+  std::string text;
+  for (int i = 0; i < 16; ++i) {
+    text += std::string(plan::kSetNames[i]) + "\n";
+    std::string body = i < 8 ? "\n" : "";
+    for (const auto& [set, given] : sets)
+      if (set == i) body = given;
+    text += body;
+  }
+  return text;
+}
+
+class List : public SolutionScene {
+ protected:
+  void OpenList(const Solved& s) {
+    Open(s);
+    ShowList();
+  }
+  void OpenList(const std::string& text) {
+    Open(&text, nullptr);
+    ShowList();
+  }
+};
+
+TEST_F(List, TheToggleSwitchesBetweenStepsAndList) {
+  const Solved s = Solve(21);
+  Open(s);
+  EXPECT_TRUE(stepsView().activeSelf());
+  EXPECT_FALSE(listView().activeSelf());
+  EXPECT_EQ(d.TextOf("txt_ViewSteps"), "Step by step");
+  EXPECT_EQ(d.TextOf("txt_ViewList"), "List");
+  EXPECT_NE(d.Object("btn_ViewSteps").role().find("selected"), std::string::npos);
+  d.Press("btn_ViewList");
+  d.StepFrame();
+  EXPECT_FALSE(stepsView().activeSelf());
+  EXPECT_TRUE(listView().activeSelf());
+  EXPECT_NE(d.Object("btn_ViewList").role().find("selected"), std::string::npos);
+  EXPECT_EQ(d.Object("btn_ViewSteps").role().find("selected"), std::string::npos);
+  EXPECT_TRUE(list().started());
+  d.Press("btn_ViewSteps");
+  EXPECT_TRUE(stepsView().activeSelf());
+  EXPECT_FALSE(listView().activeSelf());
+}
+
+TEST_F(List, AWhiteCrossSetIsShownRelativeToItsSide) {
+  OpenList(TextWith({{0, " R R\n"}}));
+  EXPECT_EQ(TextIn(listView(), "InstructionsText"), "Layer 1\nOrange White Edge");
+  EXPECT_EQ(list().T->text(),
+            "1. \nYellow face pointing to top, Orange face pointing to you\n  F F");
+  // The sentence line is not a header (only "1." is), so it reads as a row.
+  EXPECT_EQ(list().moves,
+            (std::vector<std::string>{"Yellow face pointing to top, Orange face pointing to you ",
+                                      "F F ", ""}));
+  EXPECT_FALSE(list().previousButton->interactable());
+  EXPECT_TRUE(list().nextButton->interactable());
+  EXPECT_TRUE(d.IsShown("ListStart"));
+  d.Press("btn_DisableStartImage");
+  EXPECT_FALSE(d.IsShown("ListStart"));
+}
+
+TEST_F(List, AMiddleLayerSetIsNumberedWithItsSentence) {
+  OpenList(TextWith({{8, "Turn Right\n U R U' R' U' F' U F\n\n"}}));
+  for (int i = 0; i < 8; ++i) list().Next();
+  EXPECT_EQ(TextIn(listView(), "InstructionsText"), "Layer 2\nGreen Orange Edge");
+  EXPECT_EQ(list().T->text(),
+            "1. \n Yellow face pointing to top, Orange face pointing to you\n"
+            "   U F U' F' U' L' U L\n");
+  EXPECT_EQ(list().moves,
+            (std::vector<std::string>{"Yellow face pointing to top, Orange face pointing to you ",
+                                      "U F U' F' U' L' U L ", ""}));
+  EXPECT_EQ(list().lG, 3);
+  // The sentence row draws nothing; the moves row draws 8 pictures.
+  EXPECT_FALSE(Slot(listView(), 0)->activeSelf());
+  list().NextStep();
+  for (int slot = 0; slot < 16; ++slot) EXPECT_EQ(Slot(listView(), slot)->activeSelf(), slot < 8);
+  EXPECT_EQ(TextIn(listView(), "OrientationText"), "");
+  EXPECT_TRUE(d.HasLogLine("orientatinInstructions.Length = 4, oI = 1"));
+}
+
+TEST_F(List, LongLinesWrapAfterFifteenMoves) {
+  std::string line;
+  for (int i = 0; i < 20; ++i) line += (i % 2 ? " U" : " R");
+  OpenList(TextWith({{12, line + "\n"}}));
+  for (int i = 0; i < 12; ++i) list().Next();
+  ASSERT_EQ(list().moves.size(), 3u);
+  EXPECT_EQ(plan::Split(plan::Trim(list().moves[0]), ' ').size(), 15u);
+  EXPECT_EQ(plan::Split(plan::Trim(list().moves[1]), ' ').size(), 5u);
+  EXPECT_EQ(list().moves[2], "");
+  EXPECT_EQ(list().T->text(), "1. Yellow face pointing to top, Green face pointing to you\n  " +
+                                  plan::Trim(line) + "\n  \n  ");
+}
+
+TEST_F(List, RowsAndSetsStopAtTheirEnds) {
+  const Solved s = Solve(22);
+  OpenList(s);
+  list().PreviousStep();
+  EXPECT_EQ(list().currentG, 0);
+  for (int i = 0; i < list().lG + 3; ++i) list().NextStep();
+  EXPECT_EQ(list().currentG, list().lG - 1);
+
+  for (int i = 0; i < 14; ++i) list().Next();
+  EXPECT_TRUE(list().nextButton->interactable());
+  list().Next();
+  EXPECT_EQ(list().current, 15);
+  EXPECT_FALSE(list().nextButton->interactable());
+  EXPECT_TRUE(list().previousButton->interactable());
+  for (int i = 0; i < 14; ++i) list().Previous();
+  EXPECT_TRUE(list().previousButton->interactable());
+  list().Previous();
+  EXPECT_EQ(list().current, 0);
+  EXPECT_FALSE(list().previousButton->interactable());
+}
+
+TEST_F(List, EverySetIsShownAndItsPicturesAreTheCubeBeforeEachMove) {
+  const Solved s = Solve(23);
+  OpenList(s);
+  const char* names[16] = {"Orange White Edge",
+                           "Blue White Edge",
+                           "Red White Edge",
+                           "Green White Edge",
+                           "Green Orange White Corner",
+                           "Green Red White Corner",
+                           "Blue Red White Corner",
+                           "Orange Blue White Corner",
+                           "Green Orange Edge",
+                           "Orange Blue Edge",
+                           "Blue Red Edge",
+                           "Red Green Edge",
+                           "Top Yellow Plus",
+                           "Top Yellow Corners",
+                           "Top Corners",
+                           "Top Edges"};
+  // The plan on the entered cube: the views before every move, in order.
+  MyCube working(s.cube);
+  SolutionSets sets;
+  sets.testString = s.text;
+  sets.CreateSets();
+  Instructions plan(sets.Steps, working);
+  for (int set = 0; set < 16; ++set) {
+    SCOPED_TRACE(set);
+    if (set > 0) d.Press("btn_NextSet");
+    const std::string layer = set < 8 ? "Layer 1" : set < 12 ? "Layer 2" : "Layer 3";
+    EXPECT_EQ(TextIn(listView(), "InstructionsText"), layer + "\n" + names[set]);
+    if (plan.sets[set].alreadySolved) {
+      EXPECT_EQ(list().T->text(), "Already Solved");
+      EXPECT_FALSE(d.IsShown("ListPicture0"));
+      continue;
+    }
+    std::vector<Grid> views;
+    for (const auto& step : plan.sets[set].steps) {
+      MyCube cube(step.cube);
+      for (const std::string& m : plan::Split(step.rawSteps, ' ')) {
+        views.push_back(cube.RotateCube(step.orientation, cube.cube));
+        cube.Move(m, step.orientation);
+      }
+    }
+    // Walk the rows; every drawn picture shows the next view.
+    size_t next = 0;
+    for (int row = 0; row < list().lG; ++row) {
+      if (row > 0) d.Press("btn_NextRow");
+      for (int slot = 0; slot < 16; ++slot) {
+        if (!Slot(listView(), slot)->activeSelf()) break;
+        ASSERT_LT(next, views.size());
+        for (int k = 0; k < 9; ++k)
+          ASSERT_EQ(Picture(listView(), slot, k),
+                    "0" + std::to_string(k) + Letter(views[next][FRONT][k]))
+              << "row " << row << " slot " << slot;
+        ++next;
+      }
+    }
+    EXPECT_EQ(next, views.size());
+  }
+  EXPECT_FALSE(d.Interactable("btn_NextSet"));
+}
+
+TEST_F(List, WithoutASolutionTheListShowsNothing) {
+  d.prefs().SetString("Solution", "not a solution");
+  d.LoadScene(solution_test::kScene);
+  d.StepFrame();
+  // The toggle is hidden with the steps; the list, started anyway, stays empty.
+  EXPECT_FALSE(d.IsShown("ViewToggle"));
+  ShowList();
+  EXPECT_FALSE(list().hasSolution());
+  EXPECT_EQ(list().T->text(), "");
+  EXPECT_FALSE(list().nextButton->interactable());
+  list().Next();
+  list().NextStep();
+  EXPECT_EQ(list().current, 0);
+}
+
+}  // namespace
