@@ -1,0 +1,69 @@
+// KnowYourCube: the tour of the scene "KnowYourCube". 19 pages (0..18), each
+// with a text and a colouring of the 3D cube: the stickers the page is about
+// in their solved colours, all others grey; the camera glides to the page's
+// height. The model spins slowly (`rotate`) or follows quarter turns from the
+// arrow keys. The last page shows a message box.
+//
+// Stickers are the objects "<face> <index>" ("Front 0" … "Bottom 8").
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/engine.h"
+
+class KnowYourCube : public engine::Component {
+ public:
+  static constexpr int kLastPage = 18;
+  // Solved colour code of each face, by face index.
+  static constexpr std::array<int, 6> kFaceColours{2, 4, 1, 0, 3, 5};
+  // Where the camera stands: (0, height, kCameraZ), looking at the model.
+  static constexpr float kCameraZ = -9.41f;
+  // Camera height of pages 0..17 (page 18 leaves the camera where it is).
+  static float CameraHeight(int page);
+  // The sticker object's name: "Front 0" … "Bottom 8".
+  static std::string StickerName(int face, int index);
+
+  // ---- Set in the scene ----
+  engine::GameObject* TorvicsCube = nullptr;  // the 3D cube model
+  engine::GameObject* cam = nullptr;          // the camera
+  engine::GameObject* MessageBox = nullptr;   // its first child carries the message text
+  engine::GameObject* btnNext = nullptr;
+  engine::Prefab Click;                       // tap feedback
+  std::array<engine::Material, 6> Materials;  // index = colour code
+  engine::Material Gray;                      // neutral stickers
+  bool rotate = true;                         // spin; false: ease towards `target`
+
+  // ---- State ----
+  engine::GameObject* Global = nullptr;  // found at start
+  engine::Quat target = engine::QuatIdentity();
+  int currentStep = 0;
+
+  // Page 0: every edge coloured, its text shown.
+  void Start() override;
+  // The arrow keys turn `target` (each the opposite way to its name).
+  void Update() override;
+  // Camera look-at and glide, the model's spin or easing.
+  void FixedUpdate() override;
+
+  // ---- Bound to the controls ----
+  void Next();      // the next page (stays on 18)
+  void OK();        // hides the message box and the Next button
+  void MainMenu();  // back to "MainMenu"
+  void TurnUp();
+  void TurnDown();
+  void TurnLeft();
+  void TurnRight();
+  // Painting: every sticker but the centres in its face colour / the edges
+  // only / all 54 grey.
+  void Paint();
+  void PaintEdges();
+  void PaintGray();
+
+ private:
+  std::string Text(const std::string& key) const;
+  void SetText(engine::GameObject* holder, const std::string& text);
+  void SetSticker(int face, int index, const engine::Material& material);
+  void Colour(int face, std::initializer_list<int> indices);
+  void PaintPage(int page);
+};

@@ -1,0 +1,6 @@
+// The know-your-cube tour scene "KnowYourCube".
+#pragma once
+
+#include "platform/engine.h"
+
+void BuildKnowYourCube(engine::World& world);
