@@ -38,7 +38,8 @@ GameObject* ButtonNode(GameObject* parent, const std::string& name, const std::s
 
 // The 16 picture slots of 22 stacked images each. The images are layers of
 // one canvas: image 0 sits in the flow and gives the slot its size, the
-// others cover it exactly. The slots wrap in rows, read left to right.
+// others cover it exactly. The slots wrap in rows, read left to right. A
+// framed slot also shows a frame of its own (the list view's).
 GameObject* PictureSlots(GameObject* parent, const std::string& prefix, bool framed) {
   GameObject* container = Node(parent, move_pictures::kContainerName, "picture-row move-pictures");
   for (int slot = 0; slot < move_pictures::kSlots; ++slot) {
@@ -48,7 +49,7 @@ GameObject* PictureSlots(GameObject* parent, const std::string& prefix, bool fra
     for (int image = 0; image < move_pictures::kImagesPerSlot; ++image) {
       GameObject* layer = s->AddChild(slotName + "_" + std::to_string(image));
       layer->AddComponent<engine::Image>();
-      if (image > 0 || framed) layer->SetUiRect({0.0f, 0.0f, 1.0f, 1.0f});
+      if (image > 0) layer->SetUiRect({0.0f, 0.0f, 1.0f, 1.0f});
     }
     s->SetActive(false);
   }
@@ -119,11 +120,10 @@ void BuildSolutionScene(engine::World& world) {
   PictureSlots(listView, "ListPicture", true);
   GameObject* setNav = Node(listView, "SetNav", "row set-nav");
   GameObject* previousSet = ButtonNode(
-      setNav, "btn_PreviousSet", "txt_PreviousSet", "button nav", [list] { list->Previous(); },
+      setNav, "btn_PreviousSet", "txt_PreviousSet", "button", [list] { list->Previous(); },
       "Previous set");
   GameObject* nextSet = ButtonNode(
-      setNav, "btn_NextSet", "txt_NextSet", "button nav primary", [list] { list->Next(); },
-      "Next set");
+      setNav, "btn_NextSet", "txt_NextSet", "button primary", [list] { list->Next(); }, "Next set");
   list->T = block->GetComponent<engine::Text>();
   list->startImage = start;
   list->previousButton = previousSet->GetComponent<engine::Button>();
@@ -176,7 +176,7 @@ void BuildSolutionScene(engine::World& world) {
     TextNode(p, "txt_Tutorial" + std::to_string(page), "text");
     p->SetActive(false);
   }
-  GameObject* tutorialButtons = Node(tutorial, "TutorialButtons", "row tutorial-buttons");
+  GameObject* tutorialButtons = Node(tutorial, "TutorialButtons", "row dialog tutorial-buttons");
   ButtonNode(tutorialButtons, "btn_SkipTutorial", "txt_SkipTutorial", "button secondary",
              [steps] { steps->SkipTutotorial(); });
   ButtonNode(tutorialButtons, "btn_NextTut", "txt_NextTut", "button primary",
