@@ -8,7 +8,10 @@
 
 #include "app/ad_manager.h"
 #include "app/lang.h"
+#include "capture/capture_cube3.h"
 #include "fixtures.h"
+#include "scenes/cube_model.h"
+#include "scenes/get_cube_v2.h"
 #include "solution/plan.h"
 #include "solution/starting_cube.h"
 
@@ -427,6 +430,38 @@ TEST_F(Steps, ButtonsPlayTheClick) {
   EXPECT_EQ(d.audio().Count("click"), 3);
   d.StepFrame();
   EXPECT_EQ(d.sceneName(), "MainMenu");
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road: colours entered on the capture screen, solved there, and
+// shown by the solution screen on exactly that cube.
+TEST_F(Steps, ShowsTheCubeEnteredOnTheCaptureScreen) {
+  d.RegisterScene("GetCubeV2", BuildGetCubeV2);
+  d.prefs().SetInt("CaptureCubeTutored", 1);
+  d.prefs().SetInt("SolutionTutored", 1);
+  const Grid grid = Solve(31).cube;
+  d.prefs().DeleteKey("Solution");
+  d.LoadScene("GetCubeV2");
+  d.StepFrame();
+  auto& capture = d.ComponentOf<CaptureCube3>("CaptureCanvas");
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i)
+      d.ComponentOf<engine::MeshRenderer>(cube_model::StickerName(f, i))
+          .SetMaterial(capture.Materials[grid[f][i]]);
+  d.log().Clear();
+  d.Press("btn_Done");
+  d.StepFrame();
+  ASSERT_EQ(d.sceneName(), solution_test::kScene);
+  d.StepFrame();
+  ASSERT_EQ(steps().state(), InstructiveSteps::State::Solution);
+  EXPECT_EQ(steps().instructions->sets[0].cube, grid);
+  EXPECT_EQ(data().originalCube, grid);
+  EXPECT_EQ(d.CountLogLine("The entered cube does not match the stored solution; it is shown on "
+                           "the cube that the solution solves"),
+            0);
 }
 
 }  // namespace
