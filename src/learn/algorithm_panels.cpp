@@ -98,7 +98,8 @@ const std::vector<Panel>& Panels() {
   return panels;
 }
 
-void BuildPanels(engine::GameObject* tutorial, const MovePictures& pictures) {
+void BuildPanels(engine::GameObject* tutorial, std::shared_ptr<const MovePictures> shared) {
+  const MovePictures& pictures = *shared;
   const std::vector<Panel>& panels = Panels();
   for (int i = 0; i < static_cast<int>(panels.size()); ++i) {
     const Panel& p = panels[i];
@@ -122,12 +123,16 @@ void BuildPanels(engine::GameObject* tutorial, const MovePictures& pictures) {
       case Panel::Kind::Steps: {
         engine::GameObject* panel = engine::MakePanel(tutorial, name, "panel column steps-panel");
         for (size_t s = 0; s < p.strips.size(); ++s) {
+          // Shown caption first, then the moves and the cube after them.
           const std::string step = name + " step " + std::to_string(s);
-          pictures.AddStrip(panel, step + " moves", p.strips[s].moves, p.strips[s].start);
-          engine::GameObject* after = engine::MakePanel(panel, step + " after", "picture-row");
+          const std::string order = " step-" + std::to_string(s);
+          pictures.AddStrip(panel, step + " moves", p.strips[s].moves, p.strips[s].start)
+              ->SetRole("picture-row move-strip step-moves" + order);
+          engine::GameObject* after =
+              engine::MakePanel(panel, step + " after", "picture-row step-after" + order);
           pictures.AddState(after, step + " result",
                             ApplyMoves(p.strips[s].start, p.strips[s].moves));
-          engine::MakeText(panel, step + " caption", "", "text step-caption");
+          engine::MakeText(panel, step + " caption", "", "text step-caption" + order);
         }
         break;
       }

@@ -9,6 +9,7 @@
 // 3s + 2 the caption.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,6 @@ const std::vector<Panel>& Panels();
 
 // Builds the panels as the children of `tutorial`, in panel order. Captions
 // start empty; the screen writes them.
-void BuildPanels(engine::GameObject* tutorial, const MovePictures& pictures);
+void BuildPanels(engine::GameObject* tutorial, std::shared_ptr<const MovePictures> pictures);
 
 }  // namespace algorithm_panels

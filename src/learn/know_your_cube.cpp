@@ -1,7 +1,7 @@
 #include "learn/know_your_cube.h"
 
 #include <algorithm>
-#include <utility>
+#include <string_view>
 
 #include "app/data.h"
 #include "app/text_keys.h"
@@ -12,6 +12,16 @@ constexpr std::array<const char*, 6> kFaceNames{"Front", "Right", "Back", "Left"
 constexpr int kFront = 0, kRight = 1, kBack = 2, kLeft = 3, kTop = 4, kBottom = 5;
 constexpr std::array<int, 4> kSides{kFront, kRight, kBack, kLeft};
 constexpr int kWhite = 5;
+
+// A descendant by exact name, shown or not.
+engine::GameObject* FindBelow(engine::GameObject* root, std::string_view name) {
+  if (!root) return nullptr;
+  for (const auto& child : root->children()) {
+    if (child->name() == name) return child.get();
+    if (engine::GameObject* found = FindBelow(child.get(), name)) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -31,10 +41,10 @@ std::string KnowYourCube::StickerName(int face, int index) {
 void KnowYourCube::Start() {
   target = engine::QuatIdentity();
   Global = engine::Find(kGlobalName);
-  for (auto [label, key] :
-       {std::pair{"txt_Next", text_keys::kNext}, std::pair{"txt_MainMenu", text_keys::kMainMenu},
-        std::pair{"txt_OK", text_keys::kOk}})
-    SetText(engine::Find(label), Text(std::string(key)));
+  SetText(engine::Find("txt_Next"), Text(std::string(text_keys::kNext)));
+  SetText(engine::Find("txt_MainMenu"), Text(std::string(text_keys::kMainMenu)));
+  // The message box is hidden until the last page.
+  SetText(FindBelow(MessageBox, "txt_OK"), Text(std::string(text_keys::kOk)));
   PaintGray();
   PaintEdges();
   currentStep = 0;

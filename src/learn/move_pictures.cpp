@@ -24,6 +24,12 @@ std::string Inverse(const std::string& token) {
 
 }  // namespace
 
+void DeferredBuild::Start() {
+  auto run = std::move(build);
+  build = nullptr;
+  if (run) run(*gameObject());
+}
+
 const std::array<std::string, 12>& MovePictures::Tokens() {
   static const std::array<std::string, 12> tokens{"B", "B'", "D", "D'", "F", "F'",
                                                   "L", "L'", "R", "R'", "U", "U'"};
@@ -75,20 +81,25 @@ std::vector<engine::SpritePtr> MovePictures::Layers(const std::string& token, co
 }
 
 engine::GameObject* MovePictures::AddStack(engine::GameObject* parent, const std::string& name,
-                                           const std::vector<engine::SpritePtr>& layers) const {
+                                           const std::string& token, const Grid& grid,
+                                           bool withBorder) const {
   engine::GameObject* stack = engine::MakePanel(parent, name + " layers", "picture-stack");
-  for (size_t i = 0; i < layers.size(); ++i) {
-    engine::GameObject* layer =
-        engine::MakeImage(stack, name + " layer " + std::to_string(i), layers[i], "layer");
-    if (i > 0) layer->SetUiRect({0.0f, 0.0f, 1.0f, 1.0f});
-  }
+  std::shared_ptr<const MovePictures> self = shared_from_this();
+  stack->AddComponent<DeferredBuild>([self, name, token, grid, withBorder](engine::GameObject& o) {
+    const std::vector<engine::SpritePtr> layers = self->Layers(token, grid, withBorder);
+    for (size_t i = 0; i < layers.size(); ++i) {
+      engine::GameObject* layer =
+          engine::MakeImage(&o, name + " layer " + std::to_string(i), layers[i], "layer");
+      if (i > 0) layer->SetUiRect({0.0f, 0.0f, 1.0f, 1.0f});
+    }
+  });
   return stack;
 }
 
 engine::GameObject* MovePictures::AddMove(engine::GameObject* parent, const std::string& name,
                                           const std::string& token, const Grid& grid) const {
   engine::GameObject* picture = engine::MakePanel(parent, name, "picture move-picture");
-  AddStack(picture, name, Layers(token, grid));
+  AddStack(picture, name, token, grid, true);
   engine::MakeText(picture, name + " label", token, "caption move-label");
   return picture;
 }
@@ -109,7 +120,7 @@ engine::GameObject* MovePictures::AddState(engine::GameObject* parent, const std
                                            const Grid& grid) const {
   // The picture set of F shows the whole front and top faces at rest.
   engine::GameObject* picture = engine::MakePanel(parent, name, "picture cube-state");
-  AddStack(picture, name, Layers("F", grid, false));
+  AddStack(picture, name, "F", grid, false);
   return picture;
 }
 

@@ -7,11 +7,15 @@
 // (face f, sticker k) takes the layer of the colour grid[f][k]. The layers of
 // a picture are Image objects under one "picture-stack" object; the first
 // lies in the flow and gives the stack its size, the others are placed over
-// it (UiRect 0, 0, 1, 1), the border last.
+// it (UiRect 0, 0, 1, 1), the border last. The layers of a picture are made
+// when the picture is first shown (a page holds some hundred layers), so keep
+// the MovePictures in a shared_ptr: the pictures hold on to it until then.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,7 +24,15 @@
 #include "cube/grid.h"
 #include "platform/engine.h"
 
-class MovePictures {
+// Runs `build` once, when its object is first shown.
+class DeferredBuild : public engine::Component {
+ public:
+  explicit DeferredBuild(std::function<void(engine::GameObject&)> b) : build(std::move(b)) {}
+  void Start() override;
+  std::function<void(engine::GameObject&)> build;
+};
+
+class MovePictures : public std::enable_shared_from_this<MovePictures> {
  public:
   // The twelve move tokens in move-code order.
   static const std::array<std::string, 12>& Tokens();
@@ -60,8 +72,9 @@ class MovePictures {
     std::vector<Block> blocks;  // drawing order
     engine::SpritePtr border;
   };
+  // The stack object; its layers come when it is first shown.
   engine::GameObject* AddStack(engine::GameObject* parent, const std::string& name,
-                               const std::vector<engine::SpritePtr>& layers) const;
+                               const std::string& token, const Grid& grid, bool withBorder) const;
 
   std::map<std::string, Set> sets_;
 };

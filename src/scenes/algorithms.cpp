@@ -1,5 +1,7 @@
 #include "scenes/algorithms.h"
 
+#include <memory>
+
 #include "learn/algorithm.h"
 #include "learn/algorithm_panels.h"
 #include "learn/move_pictures.h"
@@ -19,8 +21,8 @@ void BuildAlgorithms(engine::World& world) {
   engine::MakeText(screen, "instruction_text", "", "text instruction");
 
   engine::GameObject* tutorial = engine::MakePanel(screen, "Tutorial", "column tutorial");
-  MovePictures pictures;
-  pictures.Load();
+  auto pictures = std::make_shared<MovePictures>();
+  pictures->Load();
   algorithm_panels::BuildPanels(tutorial, pictures);
   pages->Tutorial = tutorial;
 

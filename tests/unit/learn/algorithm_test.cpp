@@ -199,10 +199,14 @@ std::vector<std::string> SceneLayers(HeadlessDriver& d, const std::string& pictu
   return names;
 }
 
-TEST(AlgorithmPanels, EveryMovePictureStacksItsBlocksUnderItsBorder) {
+TEST(AlgorithmPanels, EveryMovePictureStacksItsBlocksUnderItsBorderOnceShown) {
   AlgorithmsScene s;
-  MovePictures pictures;
-  pictures.Load();
+  // Layers are made when a picture is first shown: none yet on panel 20.
+  EXPECT_EQ(s.d.Object("Panel 20 strip 0 move 0 layers").childCount(), 0);
+  for (int p = 1; p <= 22; ++p) {
+    s.d.Press("btn_Next");
+    s.d.StepFrame();
+  }
   int checked = 0;
   std::vector<GameObject*> todo{&s.d.Object("Tutorial")};
   while (!todo.empty()) {
@@ -222,6 +226,8 @@ TEST(AlgorithmPanels, EveryMovePictureStacksItsBlocksUnderItsBorder) {
 
 TEST(AlgorithmPanels, StripPicturesShowTheCubeJustBeforeEachMove) {
   AlgorithmsScene s;
+  s.GoTo(15);
+  s.d.StepFrame();
   MovePictures pictures;
   pictures.Load();
   const algorithm_panels::Panel& panel = algorithm_panels::Panels()[13];

@@ -73,6 +73,7 @@ TEST(KnowYourCubeTour, StartColoursTheTwentyFourEdgeStickers) {
   EXPECT_EQ(coloured, 24);
   EXPECT_FALSE(s.d.IsShown("MessageBox"));
   EXPECT_EQ(s.d.TextOf("txt_Next"), s.lang.getString("Next"));
+  EXPECT_EQ(s.d.TextOf("txt_OK"), s.lang.getString("OK"));
 }
 
 TEST(KnowYourCubeTour, EveryPageColoursItsStickersAndShowsItsText) {
