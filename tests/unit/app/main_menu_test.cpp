@@ -267,8 +267,10 @@ TEST(MainMenu, ClickObjectIsGoneAboutOneSecondLaterAcrossASceneLoad) {
   d.StepFrame();  // the scene changes at the end of this frame
   ASSERT_EQ(d.sceneName(), "GetCubeV2");
   EXPECT_EQ(CountRoots(d.world(), "Click"), 1);
+  // The capture screen's start-up clicks once more in its first frame; both
+  // copies live about a second.
   d.StepSeconds(0.9f);
-  EXPECT_EQ(CountRoots(d.world(), "Click"), 1);
+  EXPECT_GE(CountRoots(d.world(), "Click"), 1);
   d.StepSeconds(0.15f);
   EXPECT_EQ(CountRoots(d.world(), "Click"), 0);
   EXPECT_FALSE(d.Exists("Click"));
