@@ -144,11 +144,12 @@ void BuildSolutionScene(engine::World& world) {
 
   // ---- Overview of all sets, revealed item by item ----
   GameObject* overview = Node(screen, "InstructionOverlay", "overlay overview");
-  overview->AddComponent<InstructionsStepTutorial>();
-  TextNode(overview, "txt_OverviewTitle", "title");
-  ButtonNode(overview, "btn_CloseOverview", "txt_CloseOverview", "button primary",
+  GameObject* overviewCard = Node(overview, "OverviewDialog", "dialog overview-dialog");
+  overviewCard->AddComponent<InstructionsStepTutorial>();
+  TextNode(overviewCard, "txt_OverviewTitle", "title");
+  ButtonNode(overviewCard, "btn_CloseOverview", "txt_CloseOverview", "button primary",
              [views] { views->CloseOverview(); });
-  GameObject* items = Node(overview, "OverviewList", "column dialog overview-list");
+  GameObject* items = Node(overviewCard, "OverviewList", "column overview-list");
   for (int k = 0; k < text_keys::kOverlayItems; ++k) {
     GameObject* item = Node(items, "OverviewItem" + std::to_string(k), "row overview-item");
     TextNode(item, "txt_OverviewItem" + std::to_string(k), "text");

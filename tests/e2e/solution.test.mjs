@@ -131,7 +131,10 @@ async function pressAndWaitText(page, name, selector) {
 async function dismissMessages(page, seen) {
   if (await page.isVisible('#ad-interstitial')) await page.locator('#ad-interstitial-close').click();
   if (await page.isVisible('[data-name="MessageBox"]')) {
-    if (seen) seen.push(await textOf(page, '[data-name="txt_Message"]'));
+    if (seen) {
+      seen.push(await textOf(page, '[data-name="txt_Message"]'));
+      if (seen.length === 1) await page.screenshot({ path: shot('solution-layer-message.png') });
+    }
     await press(page, PHONE, button('btn_CloseMessage'));
     await page.waitForSelector('[data-name="MessageBox"]', { state: 'hidden' });
   }
@@ -223,6 +226,14 @@ describe('solution screens on a phone', () => {
       if (!(await openSolution(page, {}, t))) return;
       assert.equal(await page.evaluate(() => localStorage.getItem('cubetutor.SolutionTutored')), 'i:1');
       assert.ok(!(await page.isVisible('[data-name="Tutorial"]')));
+
+      // The overview of all sets fills in item by item.
+      await press(page, PHONE, button('btn_Overview'));
+      await page.waitForSelector('[data-name="OverviewItem15"]', { state: 'visible', timeout: 10000 });
+      assert.match(await textOf(page, '[data-name="txt_OverviewItem15"]'), /solved/);
+      await page.screenshot({ path: shot('solution-overview.png') });
+      await press(page, PHONE, button('btn_CloseOverview'));
+      await page.waitForSelector('[data-name="InstructionOverlay"]', { state: 'hidden' });
     });
   });
 
