@@ -33,7 +33,9 @@ constexpr std::array<ColourButton, 6> kColourButtons = {{
 
 // The camera looks at the cube from above its front face and a little from
 // the right, so that Front, Top and Right show.
-constexpr float kCameraDistance = 9.0f;
+// A narrow field of view from further away keeps the perspective mild.
+constexpr float kCameraDistance = 14.5f;
+constexpr float kFieldOfView = 38.0f;
 constexpr float kCameraElevation = 27.0f;  // degrees
 constexpr float kCameraAzimuth = 22.0f;    // degrees, towards the Right face
 
@@ -52,7 +54,7 @@ void BuildGetCubeV2(engine::World& world) {
   if (!world.Find(kGlobalName)) world.Spawn(app_prefabs::GlobalPrefab());
 
   GameObject* camera = world.CreateObject("Main Camera");
-  camera->AddComponent<engine::Camera>();
+  camera->AddComponent<engine::Camera>()->fieldOfView = kFieldOfView;
   camera->SetPosition(CameraPosition());
   camera->LookAt(engine::Vec3(0.0f));
 
@@ -103,10 +105,11 @@ void BuildGetCubeV2(engine::World& world) {
     engine::MakeText(page, "txt_Tutorial" + n, "", "text");
     GameObject* row = engine::MakePanel(page, "TutorialButtons" + n, "row");
     if (k < 5)
-      engine::MakeButton(row, "btn_TutorialSkip", "txt_TutorialSkip", "", "button secondary",
+      engine::MakeButton(row, "btn_TutorialSkip" + n, "txt_TutorialSkip", "", "button secondary",
                          [capture] { capture->SkipTutotorial(); });
-    engine::MakeButton(row, "btn_TutorialNext", k < 5 ? "txt_TutorialNext" : "txt_TutorialFinish",
-                       "", "button primary", [capture] { capture->NextTut(); });
+    engine::MakeButton(row, "btn_TutorialNext" + n,
+                       k < 5 ? "txt_TutorialNext" : "txt_TutorialFinish", "", "button primary",
+                       [capture] { capture->NextTut(); });
   }
   tutorial->SetActive(false);
   capture->Tutorial = tutorial;

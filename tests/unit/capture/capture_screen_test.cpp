@@ -49,7 +49,7 @@ TEST_F(CaptureScene, TutorialOpensOnFirstStartAndBlocksTheScreen) {
     d.audio().Clear();
     screen().Done();
     EXPECT_FALSE(d.IsShown("MessageBox"));
-    ASSERT_TRUE(d.PressButton("btn_TutorialNext"));  // page 1
+    ASSERT_TRUE(d.PressButton("btn_TutorialNext0"));  // page 1
     screen().LoadMainMenu();
     d.StepFrame();
     EXPECT_EQ(d.sceneName(), "GetCubeV2");
@@ -64,17 +64,19 @@ TEST_F(CaptureScene, SkippingOrFinishingTheTutorialIsRemembered) {
     Open(false);
     if (finish) {
       for (int k = 1; k < 6; ++k) {
-        d.Press("btn_TutorialNext");
+        d.Press("btn_TutorialNext" + std::to_string(k - 1));
         const std::string page = std::to_string(k);
         EXPECT_TRUE(d.IsShown("TutorialPage" + page));
         EXPECT_FALSE(d.IsShown("TutorialPage" + std::to_string(k - 1)));
         EXPECT_EQ(d.TextOf("txt_Tutorial" + page), english.getString("CaptureCubeTut" + page));
         EXPECT_EQ(d.prefs().HasKey(kTutored), false);
       }
-      EXPECT_FALSE(d.PressButton("btn_TutorialSkip")) << "the last page has no skip";
-      d.Press("btn_TutorialNext");
+      EXPECT_FALSE(d.Exists("btn_TutorialSkip5")) << "the last page has no skip";
+      EXPECT_EQ(d.TextOf("txt_TutorialFinish"), english.getString("Done"));
+      d.Press("btn_TutorialNext5");
     } else {
-      d.Press("btn_TutorialSkip");
+      d.Press("btn_TutorialNext0");
+      d.Press("btn_TutorialSkip1");
     }
     EXPECT_FALSE(d.IsShown("Tutorial"));
     EXPECT_EQ(d.prefs().GetInt(kTutored), 1);
