@@ -67,6 +67,17 @@ TEST(AlgorithmPages, StartShowsPageZeroWithItsCaptionsAndPreviousDisabled) {
   EXPECT_EQ(s.d.TextOf("txt_MainMenu"), s.Text("MainMenu"));
 }
 
+TEST(AlgorithmPages, StartLoadsTheStoredLanguageAgain) {
+  HeadlessDriver d;
+  learn_test::OpenFromMenu(d, "btn_Algorithm", "Algorithms", "English");
+  d.prefs().SetString("CurrentLanguage", "Spanish");
+  d.LoadScene("Algorithms");
+  d.StepFrame();
+  Lang spanish(kLanguagePack, "Spanish");
+  EXPECT_EQ(d.TextOf("instruction_text"), spanish.getString("Algorithm0"));
+  EXPECT_EQ(d.ComponentOf<Data>("Global").lang.getString("Next"), spanish.getString("Next"));
+}
+
 TEST(AlgorithmPages, LeafingThroughFollowsThePageTableBothWays) {
   AlgorithmsScene s("Japanese");
   auto expectPage = [&](int p) {

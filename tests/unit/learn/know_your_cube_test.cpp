@@ -76,6 +76,16 @@ TEST(KnowYourCubeTour, StartColoursTheTwentyFourEdgeStickers) {
   EXPECT_EQ(s.d.TextOf("txt_OK"), s.lang.getString("OK"));
 }
 
+TEST(KnowYourCubeTour, PaintingOperations) {
+  TourScene s;
+  s.tour().PaintGray();
+  EXPECT_EQ(s.Shown(), FaceColours({}));  // centres included
+  s.tour().Paint();
+  const std::vector<int> allButCentre{0, 1, 2, 3, 5, 6, 7, 8};
+  EXPECT_EQ(s.Shown(), FaceColours({allButCentre, allButCentre, allButCentre, allButCentre,
+                                    allButCentre, allButCentre}));
+}
+
 TEST(KnowYourCubeTour, EveryPageColoursItsStickersAndShowsItsText) {
   TourScene s("Hindi");
   const std::vector<int> s7{7}, s35{3, 5}, s1{1}, corners{0, 2, 6, 8}, s68{6, 8}, s02{0, 2};
