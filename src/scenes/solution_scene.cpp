@@ -90,7 +90,9 @@ void BuildSolutionScene(engine::World& world) {
   // ---- Step by step ----
   TextNode(stepsView, "InstructionsText", "title");
   GameObject* bar = stepsView->AddChild("ProgressBar");
-  bar->SetRole("progress");
+  // Not the "progress" role: the page's loading bar shares that class and
+  // its fixed width; the bare slider spans the view.
+  bar->SetRole("step-progress");
   bar->AddComponent<engine::Slider>(0.0f, 16.0f, 0.0f);
   TextNode(stepsView, "OrientationText", "text");
   PictureSlots(stepsView, "StepPicture", false);
