@@ -5,6 +5,12 @@
 // come once, and the list view shows every set. Screenshots of the step
 // screen, of a picture of every move and of the list land in
 // tests/e2e/artifacts/.
+//
+// solution.fixture.json holds a scramble, the cube it gives (54 colour
+// letters, Front 0-8 then Right, Back, Left, Top, Bottom), the solver's text
+// for it, and per position of the plan its set and either "solved" or the
+// step's side, moves, number of moves and the front blocks of its first
+// picture (the cube before the step as seen from that side).
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
