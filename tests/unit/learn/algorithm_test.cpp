@@ -154,14 +154,14 @@ TEST(AlgorithmPages, MainMenuButtonGoesBack) {
 
 // A minimal scene of the screen: panels whose children are plain texts, so
 // that the captions the screen must not touch can be seen.
-void BuildTextPanels(engine::World& world) {
+void BuildTextPanels(engine::World& world, int panels = algorithm_pages::kPanelCount) {
   GameObject* root = world.CreateObject("Screen");
   auto* pages = root->AddComponent<Algorithm>();
   engine::MakeText(root, "instruction_text", "");
   engine::MakeButton(root, "btn_Next", "", "", "button", [pages] { pages->Next(); });
   engine::MakeButton(root, "btn_Previous", "", "", "button", [pages] { pages->Previous(); });
   GameObject* tutorial = engine::MakePanel(root, "Tutorial");
-  for (int i = 0; i < algorithm_pages::kPanelCount; ++i) {
+  for (int i = 0; i < panels; ++i) {
     GameObject* panel = engine::MakePanel(tutorial, "P" + std::to_string(i));
     for (int k = 0; k < 9; ++k) {
       GameObject* item = engine::MakeText(panel, "P" + std::to_string(i) + "." + std::to_string(k),
@@ -175,7 +175,7 @@ void BuildTextPanels(engine::World& world) {
 TEST(AlgorithmPages, PageSeventeenWritesOnlyChildrenTwoFiveAndEight) {
   HeadlessDriver d;
   learn_test::OpenFromMenu(d, "btn_Algorithm", "Algorithms");
-  d.RegisterScene("TextPanels", BuildTextPanels);
+  d.RegisterScene("TextPanels", [](engine::World& w) { BuildTextPanels(w); });
   d.LoadScene("TextPanels");
   d.StepFrame();
   Lang lang(kLanguagePack, "English");
@@ -194,6 +194,21 @@ TEST(AlgorithmPages, PageSeventeenWritesOnlyChildrenTwoFiveAndEight) {
     EXPECT_EQ(d.ComponentOf<engine::Text>("P1." + std::to_string(k) + ".0").text(),
               k < 6 ? lang.getString(text_keys::AlgorithmKey(26 + k)) : "inner");
   }
+}
+
+TEST(AlgorithmPages, ATutorialWithFewerPanelsShowsNoPanelForTheMissingOnes) {
+  HeadlessDriver d;
+  learn_test::OpenFromMenu(d, "btn_Algorithm", "Algorithms");
+  d.RegisterScene("ThreePanels", [](engine::World& w) { BuildTextPanels(w, 3); });
+  d.LoadScene("ThreePanels");
+  d.StepFrame();
+  auto& screen = d.ComponentOf<Algorithm>("Screen");
+  Lang lang(kLanguagePack, "English");
+  while (screen.currentTut < 22) screen.Next();
+  EXPECT_EQ(d.TextOf("instruction_text"), lang.getString("Algorithm49"));
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(d.IsShown("P" + std::to_string(i)));
+  while (screen.currentTut > 4) screen.Previous();
+  EXPECT_TRUE(d.IsShown("P2"));
 }
 
 // ---- The panels ----
