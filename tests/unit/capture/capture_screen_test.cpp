@@ -354,6 +354,9 @@ TEST_F(CaptureScene, DoneStopsAtTheFirstGreySticker) {
 }
 
 TEST_F(CaptureScene, DoneSolvesARealCubeAndOpensTheSolution) {
+  // A stand-in for the solution scene keeps this test to the capture screen.
+  d.RegisterScene("solutionListWithDynamicImages",
+                  [](engine::World& w) { w.CreateObject("Stub"); });
   Open();
   const Grid grid = Scrambled(11);
   Enter(grid);
@@ -369,6 +372,7 @@ TEST_F(CaptureScene, DoneSolvesARealCubeAndOpensTheSolution) {
   EXPECT_EQ(d.audio().Calls(), std::vector<std::string>{"click"});
   d.StepFrame();
   EXPECT_EQ(d.sceneName(), "solutionListWithDynamicImages");
+  EXPECT_TRUE(d.Exists("Stub"));
 }
 
 // A grid from the solved cube with some stickers changed.
