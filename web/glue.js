@@ -109,13 +109,17 @@
       const key = folder.replace(/^\/+|\/+$/g, '');
       return Object.prototype.hasOwnProperty.call(this.index.folders, key) ? this.index.folders[key] : [];
     },
-    // An object URL for a picture resource, made once.
+    // A URL for a picture resource, made once: SVG as a data URL (cheap to
+    // make, no blob registry round trip per picture), other pictures as
+    // object URLs.
     url(path) {
       let u = this.urls.get(path);
       if (u) return u;
       const e = this.texture(path);
       if (!e) return '';
-      u = URL.createObjectURL(new Blob([this.bytes.subarray(e.offset, e.offset + e.size)], { type: e.type }));
+      const bytes = this.bytes.subarray(e.offset, e.offset + e.size);
+      if (e.type === 'image/svg+xml') u = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(this.decoder.decode(bytes))}`;
+      else u = URL.createObjectURL(new Blob([bytes], { type: e.type }));
       this.urls.set(path, u);
       return u;
     },
@@ -290,6 +294,7 @@
         node.img.className = 'ui-image is-empty';
         node.img.alt = '';
         node.img.draggable = false;
+        node.img.decoding = 'async';
         el.classList.add('ui-image-host');
         el.appendChild(node.img);
       }
@@ -495,6 +500,9 @@
       }
     },
   };
+  // A reload on a screen starts at the menu again: step off that screen's
+  // history entry so that back leaves from the menu at once.
+  if (history.state && history.state.cubeScreen) history.back();
   window.addEventListener('popstate', () => {
     // Back over a full-screen advert closes the advert and stays put.
     if (pushed && !$('ad-interstitial').hidden) {
@@ -541,11 +549,27 @@
     },
     create(handle, kind) {
       this.units.set(handle, { kind, state: 'new', campaign: null });
+      // The banner's strip is kept from the start, so that the screen does
+      // not jump under the user's finger when the advert arrives.
+      if (kind === 'banner' && this.config.enabled) this.reserveBanner(true);
+    },
+    reserveBanner(on) {
+      const root = $('ad-banner');
+      if (on) {
+        root.hidden = false;
+        $('app').classList.add('has-banner');
+      } else {
+        root.replaceChildren();
+        root.hidden = true;
+        $('app').classList.remove('has-banner');
+      }
+      window.dispatchEvent(new Event('resize'));
     },
     load(handle) {
       const unit = this.units.get(handle);
       if (!unit || unit.state === 'loading') return;
       if (!this.config.enabled) {
+        if (unit.kind === 'banner') this.reserveBanner(false);
         setTimeout(() => this.event(handle, AD.FAILED, 'Adverts are turned off'), 0);
         return;
       }
@@ -583,9 +607,7 @@
       cta.className = 'ad-cta';
       root.append(tag, body, cta);
       this.fill(root, unit.campaign, handle);
-      root.hidden = false;
-      $('app').classList.add('has-banner');
-      window.dispatchEvent(new Event('resize'));
+      this.reserveBanner(true);
     },
     show(handle) {
       const unit = this.units.get(handle);

@@ -177,9 +177,13 @@ describe('on a phone', () => {
       await openApp(page);
       if (!(await hasMenu(page))) return t.skip(NO_MENU);
       const loaded = 'HandleAdLoaded event received';
-      // The banner arrives after the load delay and takes its own strip.
-      await page.waitForSelector('#ad-banner', { state: 'visible', timeout: settings.loadDelayMs + 5000 });
+      // The banner's strip is there from the start (nothing jumps when the
+      // advert arrives); the advert fills it after the load delay.
+      const strip = await page.locator('#ad-banner').boundingBox();
+      assert.ok(strip && strip.height >= 48, 'no strip is kept for the banner');
+      await page.waitForSelector('#ad-banner .ad-cta', { state: 'visible', timeout: settings.loadDelayMs + 5000 });
       const banner = await page.locator('#ad-banner').boundingBox();
+      assert.deepStrictEqual(banner, strip);
       for (const b of await visibleButtons(page)) {
         assert.ok(b.y + b.height <= banner.y + 0.5, `button ${b.name} reaches under the banner`);
       }

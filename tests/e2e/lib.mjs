@@ -91,7 +91,7 @@ export async function openApp(page, url = BASE_URL) {
 export const scene = (page) => page.evaluate(() => window.cubeApp.scene());
 
 export async function waitScene(page, name, timeout = 5000) {
-  await page.waitForFunction((n) => window.cubeApp.scene() === n, name, { timeout });
+  await page.waitForFunction((n) => window.cubeApp.scene() === n, name, { timeout, polling: 100 });
 }
 
 // True when the build registers a scene builder for the main menu (until

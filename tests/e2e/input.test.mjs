@@ -1,0 +1,74 @@
+// Desktop input reaches the engine: a mouse drag acts as one touch and turns
+// the capture screen's cube; arrow keys turn the tour's cube.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { DESKTOP, hasMenu, openApp, openContext, press, waitScene, watchErrors, withPage } from './lib.mjs';
+
+const NO_MENU = 'the MainMenu scene is not registered in this build yet';
+const placeholder = (page) => page.evaluate(() => document.getElementById('ui').hasAttribute('data-scene-placeholder'));
+
+async function openScreen(page, t, button, name) {
+  await openApp(page);
+  if (!(await hasMenu(page))) return t.skip(NO_MENU);
+  await press(page, DESKTOP, `#ui button[data-name="${button}"]`);
+  await waitScene(page, name);
+  if (await placeholder(page)) return t.skip(`the ${name} scene is not registered in this build yet`);
+  if (await page.isVisible('#ad-interstitial')) await press(page, DESKTOP, '#ad-interstitial-close');
+  return true;
+}
+
+test('a mouse drag turns the cube on the capture screen', async (t) => {
+  const ctx = await openContext(DESKTOP);
+  try {
+    await withPage(ctx, 'input-mouse-drag', async (page) => {
+      const errors = watchErrors(page);
+      if ((await openScreen(page, t, 'btn_CaptureCube', 'GetCubeV2')) !== true) return;
+      // A first visit opens the tutorial: skip it.
+      const skip = page.locator('#ui button:visible', { hasText: /skip/i }).first();
+      if (await skip.count()) await skip.click();
+      await page.waitForFunction(() => window.cubeApp.rect('Front 4') !== null);
+      const r = await page.evaluate(() => window.cubeApp.rect('Front 4'));
+      const before = { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+      // Drag upwards beside the cube.
+      await page.mouse.move(before.x + r.width * 2.2, before.y + 90);
+      await page.mouse.down();
+      await page.mouse.move(before.x + r.width * 2.2, before.y - 110, { steps: 10 });
+      await page.mouse.up();
+      await page.waitForFunction(
+        (b) => {
+          const q = window.cubeApp.rect('Front 4');
+          return !q || Math.hypot(q.x + q.width / 2 - b.x, q.y + q.height / 2 - b.y) > 30;
+        },
+        before,
+        { timeout: 4000, polling: 100 },
+      );
+      assert.deepStrictEqual(errors, []);
+    });
+  } finally {
+    await ctx.close();
+  }
+});
+
+test('arrow keys turn the cube of the tour', async (t) => {
+  const ctx = await openContext(DESKTOP);
+  try {
+    await withPage(ctx, 'input-keys', async (page) => {
+      if ((await openScreen(page, t, 'btn_KnowYourCube', 'KnowYourCube')) !== true) return;
+      await page.waitForFunction(() => window.cubeApp.rect('Front 4') !== null, null, { polling: 100 });
+      await page.waitForTimeout(500);
+      const r = await page.evaluate(() => window.cubeApp.rect('Front 4'));
+      const before = { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+      await page.keyboard.press('ArrowLeft');
+      await page.waitForFunction(
+        (b) => {
+          const q = window.cubeApp.rect('Front 4');
+          return !q || Math.hypot(q.x + q.width / 2 - b.x, q.y + q.height / 2 - b.y) > 30;
+        },
+        before,
+        { timeout: 4000, polling: 100 },
+      );
+    });
+  } finally {
+    await ctx.close();
+  }
+});
