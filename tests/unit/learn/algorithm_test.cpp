@@ -342,6 +342,43 @@ TEST(AlgorithmPanels, EverySequenceIsWhatTheSolverWritesForItsCase) {
   }
 }
 
+TEST(AlgorithmPanels, LastLayerCasesAreTheOnesTheirTextsName) {
+  auto start = [](int panel) {
+    MovesTest solver;
+    solver.cube = algorithm_panels::Panels()[panel].strips[0].start;
+    return solver;
+  };
+  // A Yellow line from left to right.
+  MovesTest line = start(16);
+  EXPECT_TRUE(line.ShouldLine());
+  EXPECT_EQ(line.cube[TOP][3], YELLOW);
+  EXPECT_EQ(line.cube[TOP][5], YELLOW);
+  // Two Yellow edges, at the back and on the left.
+  MovesTest l = start(17);
+  EXPECT_TRUE(l.ShouldBackwardL());
+  EXPECT_EQ(l.cube[TOP][1], YELLOW);
+  EXPECT_EQ(l.cube[TOP][3], YELLOW);
+  // Yellow cross, one Yellow corner on top, at the front left.
+  MovesTest corners = start(18);
+  EXPECT_TRUE(corners.IsStep1Layer3Complete());
+  EXPECT_EQ(corners.cube[TOP][6], YELLOW);
+  EXPECT_NE(corners.cube[TOP][0], YELLOW);
+  EXPECT_NE(corners.cube[TOP][2], YELLOW);
+  EXPECT_NE(corners.cube[TOP][8], YELLOW);
+  // The top all Yellow, matching corners only at the back.
+  MovesTest swap = start(19);
+  EXPECT_TRUE(swap.IsStep2Layer3Complete());
+  EXPECT_EQ(swap.cube[BACK][0], swap.cube[BACK][2]);
+  EXPECT_NE(swap.cube[FRONT][0], swap.cube[FRONT][2]);
+  // Corners in place, only the back edge right.
+  MovesTest edges = start(20);
+  EXPECT_TRUE(edges.IsStep3Layer3Complete());
+  EXPECT_EQ(edges.cube[BACK][1], BLUE);
+  EXPECT_NE(edges.cube[FRONT][1], GREEN);
+  EXPECT_NE(edges.cube[RIGHT][1], ORANGE);
+  EXPECT_NE(edges.cube[LEFT][1], RED);
+}
+
 TEST(AlgorithmPanels, WrongSlotStepsAreTheSolversExtractionAndInsertion) {
   const algorithm_panels::Panel& panel = algorithm_panels::Panels()[15];
   ASSERT_EQ(panel.strips.size(), 3u);
