@@ -9,13 +9,13 @@ ROOT=$PWD
 BUILD=${CUBE_WEB_BUILD_DIR:-build-web}
 NATIVE=${CUBE_NATIVE_BUILD_DIR:-build}
 SITE=$BUILD/site
-JOBS=${CUBE_JOBS:-4}
+JOBS=${CUBE_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 echo "== web: wasm app ($BUILD)"
-if [ ! -f "$BUILD/build.ninja" ]; then
-  emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
+# Every library is built with C++ exceptions on: errors thrown in one layer
+# (a malformed language pack, say) are caught in another.
+emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target cube_web
 
 PICTURES=$BUILD/pictures

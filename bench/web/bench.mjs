@@ -83,15 +83,18 @@ async function startup(url) {
   return { first, repeat };
 }
 
-async function frames(url) {
+// Frame times over three seconds: the requestAnimationFrame interval next to
+// the app's own work per frame. open(page) brings up the 3D screen.
+async function frames(url, open) {
   const ctx = await openContext(PHONE);
   try {
     const page = await ctx.newPage();
     await page.goto(url);
     await page.waitForFunction(() => window.cubeApp && window.cubeApp.scene() !== '', null, { timeout: 30000 });
+    await page.waitForSelector('#loading', { state: 'hidden' });
+    if (open && !(await open(page))) return null;
     const sceneName = await page.evaluate(() => window.cubeApp.scene());
-    await page.waitForTimeout(500);
-    // rAF intervals over three seconds, next to the app's own frame work.
+    await page.waitForTimeout(800);
     const intervals = await page.evaluate(
       () =>
         new Promise((resolve) => {
@@ -114,6 +117,19 @@ async function frames(url) {
   }
 }
 
+// The capture screen, past its first-visit tutorial; false when the build
+// has no capture screen yet.
+async function openCapture(page) {
+  const button = page.locator('#ui button[data-name="btn_CaptureCube"]');
+  if (!(await button.count())) return false;
+  await button.tap();
+  await page.waitForFunction(() => window.cubeApp.scene() === 'GetCubeV2', null, { polling: 100 });
+  if (await page.evaluate(() => document.getElementById('ui').hasAttribute('data-scene-placeholder'))) return false;
+  const skip = page.locator('#ui button:visible', { hasText: /skip/i }).first();
+  if (await skip.count()) await skip.tap();
+  return true;
+}
+
 const server = await startServer();
 try {
   const t = transfer();
@@ -128,9 +144,20 @@ try {
   console.log(`  goal < 800 ms: ${verdict(median(s.first) < 800 && median(s.repeat) < 800)}`);
 
   console.log('== frame time on a 3D screen (390x844 at 3x, software WebGL)');
-  const f = await frames(`${server.url}?render-check`);
-  console.log(`  scene ${f.scene}: app work per frame median ${median(f.work).toFixed(2)} ms, p95 ${pct(f.work, 95).toFixed(2)} ms (goal median < 8 ms: ${verdict(median(f.work) < 8)})`);
-  console.log(`  frame interval (requestAnimationFrame) median ${median(f.intervals).toFixed(2)} ms, p95 ${pct(f.intervals, 95).toFixed(2)} ms`);
+  const shots = [];
+  for (const [label, url, open] of [
+    ['capture screen', server.url, openCapture],
+    ['turning render check', `${server.url}?render-check`, null],
+  ]) {
+    const f = await frames(url, open);
+    if (!f) {
+      console.log(`  ${label}: not in this build`);
+      continue;
+    }
+    shots.push(f);
+    console.log(`  ${label} (${f.scene}): app work per frame median ${median(f.work).toFixed(2)} ms, p95 ${pct(f.work, 95).toFixed(2)} ms (goal median < 8 ms: ${verdict(median(f.work) < 8)})`);
+    console.log(`    frame interval (requestAnimationFrame) median ${median(f.intervals).toFixed(2)} ms, p95 ${pct(f.intervals, 95).toFixed(2)} ms`);
+  }
 
   if (JSON_OUT) {
     fs.mkdirSync(path.dirname(JSON_OUT), { recursive: true });
@@ -140,7 +167,7 @@ try {
         {
           transfer: { bytes: t.raw, gzipBytes: t.gzip },
           startupMs: { firstMedian: median(s.first), repeatMedian: median(s.repeat), first: s.first, repeat: s.repeat },
-          frames: { scene: f.scene, workMedianMs: median(f.work), workP95Ms: pct(f.work, 95), intervalMedianMs: median(f.intervals) },
+          frames: shots.map((f) => ({ scene: f.scene, workMedianMs: median(f.work), workP95Ms: pct(f.work, 95), intervalMedianMs: median(f.intervals) })),
         },
         null,
         1,

@@ -270,6 +270,32 @@ test('texts from the language pack are shown as text, never as markup', async (t
   }
 });
 
+test('a malformed language pack does not stop the app', async (t) => {
+  const server = await serveVariant((assets) => {
+    const file = path.join(assets, 'LanguagePackAll.xml');
+    fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replace('</LanguagePack>', '<Broken></LanguagePack>'));
+  });
+  const ctx = await openContext(PHONE);
+  try {
+    await withPage(ctx, 'broken-pack', async (page) => {
+      const errors = watchErrors(page);
+      await openApp(page, server.url);
+      if (!(await hasMenu(page))) return t.skip(NO_MENU);
+      await page.waitForTimeout(300);
+      // The menu is up and still works, its texts are simply missing.
+      await press(page, PHONE, '#ui button[data-name="btn_Algorithm"]');
+      await waitScene(page, 'Algorithms');
+      assert.deepStrictEqual(errors, []);
+      // The error was handled where it belongs, not by the frame loop.
+      const failed = await page.evaluate(() => window.cubeApp.log().filter((l) => l.startsWith('Frame failed')));
+      assert.deepStrictEqual(failed, []);
+    });
+  } finally {
+    await ctx.close();
+    await server.stop();
+  }
+});
+
 test('when storage refuses to save, the app logs it and goes on', async (t) => {
   const ctx = await openContext(PHONE);
   try {
