@@ -30,7 +30,8 @@ class MovesTestComponent;
 
 class CaptureCube3 : public engine::Component, public ColourSetValidation {
  public:
-  // ---- Set in the scene ----
+  // ---- Fields; the scene sets cam, TorvicsCube, Click, BadClick, Materials,
+  // Gray, Msg, MessageBox, GestureSetting and Tutorial ----
   engine::GameObject* cam = nullptr;          // camera: renders the cube, casts the tap ray
   engine::GameObject* Cube = nullptr;         // found at start: "Torvic's cube"
   engine::GameObject* TorvicsCube = nullptr;  // turned towards `target`; the camera looks at it
