@@ -32,6 +32,8 @@
       if (text !== undefined) this.status.textContent = text;
     },
     fail(message) {
+      this.root.hidden = false;
+      this.root.classList.remove('is-done');
       this.root.classList.add('is-error');
       this.status.textContent = message;
       this.retry.hidden = false;
@@ -217,8 +219,9 @@
       return this.ctx;
     },
     tone(type, from, to, seconds, gain) {
+      // A context that is still resuming plays the sound as soon as it runs.
       const ctx = this.context();
-      if (!ctx || ctx.state !== 'running') return;
+      if (!ctx || ctx.state === 'closed') return;
       const t = ctx.currentTime;
       const osc = ctx.createOscillator();
       const amp = ctx.createGain();
@@ -417,6 +420,15 @@
       st.width = `${(w * 100).toFixed(3)}%`;
       st.height = `${(h * 100).toFixed(3)}%`;
     },
+    // Page rectangle of the first shown 3D placeholder, or null.
+    viewport3d() {
+      for (const el of this.root.querySelectorAll('.viewport3d')) {
+        if (el.closest('[data-hidden]')) continue;
+        const r = el.getBoundingClientRect();
+        if (r.width > 0 && r.height > 0) return r;
+      }
+      return null;
+    },
     // The object's role: CSS class names that style.css knows.
     style(id, roles) {
       const node = this.nodes.get(id);
@@ -475,6 +487,8 @@
   window.addEventListener('keydown', (ev) => {
     if (!Module || !Module._cube_web_key || ev.repeat) return;
     if (ev.target && ev.target.closest && ev.target.closest('input, textarea')) return;
+    // Space and Enter on a focused control press that control only.
+    if ((ev.key === ' ' || ev.key === 'Enter') && ev.target.closest && ev.target.closest('button, a')) return;
     const code = KEYS[ev.key] || (ev.key.length === 1 ? ev.key.toUpperCase().charCodeAt(0) : 0);
     if (code) Module._cube_web_key(code);
   });
@@ -662,7 +676,8 @@
       const p = Module.ccall('cube_web_rect', 'number', ['string'], [key]);
       if (p) {
         const f = Module.HEAPF32.subarray(p >> 2, (p >> 2) + 4);
-        return { x: f[0], y: f[1], width: f[2], height: f[3] };
+        const c = canvas.getBoundingClientRect();
+        return { x: c.left + f[0], y: c.top + f[1], width: f[2], height: f[3] };
       }
     }
     return null;

@@ -45,7 +45,9 @@ void UiName(int id, const char* name);
 void UiSlider(int id, float min, float max, float value);
 void UiStyle(int id, const char* classes);
 
-// Canvas size in device pixels and the device pixel ratio.
-void CanvasSize(int* width, int* height, double* ratio);
+// Canvas size in device pixels and the device pixel ratio, and the region
+// the 3D view draws in: the first shown "viewport3d" element, else the whole
+// canvas (device pixels, origin bottom left: x, y, width, height).
+void CanvasSize(int* width, int* height, double* ratio, int* viewport);
 
 }  // namespace engine::web::js

@@ -35,8 +35,11 @@ struct WebAppState {
   web::InputQueue input;
   std::vector<int> clicks;
   double lastMs = -1.0;
-  int width = 1, height = 1;
+  int width = 1, height = 1;  // canvas, device pixels
   double ratio = 1.0;
+  // The 3D view's region of the canvas (x, y from the bottom left, w, h):
+  // the engine's screen.
+  glm::ivec4 viewport{0, 0, 1, 1};
   std::string lastScene;
   bool running = true;
 };
@@ -44,9 +47,10 @@ struct WebAppState {
 WebAppState* app = nullptr;
 
 void Measure() {
-  web::js::CanvasSize(&app->width, &app->height, &app->ratio);
-  if (app->world.screenSize() != glm::ivec2(app->width, app->height))
-    app->world.SetScreenSize(app->width, app->height);
+  int vp[4];
+  web::js::CanvasSize(&app->width, &app->height, &app->ratio, vp);
+  app->viewport = {vp[0], vp[1], vp[2], vp[3]};
+  if (app->world.screenSize() != glm::ivec2(vp[2], vp[3])) app->world.SetScreenSize(vp[2], vp[3]);
 }
 
 EM_BOOL Frame(double nowMs, void*) {
@@ -68,7 +72,7 @@ EM_BOOL Frame(double nowMs, void*) {
     app->world.Step(static_cast<float>(dt));
     app->world.input().Clear();
     app->presenter.Sync(app->world);
-    app->renderer.Draw(app->world, app->width, app->height);
+    app->renderer.Draw(app->world, app->width, app->height, app->viewport);
   } catch (const std::exception& e) {
     LogLine(std::string("Frame failed: ") + e.what());
   }
@@ -162,8 +166,12 @@ void JsonTree(std::string& out, const XmlNode& n) {
 
 extern "C" {
 
+// x, y: device pixels from the canvas's bottom left; the engine gets them
+// relative to the 3D view's region.
 EMSCRIPTEN_KEEPALIVE void cube_web_touch(int id, int phase, float x, float y) {
-  if (app) app->input.Pointer(id, phase, x, y);
+  if (app)
+    app->input.Pointer(id, phase, x - static_cast<float>(app->viewport.x),
+                       y - static_cast<float>(app->viewport.y));
 }
 
 EMSCRIPTEN_KEEPALIVE void cube_web_key(int code) {
@@ -198,8 +206,11 @@ EMSCRIPTEN_KEEPALIVE float* cube_web_rect(const char* name) {
   auto r = web::Renderer::ScreenRect(app->world, *o);
   if (!r) return nullptr;
   const float k = static_cast<float>(app->ratio);
-  out[0] = r->x / k;
-  out[1] = (static_cast<float>(app->height) - (r->y + r->w)) / k;
+  const float left = static_cast<float>(app->viewport.x) + r->x;
+  const float top =
+      static_cast<float>(app->height) - (static_cast<float>(app->viewport.y) + r->y + r->w);
+  out[0] = left / k;
+  out[1] = top / k;
   out[2] = r->z / k;
   out[3] = r->w / k;
   return out;

@@ -284,11 +284,12 @@ GLuint Renderer::TextureFor(const TexturePtr& texture) {
   return id;
 }
 
-bool Renderer::Unchanged(World& world, int width, int height) {
+bool Renderer::Unchanged(World& world, int width, int height, glm::ivec4 viewport) {
   std::vector<float>& sig = signature_;
   sig.clear();
   sig.push_back(static_cast<float>(width));
   sig.push_back(static_cast<float>(height));
+  for (int i = 0; i < 4; ++i) sig.push_back(static_cast<float>(viewport[i]));
   sig.push_back(static_cast<float>(textures_.empty() ? 0 : cube_js_textures_ready()));
   Camera* cam = world.mainCamera();
   if (cam) {
@@ -313,7 +314,7 @@ bool Renderer::Unchanged(World& world, int width, int height) {
   return false;
 }
 
-void Renderer::Draw(World& world, int width, int height) {
+void Renderer::Draw(World& world, int width, int height, glm::ivec4 viewport) {
   if (!context_) return;
   if (emscripten_is_webgl_context_lost(context_)) {
     drawn_.clear();
@@ -321,7 +322,7 @@ void Renderer::Draw(World& world, int width, int height) {
   }
   // A canvas that is not drawn to keeps showing its last frame: frames in
   // which nothing moved cost nothing.
-  if (Unchanged(world, width, height)) return;
+  if (Unchanged(world, width, height, viewport)) return;
   glViewport(0, 0, width, height);
   Camera* cam = world.mainCamera();
   Color bg = cam ? cam->backgroundColor : kClear;
@@ -329,6 +330,7 @@ void Renderer::Draw(World& world, int width, int height) {
   glClearDepthf(1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!cam || world.renderers().empty()) return;
+  glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

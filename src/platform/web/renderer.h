@@ -19,8 +19,9 @@ class Renderer {
   // Creates the WebGL2 context on the canvas; false when the browser has none.
   bool Init(const char* canvasSelector);
   bool ready() const { return context_ != 0; }
-  // Draws the frame into a canvas of width x height device pixels.
-  void Draw(World& world, int width, int height);
+  // Draws the frame into a canvas of width x height device pixels, the 3D
+  // view inside `viewport` (x, y from the bottom left, width, height).
+  void Draw(World& world, int width, int height, glm::ivec4 viewport);
 
   // Screen rectangle (device pixels, y up: x, y, w, h) that the object's
   // mesh or collider covers through the main camera; nothing when it is not
@@ -39,7 +40,7 @@ class Renderer {
               const std::vector<uint16_t>& indices);
   GLuint TextureFor(const TexturePtr& texture);
   // True when the frame would look exactly like the one drawn last.
-  bool Unchanged(World& world, int width, int height);
+  bool Unchanged(World& world, int width, int height, glm::ivec4 viewport);
 
   int context_ = 0;
   GLuint program_ = 0;
