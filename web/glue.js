@@ -742,7 +742,7 @@
       got += n;
       loading.set((got / total) * 0.95, `Loading… ${Math.round((Math.min(got, total) / total) * 100)}%`);
     };
-    const [wasm, bundle, index, adSettings] = await Promise.all([
+    const [wasm, bundle, index, , adSettings] = await Promise.all([
       fetchWithProgress('app.wasm', step),
       fetchWithProgress('resources.bin', step),
       fetch('resources.json').then((r) => {
