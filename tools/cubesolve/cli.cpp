@@ -11,6 +11,7 @@
 #include "cube/pieces.h"
 #include "cube/turns.h"
 #include "platform/memory_services.h"
+#include "platform/text_encoding.h"
 #include "solver/moves_test.h"
 #include "solver/validation.h"
 
@@ -360,36 +361,9 @@ Report SolveGrid(const Grid& grid) {
 }
 
 std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (byte < 0x20) {
-          char buffer[8];
-          std::snprintf(buffer, sizeof buffer, "\\u%04x", byte);
-          out += buffer;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
+  std::string out;
+  engine::AppendJsonString(out, text);
+  return out;
 }
 
 std::string FormatMoves(const Report& report) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/text_encoding.h"
 #include "platform/web/input_queue.h"
 #include "platform/web/js_host.h"
 #include "platform/web/presenter.h"
@@ -104,54 +105,22 @@ Key KeyOf(int code) {
 
 // A compact, stable text form of an XML tree for the conformance test: the
 // same JSON shape as tests/xml_cases/cases.json.
-void JsonString(std::string& out, const std::string& s) {
-  out += '"';
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  out += '"';
-}
-
 void JsonTree(std::string& out, const XmlNode& n) {
   if (!n.isElement) {
     out += "{\"text\":";
-    JsonString(out, n.text);
+    engine::AppendJsonString(out, n.text);
     out += '}';
     return;
   }
   out += "{\"name\":";
-  JsonString(out, n.name);
+  engine::AppendJsonString(out, n.name);
   out += ",\"attributes\":[";
   for (size_t i = 0; i < n.attributes.size(); ++i) {
     if (i) out += ',';
     out += '[';
-    JsonString(out, n.attributes[i].first);
+    engine::AppendJsonString(out, n.attributes[i].first);
     out += ',';
-    JsonString(out, n.attributes[i].second);
+    engine::AppendJsonString(out, n.attributes[i].second);
     out += ']';
   }
   out += "],\"children\":[";
@@ -230,7 +199,7 @@ EMSCRIPTEN_KEEPALIVE const char* cube_web_xml_json(const char* text) {
     JsonTree(out, root);
   } catch (const XmlError& e) {
     out = "{\"error\":";
-    JsonString(out, e.what());
+    engine::AppendJsonString(out, e.what());
     out += '}';
   }
   return out.c_str();
