@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/text_encoding.h"
+
 namespace {
 
 class Parser {
@@ -129,24 +131,6 @@ class Parser {
     return v;
   }
 
-  static void Utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-
   std::string String() {
     ++i_;  // opening quote
     std::string out;
@@ -196,7 +180,7 @@ class Parser {
           } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
             Fail("lone surrogate");
           }
-          Utf8(out, cp);
+          engine::AppendUtf8(out, cp);
           break;
         }
         default:
