@@ -9,23 +9,6 @@ namespace {
 
 constexpr int kLastSet = plan::kNumberOfSets - 1;
 
-constexpr std::array<const char*, plan::kNumberOfSets> kDisplayNames = {"Orange White Edge",
-                                                                        "Blue White Edge",
-                                                                        "Red White Edge",
-                                                                        "Green White Edge",
-                                                                        "Green Orange White Corner",
-                                                                        "Green Red White Corner",
-                                                                        "Blue Red White Corner",
-                                                                        "Orange Blue White Corner",
-                                                                        "Green Orange Edge",
-                                                                        "Orange Blue Edge",
-                                                                        "Blue Red Edge",
-                                                                        "Red Green Edge",
-                                                                        "Top Yellow Plus",
-                                                                        "Top Yellow Corners",
-                                                                        "Top Corners",
-                                                                        "Top Edges"};
-
 std::string Opening(int set) {
   switch (set) {
     case 0:
@@ -87,8 +70,8 @@ engine::GameObject* Moves::Below(std::string_view name) const {
 }
 
 std::string Moves::GetCurrentStep(int c) {
-  if (c >= 0 && c < kLastSet) return kDisplayNames[c];
-  return kDisplayNames[kLastSet];
+  if (c >= 0 && c < kLastSet) return std::string(plan::kSetTitles[c]);
+  return std::string(plan::kSetTitles[kLastSet]);
 }
 
 std::string Moves::LayerOf(int c) {

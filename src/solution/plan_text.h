@@ -53,6 +53,26 @@ inline constexpr std::array<std::string_view, kNumberOfSets> kSetNames = {
     "GreenOrangeEdge",        "OrangeBlueEdge",      "BlueRedEdge",        "RedGreenEdge",
     "TopYellowPlus",          "TopYellowCorner",     "TopCorners",         "TopEdges"};
 
+// English set names as people read them (the list view's titles, cubesolve's
+// --plan), by set number.
+inline constexpr std::array<std::string_view, kNumberOfSets> kSetTitles = {
+    "Orange White Edge",
+    "Blue White Edge",
+    "Red White Edge",
+    "Green White Edge",
+    "Green Orange White Corner",
+    "Green Red White Corner",
+    "Blue Red White Corner",
+    "Orange Blue White Corner",
+    "Green Orange Edge",
+    "Orange Blue Edge",
+    "Blue Red Edge",
+    "Red Green Edge",
+    "Top Yellow Plus",
+    "Top Yellow Corners",
+    "Top Corners",
+    "Top Edges"};
+
 // The 16 set texts by set number; an entry is absent when its header is missing.
 using SetTexts = std::array<std::optional<std::string>, kNumberOfSets>;
 

@@ -1,36 +1,10 @@
 #include "plan_format.h"
 
-#include <array>
-#include <string_view>
-
 #include "cube/my_cube.h"
 #include "solution/plan.h"
 #include "solution/plan_text.h"
 
 namespace cubesolve {
-
-namespace {
-
-// English set names, by set number.
-constexpr std::array<std::string_view, plan::kNumberOfSets> kSetTitles = {
-    "Orange White Edge",
-    "Blue White Edge",
-    "Red White Edge",
-    "Green White Edge",
-    "Green Orange White Corner",
-    "Green Red White Corner",
-    "Blue Red White Corner",
-    "Orange Blue White Corner",
-    "Green Orange Edge",
-    "Orange Blue Edge",
-    "Blue Red Edge",
-    "Red Green Edge",
-    "Top Yellow Plus",
-    "Top Yellow Corners",
-    "Top Corners",
-    "Top Edges"};
-
-}  // namespace
 
 std::string FormatPlan(const Report& report) {
   SolutionSets text;
@@ -43,7 +17,7 @@ std::string FormatPlan(const Report& report) {
   std::string out;
   for (std::size_t i = 0; i < instructions.sets.size(); ++i) {
     const Instructions::Sets& set = instructions.sets[i];
-    out += "Set " + std::to_string(i) + ": " + std::string(kSetTitles[i]) + "\n";
+    out += "Set " + std::to_string(i) + ": " + std::string(plan::kSetTitles[i]) + "\n";
     if (set.alreadySolved) out += "  already solved\n";
     for (const auto& step : set.steps) out += "  " + step.orientation + "|" + step.rawSteps + "\n";
   }

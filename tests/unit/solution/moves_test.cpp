@@ -133,22 +133,11 @@ TEST_F(List, RowsAndSetsStopAtTheirEnds) {
 TEST_F(List, EverySetIsShownAndItsPicturesAreTheCubeBeforeEachMove) {
   const Solved s = Solve(23);
   OpenList(s);
-  const char* names[16] = {"Orange White Edge",
-                           "Blue White Edge",
-                           "Red White Edge",
-                           "Green White Edge",
-                           "Green Orange White Corner",
-                           "Green Red White Corner",
-                           "Blue Red White Corner",
-                           "Orange Blue White Corner",
-                           "Green Orange Edge",
-                           "Orange Blue Edge",
-                           "Blue Red Edge",
-                           "Red Green Edge",
-                           "Top Yellow Plus",
-                           "Top Yellow Corners",
-                           "Top Corners",
-                           "Top Edges"};
+  // The titles come from plan::kSetTitles; a few of them as the user reads them.
+  EXPECT_EQ(plan::kSetTitles[4], "Green Orange White Corner");
+  EXPECT_EQ(plan::kSetTitles[11], "Red Green Edge");
+  EXPECT_EQ(plan::kSetTitles[13], "Top Yellow Corners");
+  EXPECT_EQ(plan::kSetTitles[15], "Top Edges");
   // The plan on the entered cube: the views before every move, in order.
   MyCube working(s.cube);
   SolutionSets sets;
@@ -159,7 +148,8 @@ TEST_F(List, EverySetIsShownAndItsPicturesAreTheCubeBeforeEachMove) {
     SCOPED_TRACE(set);
     if (set > 0) d.Press("btn_NextSet");
     const std::string layer = set < 8 ? "Layer 1" : set < 12 ? "Layer 2" : "Layer 3";
-    EXPECT_EQ(TextIn(listView(), "InstructionsText"), layer + "\n" + names[set]);
+    EXPECT_EQ(TextIn(listView(), "InstructionsText"),
+              layer + "\n" + std::string(plan::kSetTitles[set]));
     if (plan.sets[set].alreadySolved) {
       EXPECT_EQ(list().T->text(), "Already Solved");
       EXPECT_FALSE(d.IsShown("ListPicture0"));
