@@ -7,16 +7,10 @@
 #include <vector>
 
 #include "cube/turns.h"
+#include "numbered_grid.h"
 #include "platform/memory_services.h"
 
 namespace {
-
-Grid Numbered() {
-  Grid grid{};
-  for (int f = 0; f < 6; ++f)
-    for (int s = 0; s < 9; ++s) grid[f][s] = f * 9 + s;
-  return grid;
-}
 
 Grid Turned(Grid grid, int face, bool reverse) {
   turns::Turn(grid, face, reverse);

@@ -8,16 +8,9 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "numbered_grid.h"
 
 namespace {
-
-// Every cell holds its own flat index, so a turn's permutation is visible.
-Grid Numbered() {
-  Grid grid{};
-  for (int f = 0; f < 6; ++f)
-    for (int s = 0; s < 9; ++s) grid[f][s] = f * 9 + s;
-  return grid;
-}
 
 int Flat(int face, int sticker) {
   return face * 9 + sticker;
