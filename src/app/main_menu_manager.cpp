@@ -15,16 +15,6 @@ void SetTextOf(engine::GameObject* o, std::string_view key, const Lang& lang) {
   if (auto* text = o->GetComponent<engine::Text>()) text->SetText(lang.getString(std::string(key)));
 }
 
-// A descendant by exact name, shown or not.
-engine::GameObject* FindBelow(engine::GameObject* root, std::string_view name) {
-  if (!root) return nullptr;
-  for (const auto& child : root->children()) {
-    if (child->name() == name) return child.get();
-    if (engine::GameObject* found = FindBelow(child.get(), name)) return found;
-  }
-  return nullptr;
-}
-
 constexpr const char* kCurrentRole = " is-current";
 
 }  // namespace
@@ -108,7 +98,9 @@ void MainMenuManager::SetText() {
   SetTextOf(engine::Find("txt_Exit"), text_keys::kExit, *lang);
   SetTextOf(engine::Find("txt_Language"), text_keys::kLanguage, *lang);
   // The dialog is usually hidden; its title is reached through the panel.
-  SetTextOf(FindBelow(LanguageDialougeBox, "txt_LanguageTitle"), text_keys::kLanguage, *lang);
+  SetTextOf(
+      LanguageDialougeBox ? LanguageDialougeBox->FindDescendant("txt_LanguageTitle") : nullptr,
+      text_keys::kLanguage, *lang);
   MarkCurrentLanguage();
 }
 

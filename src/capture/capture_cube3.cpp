@@ -72,16 +72,6 @@ constexpr std::array<FrontCycle, 6> kFrontCycles = {{
     {"Back", {"Right", "Top", "Left", "Bottom"}},
 }};
 
-GameObject* FindBelow(GameObject* root, std::string_view name) {
-  if (!root) return nullptr;
-  for (const auto& child : root->children()) {
-    if (child->destroyed()) continue;
-    if (child->name() == name) return child.get();
-    if (GameObject* found = FindBelow(child.get(), name)) return found;
-  }
-  return nullptr;
-}
-
 template <class Fn>
 void VisitBelow(GameObject* root, const Fn& fn) {
   if (!root) return;
@@ -469,7 +459,7 @@ void CaptureCube3::SetTutorialText(int page) {
 
 GameObject* CaptureCube3::Sticker(std::string_view face, int index) const {
   const std::string name = std::string(face) + " " + std::to_string(index);
-  if (Cube) return FindBelow(Cube, name);
+  if (Cube) return Cube->FindDescendant(name);
   return engine::Find(name);
 }
 

@@ -13,16 +13,6 @@ constexpr int kFront = 0, kRight = 1, kBack = 2, kLeft = 3, kTop = 4, kBottom = 
 constexpr std::array<int, 4> kSides{kFront, kRight, kBack, kLeft};
 constexpr int kWhite = 5;
 
-// A descendant by exact name, shown or not.
-engine::GameObject* FindBelow(engine::GameObject* root, std::string_view name) {
-  if (!root) return nullptr;
-  for (const auto& child : root->children()) {
-    if (child->name() == name) return child.get();
-    if (engine::GameObject* found = FindBelow(child.get(), name)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 float KnowYourCube::CameraHeight(int page) {
@@ -44,7 +34,8 @@ void KnowYourCube::Start() {
   SetText(engine::Find("txt_Next"), Text(std::string(text_keys::kNext)));
   SetText(engine::Find("txt_MainMenu"), Text(std::string(text_keys::kMainMenu)));
   // The message box is hidden until the last page.
-  SetText(FindBelow(MessageBox, "txt_OK"), Text(std::string(text_keys::kOk)));
+  SetText(MessageBox ? MessageBox->FindDescendant("txt_OK") : nullptr,
+          Text(std::string(text_keys::kOk)));
   PaintGray();
   PaintEdges();
   currentStep = 0;

@@ -55,6 +55,15 @@ GameObject* GameObject::FindChild(std::string_view name) const {
   return nullptr;
 }
 
+GameObject* GameObject::FindDescendant(std::string_view name) const {
+  for (const auto& c : children_) {
+    if (c->destroyed_) continue;
+    if (c->name_ == name) return c.get();
+    if (GameObject* found = c->FindDescendant(name)) return found;
+  }
+  return nullptr;
+}
+
 GameObject* GameObject::AddChild(std::string name) {
   return world_->CreateObject(std::move(name), this);
 }

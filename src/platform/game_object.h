@@ -57,6 +57,9 @@ class GameObject {
   int siblingIndex() const;
   // Direct child by exact name, active or not; null when none.
   GameObject* FindChild(std::string_view name) const;
+  // Descendant by exact name, depth first in child order, active or not;
+  // destroyed objects and their subtrees are skipped. Null when none.
+  GameObject* FindDescendant(std::string_view name) const;
   // Creates a child at the end of the child list.
   GameObject* AddChild(std::string name);
   // Moves this object under `parent` (null: to the root list of its scene).

@@ -7,13 +7,7 @@
 namespace solution_screen {
 
 engine::GameObject* FindBelow(const engine::GameObject* root, std::string_view name) {
-  if (!root) return nullptr;
-  for (const auto& child : root->children()) {
-    if (child->destroyed()) continue;
-    if (child->name() == name) return child.get();
-    if (engine::GameObject* found = FindBelow(child.get(), name)) return found;
-  }
-  return nullptr;
+  return root ? root->FindDescendant(name) : nullptr;
 }
 
 engine::Text* TextIn(engine::GameObject* object) {

@@ -267,6 +267,25 @@ TEST_F(LifecycleTest, FindSkipsHiddenObjectsAndHiddenSubtrees) {
   EXPECT_FALSE(d.IsShown("Inner"));
 }
 
+TEST_F(LifecycleTest, FindDescendantSearchesDepthFirstHiddenIncludedDestroyedSkipped) {
+  d.RegisterScene("S", [](World& w) {
+    GameObject* root = w.CreateObject("Root");
+    GameObject* first = root->AddChild("First");
+    first->SetActive(false);
+    first->AddChild("Inner")->AddChild("Label");
+    root->AddChild("Label");
+  });
+  d.LoadScene("S");
+  GameObject& root = d.Object("Root");
+  GameObject* deep = root.FindChild("First")->FindChild("Inner")->FindChild("Label");
+  EXPECT_EQ(root.FindDescendant("Label"), deep);  // the hidden, deeper one comes first
+  EXPECT_EQ(root.FindDescendant("Root"), nullptr);
+  EXPECT_EQ(root.FindDescendant("Missing"), nullptr);
+  d.world().Destroy(root.FindChild("First"));
+  EXPECT_EQ(root.FindDescendant("Label"), root.FindChild("Label"));
+  EXPECT_EQ(root.FindDescendant("Inner"), nullptr);
+}
+
 TEST_F(LifecycleTest, RoutinesRunAfterUpdateUntilTheyFinishAndDieWithTheirOwner) {
   struct Owner : engine::Component {
     int polls = 0;
