@@ -370,6 +370,11 @@ TEST_F(CaptureScene, DoneSolvesARealCubeAndOpensTheSolution) {
   EXPECT_NE(d.prefs().GetString("Solution").find("TopEdges"), std::string::npos);
   EXPECT_EQ(d.TextOf("txt_Message"), english.getString("Loading"));
   EXPECT_EQ(d.audio().Calls(), std::vector<std::string>{"click"});
+  // The full-screen advert is asked for before the solution opens (the first
+  // request only starts loading it).
+  const auto interstitials = d.ads().HandlesOf(engine::FakeAdsSdk::Kind::Interstitial);
+  ASSERT_EQ(interstitials.size(), 1u);
+  EXPECT_EQ(d.ads().Find(interstitials[0])->loadRequests, 1);
   d.StepFrame();
   EXPECT_EQ(d.sceneName(), "solutionListWithDynamicImages");
   EXPECT_TRUE(d.Exists("Stub"));
@@ -408,8 +413,9 @@ TEST_F(CaptureScene, DoneExplainsWhyColoursCannotBeSolved) {
     EXPECT_EQ(d.TextOf("txt_Message"),
               english.getString("NotSolvable") + "\n\n" + english.getString(c.reason));
     EXPECT_EQ(d.audio().Calls(), std::vector<std::string>{"error"});
-    // The grids were handed on all the same.
+    // The grids were handed on all the same; no advert was asked for.
     EXPECT_EQ(d.ComponentOf<Data>("Global").originalCube, c.grid);
+    EXPECT_TRUE(d.ads().HandlesOf(engine::FakeAdsSdk::Kind::Interstitial).empty());
     d.StepFrame();
     EXPECT_EQ(d.sceneName(), "GetCubeV2");
   }
