@@ -2,6 +2,7 @@
 
 #include "app/data.h"
 #include "cube/my_cube.h"
+#include "platform/memory_services.h"
 #include "solution/plan.h"
 #include "solution/screen_helpers.h"
 
@@ -108,7 +109,13 @@ void Moves::Start() {
   std::optional<Grid> captured;
   if (data) captured = data->originalCube;
   MyCube working(solution_cube::StartingCube(captured, Steps));
+  // The step view's build has already logged every piece that is not a move;
+  // this replay only collects the views and says nothing.
+  engine::Log* saved = engine::Services().log;
+  engine::MemoryLog quiet;
+  engine::Services().log = &quiet;
   Instructions plan(Steps, working);
+  engine::Services().log = saved;
   planMoves_.clear();
   for (int s = 0; s < plan::kNumberOfSets; ++s) {
     setStart_[s] = static_cast<int>(planMoves_.size());

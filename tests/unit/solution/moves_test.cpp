@@ -182,6 +182,20 @@ TEST_F(List, EverySetIsShownAndItsPicturesAreTheCubeBeforeEachMove) {
   EXPECT_FALSE(d.Interactable("btn_NextSet"));
 }
 
+TEST_F(List, ReadingTheSolutionLogsNoInvalidMovesOfItsOwn) {
+  // The step view's plan logs the piece that is not a move; the list only
+  // shows the text and writes its own lines (the block, the row counts).
+  const std::string text = TextWith({{12, " U X\n"}});
+  Open(&text, nullptr);
+  EXPECT_EQ(d.CountLogLine("Invalid move encountered - X"), 1);
+  d.log().Clear();
+  ShowList();
+  ASSERT_TRUE(list().hasSolution());
+  for (int i = 0; i < 12; ++i) list().Next();
+  EXPECT_EQ(list().moves, (std::vector<std::string>{"U X ", ""}));
+  EXPECT_EQ(d.CountLogLine("Invalid move encountered - X"), 0);
+}
+
 TEST_F(List, WithoutASolutionTheListShowsNothing) {
   d.prefs().SetString("Solution", "not a solution");
   d.LoadScene(solution_test::kScene);
