@@ -353,12 +353,12 @@ void World::BuildComingSoon(const std::string& name) {
   title->AddComponent<Text>(name);
   GameObject* text = root->AddChild("txt_ComingSoon");
   text->SetRole("text");
-  text->AddComponent<Text>("ComingSoon");
+  text->AddComponent<Text>("Coming soon");
   GameObject* btn = root->AddChild("btn_MainMenu");
   btn->SetRole("button primary");
   btn->AddComponent<Button>([this] { LoadScene("MainMenu"); });
   GameObject* label = btn->AddChild("txt_MainMenu");
-  label->AddComponent<Text>("MainMenu");
+  label->AddComponent<Text>("Main menu");
 }
 
 // ---- Destroying ----

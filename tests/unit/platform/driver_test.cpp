@@ -49,8 +49,9 @@ TEST(DriverTest, UnknownScenesLoadTheComingSoonScene) {
   EXPECT_EQ(d.sceneName(), "Leaderboard");
   EXPECT_TRUE(d.HasLogLine("Unknown scene: Leaderboard"));
   EXPECT_EQ(d.TextOf("txt_SceneName"), "Leaderboard");
-  EXPECT_EQ(d.TextOf("txt_ComingSoon"), "ComingSoon");
-  EXPECT_EQ(d.TextOf("btn_MainMenu"), "MainMenu");
+  EXPECT_EQ(d.TextOf("txt_ComingSoon"), "Coming soon");
+  EXPECT_EQ(d.TextOf("txt_MainMenu"), "Main menu");
+  EXPECT_EQ(d.TextOf("btn_MainMenu"), "Main menu");
   ASSERT_TRUE(d.PressButton("btn_MainMenu"));
   d.StepFrame();
   EXPECT_EQ(d.sceneName(), "MainMenu");
