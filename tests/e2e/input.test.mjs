@@ -17,6 +17,24 @@ async function openScreen(page, t, button, name) {
   return true;
 }
 
+// Screen centre (and width) of the front face's centre sticker.
+async function centreOfFront4(page) {
+  const r = await page.evaluate(() => window.cubeApp.rect('Front 4'));
+  return { x: r.x + r.width / 2, y: r.y + r.height / 2, width: r.width };
+}
+
+// Waits until that sticker's centre has moved more than 30 px (or left the view).
+function waitCentreMoved(page, before) {
+  return page.waitForFunction(
+    (b) => {
+      const q = window.cubeApp.rect('Front 4');
+      return !q || Math.hypot(q.x + q.width / 2 - b.x, q.y + q.height / 2 - b.y) > 30;
+    },
+    before,
+    { timeout: 4000, polling: 100 },
+  );
+}
+
 test('a mouse drag turns the cube on the capture screen', async (t) => {
   const ctx = await openContext(DESKTOP);
   try {
@@ -27,21 +45,13 @@ test('a mouse drag turns the cube on the capture screen', async (t) => {
       const skip = page.locator('#ui button:visible', { hasText: /skip/i }).first();
       if (await skip.count()) await skip.click();
       await page.waitForFunction(() => window.cubeApp.rect('Front 4') !== null);
-      const r = await page.evaluate(() => window.cubeApp.rect('Front 4'));
-      const before = { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+      const before = await centreOfFront4(page);
       // Drag upwards beside the cube.
-      await page.mouse.move(before.x + r.width * 2.2, before.y + 90);
+      await page.mouse.move(before.x + before.width * 2.2, before.y + 90);
       await page.mouse.down();
-      await page.mouse.move(before.x + r.width * 2.2, before.y - 110, { steps: 10 });
+      await page.mouse.move(before.x + before.width * 2.2, before.y - 110, { steps: 10 });
       await page.mouse.up();
-      await page.waitForFunction(
-        (b) => {
-          const q = window.cubeApp.rect('Front 4');
-          return !q || Math.hypot(q.x + q.width / 2 - b.x, q.y + q.height / 2 - b.y) > 30;
-        },
-        before,
-        { timeout: 4000, polling: 100 },
-      );
+      await waitCentreMoved(page, before);
       assert.deepStrictEqual(errors, []);
     });
   } finally {
@@ -56,17 +66,9 @@ test('arrow keys turn the cube of the tour', async (t) => {
       if ((await openScreen(page, t, 'btn_KnowYourCube', 'KnowYourCube')) !== true) return;
       await page.waitForFunction(() => window.cubeApp.rect('Front 4') !== null, null, { polling: 100 });
       await page.waitForTimeout(500);
-      const r = await page.evaluate(() => window.cubeApp.rect('Front 4'));
-      const before = { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+      const before = await centreOfFront4(page);
       await page.keyboard.press('ArrowLeft');
-      await page.waitForFunction(
-        (b) => {
-          const q = window.cubeApp.rect('Front 4');
-          return !q || Math.hypot(q.x + q.width / 2 - b.x, q.y + q.height / 2 - b.y) > 30;
-        },
-        before,
-        { timeout: 4000, polling: 100 },
-      );
+      await waitCentreMoved(page, before);
     });
   } finally {
     await ctx.close();
