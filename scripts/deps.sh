@@ -31,4 +31,4 @@ cube_ensure_npm() {
   fi
 }
 
-cube_jobs() { nproc 2>/dev/null || echo 2; }
+cube_jobs() { echo "${CUBE_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
