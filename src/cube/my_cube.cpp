@@ -1,21 +1,8 @@
 #include "cube/my_cube.h"
 
+#include "cube/notation.h"
 #include "cube/turns.h"
 #include "platform/services.h"
-
-namespace {
-
-// Model face for `letter` when the user holds face `side` (1 Right, 2 Back,
-// 3 Left) towards themselves: the user's Front is the model's `side`, and so
-// on clockwise about the vertical axis (Front, Right, Back, Left).
-char MapSideLetter(char letter, int side) {
-  static constexpr char kRing[4] = {'F', 'R', 'B', 'L'};
-  for (int i = 0; i < 4; ++i)
-    if (kRing[i] == letter) return kRing[(i + side) % 4];
-  return 0;
-}
-
-}  // namespace
 
 MyCube::MyCube(const Grid& cube) {
   for (int face = 0; face < 6; ++face)
@@ -28,25 +15,18 @@ MyCube::MyCube(const Grid& cube) {
 std::string MyCube::MoveFromFront(std::string_view move, std::string_view direction) const {
   if (move == "U" || move == "U'" || move == "D" || move == "D'" || direction == "Front")
     return std::string(move);
-  int side;
-  if (direction == "Right") {
-    side = 1;
-  } else if (direction == "Back") {
-    side = 2;
-  } else if (direction == "Left") {
-    side = 3;
-  } else {
+  const int side = notation::FaceOfName(direction);
+  if (side != RIGHT && side != BACK && side != LEFT) {
     engine::LogLine("Invalid direction encountered");
     return "";
   }
-  const bool valid = (move.size() == 1 || (move.size() == 2 && move[1] == '\'')) &&
-                     (move[0] == 'F' || move[0] == 'R' || move[0] == 'B' || move[0] == 'L');
-  if (!valid) {
+  // U, U', D and D' have passed above: what is left must be a side-face token.
+  if (!notation::ParseToken(move)) {
     engine::LogLine("Invalid move encountered");
     return "";
   }
   std::string mapped(move);
-  mapped[0] = MapSideLetter(move[0], side);
+  mapped[0] = notation::LetterSeenFrom(move[0], side);
   return mapped;
 }
 
@@ -92,19 +72,9 @@ void MyCube::RotateFace(int N, Row& T, Row& B) {
 
 Grid MyCube::RotateCube(std::string_view dir, const Grid& cube) {
   Grid view{};
-  int quarters;
-  if (dir == "Front") {
-    quarters = 0;
-  } else if (dir == "Right") {
-    quarters = 1;
-  } else if (dir == "Back") {
-    quarters = 2;
-  } else if (dir == "Left") {
-    quarters = 3;
-  } else {
-    quarters = -1;
-  }
-  if (quarters >= 0) {
+  // Quarter turns about the vertical axis: the viewing side's face index.
+  const int quarters = notation::FaceOfName(dir);
+  if (quarters >= FRONT && quarters <= LEFT) {
     // Side faces in the ring Front, Right, Back, Left: the new face i is the
     // old face (i + quarters) mod 4.
     for (int face = 0; face < 4; ++face) view[face] = cube[(face + quarters) % 4];

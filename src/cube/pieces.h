@@ -18,15 +18,14 @@
 #include <cstdint>
 
 #include "cube/grid.h"
+#include "cube/notation.h"
 
 namespace pieces {
 
-// One sticker position of the grid.
-struct Facelet {
-  int face;
-  int sticker;
-  constexpr bool operator==(const Facelet&) const = default;
-};
+// Sticker positions and face names are the notation's; these names stay
+// here for code that reaches them through the piece table.
+using notation::Facelet;
+using notation::kFaceNames;
 
 using Corner = std::array<Facelet, 3>;
 using Edge = std::array<Facelet, 2>;
@@ -123,12 +122,8 @@ inline constexpr std::array<std::array<int32_t, 2>, 12> kEdgeHomeColours = [] {
 template <std::size_t N>
 constexpr std::array<int32_t, N> ColoursAt(const Grid& grid, const std::array<Facelet, N>& piece) {
   std::array<int32_t, N> colours{};
-  for (std::size_t i = 0; i < N; ++i) colours[i] = grid[piece[i].face][piece[i].sticker];
+  for (std::size_t i = 0; i < N; ++i) colours[i] = At(grid, piece[i]);
   return colours;
 }
-
-// Face names by face index.
-inline constexpr std::array<const char*, 6> kFaceNames = {"Front", "Right", "Back",
-                                                          "Left",  "Top",   "Bottom"};
 
 }  // namespace pieces

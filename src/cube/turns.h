@@ -4,22 +4,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "cube/grid.h"
+#include "cube/notation.h"
 
 namespace turns {
 
-// One sticker position of the grid.
-struct Cell {
-  uint8_t face;
-  uint8_t sticker;
-};
-
 // A four-cycle a0 -> a1 -> a2 -> a3 -> a0 of a clockwise turn: afterwards
 // a1 holds what a0 held, and so on.
-using Cycle = std::array<Cell, 4>;
+using Cycle = std::array<notation::Facelet, 4>;
 
 // Every clockwise face turn is five four-cycles: the corners and the edges of
 // the face itself, then the three rows of neighbour stickers.
@@ -127,34 +123,12 @@ inline void Turn(Grid& grid, int face, bool reverse) {
   }
 }
 
-// Face index of a move letter (F R B L U D), or -1.
-constexpr int FaceOfLetter(char letter) {
-  switch (letter) {
-    case 'F':
-      return FRONT;
-    case 'R':
-      return RIGHT;
-    case 'B':
-      return BACK;
-    case 'L':
-      return LEFT;
-    case 'U':
-      return TOP;
-    case 'D':
-      return BOTTOM;
-    default:
-      return -1;
-  }
-}
-
 // Performs one exact move token ("F", "F'", ... "D'") on the grid. Returns
 // false, turning nothing, for any other text (also "" and "f", "F2", "F''").
 inline bool TurnToken(Grid& grid, std::string_view token) {
-  if (token.size() == 0 || token.size() > 2) return false;
-  if (token.size() == 2 && token[1] != '\'') return false;
-  const int face = FaceOfLetter(token[0]);
-  if (face < 0) return false;
-  Turn(grid, face, token.size() == 2);
+  const std::optional<notation::QuarterTurn> turn = notation::ParseToken(token);
+  if (!turn) return false;
+  Turn(grid, turn->face, turn->reverse);
   return true;
 }
 

@@ -3,16 +3,15 @@
 #include <array>
 #include <string_view>
 
+#include "cube/notation.h"
 #include "solver/moves_test.h"
 
 namespace {
 
-struct Sticker {
-  int face, index;
-};
+using notation::Facelet;
 
 // Corner slots, stickers in cyclic order, Top or Bottom sticker first.
-constexpr Sticker kCornerSlots[8][3] = {
+constexpr Facelet kCornerSlots[8][3] = {
     {{TOP, 8}, {FRONT, 2}, {RIGHT, 0}},     // top front-right
     {{TOP, 6}, {LEFT, 2}, {FRONT, 0}},      // top front-left
     {{TOP, 0}, {BACK, 2}, {LEFT, 0}},       // top back-left
@@ -25,7 +24,7 @@ constexpr Sticker kCornerSlots[8][3] = {
 
 // The cases in the order they are tested, each named by the sticker that
 // shows WHITE.
-constexpr Sticker kCaseOrder[23] = {
+constexpr Facelet kCaseOrder[23] = {
     {TOP, 8},    {TOP, 6},    {TOP, 0},    {TOP, 2},   {FRONT, 2}, {FRONT, 0},
     {BACK, 2},   {BACK, 0},   {RIGHT, 2},  {RIGHT, 0}, {LEFT, 0},  {LEFT, 2},
     {LEFT, 8},   {LEFT, 6},   {RIGHT, 6},  {RIGHT, 8}, {FRONT, 8}, {FRONT, 6},
@@ -36,11 +35,10 @@ struct CaseAt {
   int slot, white;  // slot index and position (0..2) of the WHITE sticker in it
 };
 
-constexpr CaseAt Locate(Sticker s) {
+constexpr CaseAt Locate(Facelet s) {
   for (int slot = 0; slot < 8; ++slot)
     for (int k = 0; k < 3; ++k)
-      if (kCornerSlots[slot][k].face == s.face && kCornerSlots[slot][k].index == s.index)
-        return {slot, k};
+      if (kCornerSlots[slot][k] == s) return {slot, k};
   return {-1, -1};
 }
 
@@ -128,12 +126,11 @@ void MovesTest::SetCorner(int fSide, int rSide) {
     return;
   }
   for (const CaseAt& c : kCases) {
-    const Sticker* slot = kCornerSlots[c.slot];
-    const Sticker& w = slot[c.white];
-    const Sticker& sx = slot[(c.white + 1) % 3];
-    const Sticker& sy = slot[(c.white + 2) % 3];
-    if (cube[w.face][w.index] == WHITE && cube[sx.face][sx.index] == x &&
-        cube[sy.face][sy.index] == y) {
+    const Facelet* slot = kCornerSlots[c.slot];
+    const Facelet& w = slot[c.white];
+    const Facelet& sx = slot[(c.white + 1) % 3];
+    const Facelet& sy = slot[(c.white + 2) % 3];
+    if (At(cube, w) == WHITE && At(cube, sx) == x && At(cube, sy) == y) {
       solution += table[c.slot][c.white];
       return;
     }

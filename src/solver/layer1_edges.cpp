@@ -2,18 +2,15 @@
 // table of slot and orientation.
 #include <string_view>
 
+#include "cube/notation.h"
 #include "platform/services.h"
 #include "solver/moves_test.h"
 
 namespace {
 
-struct Sticker {
-  int face, index;
-};
-
 // Edge slots in the order they are searched: first sticker, second sticker.
 struct EdgeSlot {
-  Sticker first, second;
+  notation::Facelet first, second;
 };
 constexpr EdgeSlot kEdgeSlots[12] = {
     {{RIGHT, 1}, {TOP, 5}},    {{FRONT, 1}, {TOP, 7}},   {{LEFT, 1}, {TOP, 3}},
@@ -117,8 +114,8 @@ void MovesTest::SetEdge(int Mat) {
       return;
   }
   for (int i = 0; i < 12; ++i) {
-    const int32_t first = cube[kEdgeSlots[i].first.face][kEdgeSlots[i].first.index];
-    const int32_t second = cube[kEdgeSlots[i].second.face][kEdgeSlots[i].second.index];
+    const int32_t first = At(cube, kEdgeSlots[i].first);
+    const int32_t second = At(cube, kEdgeSlots[i].second);
     if (first == Mat && second == WHITE) {
       solution += table[i].colourFirst;
       return;

@@ -4,16 +4,15 @@
 // them into the cube's frame.
 #include <string_view>
 
+#include "cube/notation.h"
 #include "solver/moves_test.h"
 
 namespace {
 
-struct Sticker {
-  int face, index;
-};
+using notation::Facelet;
 
 // Top slots: side sticker, top sticker.
-constexpr Sticker kTopSlots[4][2] = {
+constexpr Facelet kTopSlots[4][2] = {
     {{FRONT, 1}, {TOP, 7}},
     {{RIGHT, 1}, {TOP, 5}},
     {{BACK, 1}, {TOP, 1}},
@@ -23,7 +22,7 @@ constexpr Sticker kTopSlots[4][2] = {
 // Middle slots front-right, back-right, back-left, front-left; the first
 // sticker shows fSide's colour and the second rSide's when the slot's own
 // piece is solved.
-constexpr Sticker kMiddleSlots[4][2] = {
+constexpr Facelet kMiddleSlots[4][2] = {
     {{FRONT, 5}, {RIGHT, 3}},
     {{RIGHT, 5}, {BACK, 3}},
     {{BACK, 5}, {LEFT, 3}},
@@ -89,14 +88,6 @@ constexpr TopCase kTopCases[4][8] = {
     },
 };
 
-// Quarter turns about the vertical axis from the front to a viewing side.
-int SideShift(std::string_view side) {
-  if (side == "Right") return 1;
-  if (side == "Back") return 2;
-  if (side == "Left") return 3;
-  return 0;
-}
-
 }  // namespace
 
 const std::string& MovesTest::ConvertSolution(std::string_view side) {
@@ -106,18 +97,12 @@ const std::string& MovesTest::ConvertSolution(std::string_view side) {
   Split(solution);
   solution.clear();
   if (steps.size() < 2) return solution;
-  const int shift = SideShift(side);
-  if (shift != 0) {
-    static constexpr char kRing[4] = {'F', 'R', 'B', 'L'};
+  // Quarter turns about the vertical axis from the front to the viewing side.
+  const int shift = notation::FaceOfName(side);
+  if (shift > FRONT && shift <= LEFT) {
     for (size_t i = 1; i < steps.size(); ++i) {
       std::string& token = steps[i];
-      if (token.size() == 0 || token.size() > 2 || (token.size() == 2 && token[1] != '\''))
-        continue;
-      for (int k = 0; k < 4; ++k)
-        if (token[0] == kRing[k]) {
-          token[0] = kRing[(k + shift) % 4];
-          break;
-        }
+      if (notation::ParseToken(token)) token[0] = notation::LetterSeenFrom(token[0], shift);
     }
   }
   for (size_t i = 1; i < steps.size(); ++i) {
@@ -147,9 +132,9 @@ void MovesTest::SetLayer2Edge(int fSide, int rSide) {
       const int32_t sideColour = colourOnSide == 0 ? fSide : rSide;
       const int32_t topColour = colourOnSide == 0 ? rSide : fSide;
       for (int slot = 0; slot < 4; ++slot) {
-        const Sticker& s = kTopSlots[slot][0];
-        const Sticker& t = kTopSlots[slot][1];
-        if (cube[s.face][s.index] == sideColour && cube[t.face][t.index] == topColour) {
+        const Facelet& s = kTopSlots[slot][0];
+        const Facelet& t = kTopSlots[slot][1];
+        if (At(cube, s) == sideColour && At(cube, t) == topColour) {
           const TopCase& c = kTopCases[target][colourOnSide * 4 + slot];
           solution += c.moves;
           if (!c.side.empty()) ConvertSolution(c.side);
@@ -162,8 +147,8 @@ void MovesTest::SetLayer2Edge(int fSide, int rSide) {
     // frame's order; the slots before it hold the pieces of earlier calls.
     int found = -1;
     for (int slot = target; slot < 4 && found < 0; ++slot) {
-      const int32_t a = cube[kMiddleSlots[slot][0].face][kMiddleSlots[slot][0].index];
-      const int32_t b = cube[kMiddleSlots[slot][1].face][kMiddleSlots[slot][1].index];
+      const int32_t a = At(cube, kMiddleSlots[slot][0]);
+      const int32_t b = At(cube, kMiddleSlots[slot][1]);
       if (slot == target && a == fSide && b == rSide) return;  // solved
       if ((a == fSide && b == rSide) || (a == rSide && b == fSide)) found = slot;
     }

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <random>
 
+#include "cube/notation.h"
 #include "cube/pieces.h"
 #include "cube/turns.h"
 #include "platform/memory_services.h"
@@ -18,10 +19,8 @@
 namespace cubesolve {
 namespace {
 
-constexpr std::array<const char*, 6> kColourNames = {"RED",    "BLUE",   "GREEN",
-                                                     "YELLOW", "ORANGE", "WHITE"};
-// Colour letter of every colour code.
-constexpr std::string_view kColourLetters = "RBGYOW";
+using notation::kColourLetters;
+using notation::kColourNames;
 
 // Facelet strings: segment order and the face each segment reads, and the
 // face letter of every colour code in the standard scheme.
@@ -49,18 +48,14 @@ std::string Shown(char c) {
 }
 
 std::string ColourName(int32_t colour) {
-  if (colour >= 0 && colour < 6) return kColourNames[colour];
+  if (notation::IsColour(colour)) return kColourNames[colour];
   return "no colour (" + std::to_string(colour) + ")";
 }
 
-std::string FaceletName(pieces::Facelet f) {
-  return std::string(pieces::kFaceNames[f.face]) + " " + std::to_string(f.sticker);
-}
-
 template <size_t N>
-std::string SlotName(const std::array<pieces::Facelet, N>& slot) {
+std::string SlotName(const std::array<notation::Facelet, N>& slot) {
   std::string name;
-  for (const auto& f : slot) name += (name.empty() ? "" : "/") + FaceletName(f);
+  for (const auto& f : slot) name += (name.empty() ? "" : "/") + notation::StickerName(f);
   return name;
 }
 
@@ -118,7 +113,7 @@ Parsed<std::array<int32_t, 54>> ReadLetters(std::string_view text, std::string_v
 
 // Number of quarter turns clockwise of a scramble token, or 0 when it is none.
 int QuarterTurns(std::string_view token) {
-  if (token.empty() || turns::FaceOfLetter(token[0]) < 0) return 0;
+  if (token.empty() || notation::FaceOfLetter(token[0]) < 0) return 0;
   const std::string_view rest = token.substr(1);
   if (rest.empty()) return 1;
   if (rest == "'") return 3;
@@ -131,7 +126,7 @@ int QuarterTurns(std::string_view token) {
 Parsed<Grid> ParseColourLetters(std::string_view text) {
   Parsed<Grid> result;
   auto letters = ReadLetters(text, kColourLetters, "colour letter", [](size_t n) {
-    return FaceletName({static_cast<int>(n / 9), static_cast<int>(n % 9)});
+    return notation::StickerName({static_cast<int>(n / 9), static_cast<int>(n % 9)});
   });
   if (!letters) {
     result.error = letters.error;
@@ -146,7 +141,7 @@ Parsed<Grid> ParseColourLetters(std::string_view text) {
 std::string ToColourLetters(const Grid& grid) {
   std::string text;
   for (const auto& face : grid)
-    for (int32_t c : face) text += (c >= 0 && c < 6) ? kColourLetters[c] : '?';
+    for (int32_t c : face) text += notation::ColourLetter(c);
   return text;
 }
 
@@ -154,7 +149,7 @@ Parsed<Grid> ParseFacelets(std::string_view text) {
   Parsed<Grid> result;
   auto letters = ReadLetters(text, kFaceletOrder, "facelet letter", [](size_t n) {
     return std::string(1, kFaceletOrder[n / 9]) + std::to_string(n % 9 + 1) + ", " +
-           FaceletName({kFaceletFaces[n / 9], static_cast<int>(n % 9)});
+           notation::StickerName({kFaceletFaces[n / 9], static_cast<int>(n % 9)});
   });
   if (!letters) {
     result.error = letters.error;
@@ -172,7 +167,7 @@ Parsed<Grid> ParseFacelets(std::string_view text) {
 std::string ToFacelets(const Grid& grid) {
   std::string text;
   for (int face : kFaceletFaces)
-    for (int32_t c : grid[face]) text += (c >= 0 && c < 6) ? kFaceLetterOfColour[c] : '?';
+    for (int32_t c : grid[face]) text += notation::IsColour(c) ? kFaceLetterOfColour[c] : '?';
   return text;
 }
 
@@ -208,7 +203,7 @@ Parsed<std::vector<std::string>> ParseScramble(std::string_view text) {
 Grid ApplyScramble(Grid grid, const std::vector<std::string>& tokens) {
   for (const std::string& token : tokens) {
     const int quarters = QuarterTurns(token);
-    const int face = turns::FaceOfLetter(token.empty() ? ' ' : token[0]);
+    const int face = notation::FaceOfLetter(token.empty() ? ' ' : token[0]);
     if (quarters == 3) {
       turns::Turn(grid, face, true);
     } else {
@@ -219,7 +214,6 @@ Grid ApplyScramble(Grid grid, const std::vector<std::string>& tokens) {
 }
 
 std::vector<std::string> RandomScramble(uint64_t seed, int length) {
-  static constexpr std::string_view kFaces = "FRBLUD";
   static constexpr std::array<const char*, 3> kSuffixes = {"", "'", "2"};
   RandomSource random(seed);
   std::vector<std::string> moves;
@@ -228,7 +222,7 @@ std::vector<std::string> RandomScramble(uint64_t seed, int length) {
     int face = random.Below(last < 0 ? 6 : 5);
     if (last >= 0 && face >= last) ++face;  // any face but the last one
     last = face;
-    moves.push_back(std::string(1, kFaces[face]) + kSuffixes[random.Below(3)]);
+    moves.push_back(std::string(1, notation::kFaceLetters[face]) + kSuffixes[random.Below(3)]);
   }
   return moves;
 }
@@ -300,7 +294,7 @@ std::string DescribeUnsolvable(const Grid& grid, const Diagnosis& d) {
     std::vector<std::string> wrong;
     for (int face = 0; face < 6; ++face)
       if (grid[face][4] != kSolvedFaceColours[face])
-        wrong.push_back(std::string(pieces::kFaceNames[face]) + " shows " +
+        wrong.push_back(std::string(notation::kFaceNames[face]) + " shows " +
                         ColourName(grid[face][4]));
     parts.push_back(
         "the centres are not in the standard scheme (Front GREEN, Right ORANGE, Back BLUE, "

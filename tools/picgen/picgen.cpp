@@ -10,6 +10,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "cube/notation.h"
 #include "layout.h"
 #include "svg.h"
 
@@ -455,15 +456,6 @@ std::string ArrowSvg(const std::vector<V2>& shaft) {
 
 }  // namespace
 
-const std::vector<std::string>& MoveTokens() {
-  static const std::vector<std::string> tokens = [] {
-    std::vector<std::string> t;
-    for (const MoveLook& m : kLooks) t.push_back(m.token);
-    return t;
-  }();
-  return tokens;
-}
-
 std::vector<Block> BlocksOf(const std::string& token) {
   LookOf(token);
   std::vector<Block> out;
@@ -485,7 +477,7 @@ std::vector<Block> BlocksOf(const std::string& token) {
 }
 
 std::string BlockName(Block b, int colour) {
-  return std::string{char('0' + b.set), char('0' + b.index), kColourLetters[colour]};
+  return std::string{char('0' + b.set), char('0' + b.index), notation::ColourLetter(colour)};
 }
 
 MoveDrawing DrawMove(const std::string& token) {
@@ -631,9 +623,8 @@ std::string PanelSvg(const Panel& panel) {
   std::map<std::string, MoveDrawing> drawings;
   for (size_t k = 0; k < moves.size(); ++k) {
     const std::string& token = moves[k];
-    const size_t code =
-        std::find(MoveTokens().begin(), MoveTokens().end(), token) - MoveTokens().begin();
-    if (code == MoveTokens().size()) throw std::invalid_argument("panel move: " + token);
+    const int code = notation::MoveCode(token);
+    if (code < 0) throw std::invalid_argument("panel move: " + token);
     if (!drawings.count(token)) {
       drawings[token] = DrawMove(token);
       const std::string id = std::to_string(code);
@@ -671,7 +662,8 @@ std::vector<File> GenerateAll() {
   std::vector<File> files;
   std::string manifest = "{\"viewBox\":\"" + std::string(kViewBox) + "\",\"folders\":{";
   bool firstFolder = true;
-  for (const std::string& token : MoveTokens()) {
+  for (std::string_view code : notation::kMoveTokens) {
+    const std::string token(code);
     const MoveDrawing d = DrawMove(token);
     const std::string folder = "Images/" + token;
     manifest += std::string(firstFolder ? "" : ",") + "\"" + folder + "\":[";

@@ -25,12 +25,6 @@
 
 namespace picgen {
 
-// The twelve move tokens in move-code order (B, B', D, ... U').
-const std::vector<std::string>& MoveTokens();
-
-// Sticker colour letters by colour code: RED, BLUE, GREEN, YELLOW, ORANGE, WHITE.
-inline constexpr char kColourLetters[] = "RBGYOW";
-
 // A block of a picture: block set code (the face index: 0 front, 1 right,
 // 3 left, 4 top, 5 bottom) and the sticker index on that face (0..8).
 struct Block {

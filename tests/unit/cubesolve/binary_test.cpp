@@ -54,7 +54,7 @@ std::string Letters(const Grid& g) {
   return cubesolve::ToColourLetters(g);
 }
 
-Grid Swapped(Grid g, pieces::Facelet a, pieces::Facelet b) {
+Grid Swapped(Grid g, notation::Facelet a, notation::Facelet b) {
   std::swap(g[a.face][a.sticker], g[b.face][b.sticker]);
   return g;
 }

@@ -48,10 +48,6 @@ const std::vector<picgen::File>& Files() {
   return files;
 }
 
-TEST(Picgen, TokensAreInMoveCodeOrder) {
-  EXPECT_EQ(picgen::MoveTokens(), kTokens);
-}
-
 TEST(Picgen, EveryFolderHoldsTheMovesBlocksAndItsBorder) {
   std::map<std::string, std::set<std::string>> folders;
   for (const picgen::File& f : Files()) {

@@ -31,10 +31,6 @@ inline Grid Apply(Grid g, const std::string& moves) {
   return g;
 }
 
-inline int32_t& At(Grid& g, pieces::Facelet f) {
-  return g[f.face][f.sticker];
-}
-
 // Exchanges the two stickers of edge slot `e` (pieces::kEdges).
 inline void FlipEdge(Grid& g, int e) {
   std::swap(At(g, pieces::kEdges[e][0]), At(g, pieces::kEdges[e][1]));

@@ -13,7 +13,7 @@
 
 namespace {
 
-using pieces::Facelet;
+using notation::Facelet;
 
 int Cell(Facelet f) {
   return f.face * 9 + f.sticker;

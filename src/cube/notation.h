@@ -1,0 +1,175 @@
+// The vocabulary of the cube: faces, colours, move tokens and sticker names.
+// Every part of the program that names a face, a colour, a move or a sticker
+// takes the name from here; nothing else spells them.
+//
+// Faces. Face index 0 Front, 1 Right, 2 Back, 3 Left, 4 Top, 5 Bottom
+// (constants FRONT ... BOTTOM), named "Front" ... "Bottom" and lettered
+// F R B L U D in move notation. The four side faces, in that order, are also
+// the viewing sides: the face the user holds towards themselves, Top up; a
+// viewing side is the face index 0..3, and walking the ring Front, Right,
+// Back, Left is a quarter turn of the whole cube about the vertical axis.
+//
+// Colours. Colour code RED 0, BLUE 1, GREEN 2, YELLOW 3, ORANGE 4, WHITE 5,
+// lettered "RBGYOW" (one upper-case letter per code, in code order) and named
+// "RED" ... "WHITE". The standard scheme (kSolvedFaceColours) is the solved
+// cube's: Front GREEN, Right ORANGE, Back BLUE, Left RED, Top YELLOW, Bottom
+// WHITE. A grid cell may hold any integer; only 0..5 are colours.
+//
+// Stickers. Sticker index 0..8, row by row as seen from outside the face:
+// side faces with Top up, Top from above with Back at the top of the view,
+// Bottom from below with Front at the top of the view; 4 is the centre. A
+// sticker position is a Facelet {face, sticker}, named "<face name> <index>"
+// ("Front 0" ... "Bottom 8"), which is also the name of its scene object.
+//
+// Move tokens. Exactly the twelve strings "F" "F'" "R" "R'" "B" "B'" "L" "L'"
+// "U" "U'" "D" "D'": the letter names the face, no apostrophe a clockwise
+// quarter turn seen from outside that face, an apostrophe a counter-clockwise
+// one. Matching is exact and case-sensitive: "f", "F2", "F''" and "" are not
+// tokens. kMoveTokens lists them in move-code order (B B' D D' F F' L L' R R'
+// U U'), the order of the move codes 0..11 and of the move-picture sets.
+//
+// Everything here is constexpr or pure; nothing logs, allocates (but the
+// name builder) or throws. Functions that take a value from outside say what
+// they give for a value that is not one of theirs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Colour codes.
+constexpr int32_t RED = 0;
+constexpr int32_t BLUE = 1;
+constexpr int32_t GREEN = 2;
+constexpr int32_t YELLOW = 3;
+constexpr int32_t ORANGE = 4;
+constexpr int32_t WHITE = 5;
+
+// Face indices.
+constexpr int FRONT = 0;
+constexpr int RIGHT = 1;
+constexpr int BACK = 2;
+constexpr int LEFT = 3;
+constexpr int TOP = 4;
+constexpr int BOTTOM = 5;
+
+// Centre colour of every face of the solved cube (the standard scheme), by
+// face index.
+constexpr std::array<int32_t, 6> kSolvedFaceColours = {GREEN, ORANGE, BLUE, RED, YELLOW, WHITE};
+
+namespace notation {
+
+// ---- Faces -----------------------------------------------------------------
+
+inline constexpr std::array<const char*, 6> kFaceNames = {"Front", "Right", "Back",
+                                                          "Left",  "Top",   "Bottom"};
+// Move letter of every face, by face index.
+inline constexpr std::string_view kFaceLetters = "FRBLUD";
+
+// Face index of a face name ("Front" ... "Bottom", exact), or -1.
+constexpr int FaceOfName(std::string_view name) {
+  for (int face = 0; face < 6; ++face)
+    if (name == kFaceNames[face]) return face;
+  return -1;
+}
+
+// Face index of a move letter (F R B L U D), or -1.
+constexpr int FaceOfLetter(char letter) {
+  const size_t face = kFaceLetters.find(letter);
+  return face == std::string_view::npos ? -1 : static_cast<int>(face);
+}
+
+// The side-face letter (F R B L) that `letter`, named as seen from viewing
+// side `side` (0..3), names in the cube's own frame: with Right in front the
+// user's F is the cube's R, the user's R the cube's B, and so on. Any other
+// letter (U, D, anything else) comes back unchanged.
+constexpr char LetterSeenFrom(char letter, int side) {
+  const int face = FaceOfLetter(letter);
+  if (face < 0 || face > LEFT) return letter;
+  return kFaceLetters[static_cast<size_t>((face + side % 4 + 4) % 4)];
+}
+
+// ---- Colours ---------------------------------------------------------------
+
+inline constexpr std::string_view kColourLetters = "RBGYOW";
+inline constexpr std::array<const char*, 6> kColourNames = {"RED",    "BLUE",   "GREEN",
+                                                            "YELLOW", "ORANGE", "WHITE"};
+
+constexpr bool IsColour(int32_t value) {
+  return value >= 0 && value < 6;
+}
+
+// Letter of a colour code, or '?' for a value that is not one.
+constexpr char ColourLetter(int32_t colour) {
+  return IsColour(colour) ? kColourLetters[static_cast<size_t>(colour)] : '?';
+}
+
+// Colour code of an upper-case colour letter, or -1.
+constexpr int32_t ColourOfLetter(char letter) {
+  const size_t colour = kColourLetters.find(letter);
+  return colour == std::string_view::npos ? -1 : static_cast<int32_t>(colour);
+}
+
+// ---- Move tokens -----------------------------------------------------------
+
+inline constexpr std::array<std::string_view, 12> kMoveTokens = {"B", "B'", "D", "D'", "F", "F'",
+                                                                 "L", "L'", "R", "R'", "U", "U'"};
+
+// What a token does: a quarter turn of `face`, counter-clockwise when
+// `reverse`.
+struct QuarterTurn {
+  int face = 0;
+  bool reverse = false;
+  constexpr bool operator==(const QuarterTurn&) const = default;
+};
+
+// The turn of an exact move token; nothing for any other text.
+constexpr std::optional<QuarterTurn> ParseToken(std::string_view token) {
+  if (token.empty() || token.size() > 2) return std::nullopt;
+  if (token.size() == 2 && token[1] != '\'') return std::nullopt;
+  const int face = FaceOfLetter(token[0]);
+  if (face < 0) return std::nullopt;
+  return QuarterTurn{face, token.size() == 2};
+}
+
+// Move code (index into kMoveTokens) of an exact token, or -1.
+constexpr int MoveCode(std::string_view token) {
+  for (size_t code = 0; code < kMoveTokens.size(); ++code)
+    if (kMoveTokens[code] == token) return static_cast<int>(code);
+  return -1;
+}
+
+// The token of a quarter turn; "" for a face outside 0..5.
+constexpr std::string_view TokenOf(QuarterTurn turn) {
+  for (std::string_view token : kMoveTokens)
+    if (ParseToken(token) == turn) return token;
+  return "";
+}
+
+// The token that undoes `token` ("F" for "F'", "F'" for "F"); "" when
+// `token` is not a move token.
+constexpr std::string_view InverseToken(std::string_view token) {
+  const std::optional<QuarterTurn> turn = ParseToken(token);
+  if (!turn) return "";
+  return TokenOf({turn->face, !turn->reverse});
+}
+
+// ---- Stickers --------------------------------------------------------------
+
+// One sticker position of the facelet grid.
+struct Facelet {
+  int face = 0;
+  int sticker = 0;
+  constexpr bool operator==(const Facelet&) const = default;
+};
+
+// "Front 0" ... "Bottom 8"; "" for a position off the grid.
+std::string StickerName(Facelet facelet);
+
+// The position a sticker name ("Front 0" ... "Bottom 8", exact: one space,
+// one digit) names; nothing for any other text.
+std::optional<Facelet> ParseStickerName(std::string_view name);
+
+}  // namespace notation
