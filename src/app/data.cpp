@@ -40,3 +40,16 @@ std::string Data::GetOrientationInstructions(const std::string& o) const {
   return lang.getString(std::string(text_keys::kOrientationTop)) +
          lang.getString(text_keys::OrientationKey(o));
 }
+
+Lang LoadStoredLanguage() {
+  Lang lang;
+  engine::Prefs* prefs = engine::Services().prefs;
+  std::string language = prefs ? prefs->GetString(pref_keys::kCurrentLanguage) : std::string();
+  if (language.empty()) language = kDefaultLanguage;
+  try {
+    lang.SetLanguage(kLanguagePack, language);
+  } catch (const std::exception&) {
+    // No pack: every text stays empty.
+  }
+  return lang;
+}

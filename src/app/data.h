@@ -66,3 +66,8 @@ class Data : public engine::Component {
   // "Orientaition" + o (o one of "Front", "Right", "Back", "Left").
   std::string GetOrientationInstructions(const std::string& o) const;
 };
+
+// The table of the stored language ("English" when none is stored), for a
+// screen that finds no global object; empty when the pack cannot be read.
+// Stores nothing.
+Lang LoadStoredLanguage();

@@ -4,6 +4,10 @@ namespace algorithm_panels {
 
 namespace {
 
+using pictures::ApplyMoves;
+using pictures::CaseBefore;
+using pictures::StackedPictures;
+
 Panel StripsOf(std::vector<std::string> sequences) {
   Panel p;
   p.kind = Panel::Kind::Strips;
@@ -75,7 +79,7 @@ std::string PanelName(int i) {
   return "Panel " + std::to_string(i);
 }
 
-void BuildNotation(engine::GameObject* panel, int index, const MovePictures& pictures) {
+void BuildNotation(engine::GameObject* panel, int index, const StackedPictures& pictures) {
   const Grid solved = SolvedGrid();
   for (int k = 0; k < 6; ++k) {
     const std::string face = kNotationFaces[k];
@@ -98,8 +102,7 @@ const std::vector<Panel>& Panels() {
   return panels;
 }
 
-void BuildPanels(engine::GameObject* tutorial, std::shared_ptr<const MovePictures> shared) {
-  const MovePictures& pictures = *shared;
+void BuildPanels(engine::GameObject* tutorial, const StackedPictures& pictures) {
   const std::vector<Panel>& panels = Panels();
   for (int i = 0; i < static_cast<int>(panels.size()); ++i) {
     const Panel& p = panels[i];

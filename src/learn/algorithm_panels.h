@@ -9,13 +9,12 @@
 // 3s + 2 the caption.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "cube/grid.h"
 #include "learn/algorithm.h"
-#include "learn/move_pictures.h"
+#include "pictures/stacked_pictures.h"
 #include "platform/engine.h"
 
 namespace algorithm_panels {
@@ -41,6 +40,6 @@ const std::vector<Panel>& Panels();
 
 // Builds the panels as the children of `tutorial`, in panel order. Captions
 // start empty; the screen writes them.
-void BuildPanels(engine::GameObject* tutorial, std::shared_ptr<const MovePictures> pictures);
+void BuildPanels(engine::GameObject* tutorial, const pictures::StackedPictures& pictures);
 
 }  // namespace algorithm_panels

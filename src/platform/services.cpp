@@ -16,6 +16,14 @@ std::string MemoryPrefs::GetString(const std::string& key, const std::string& fa
   return fallback;
 }
 
+ScopedLogSilence::ScopedLogSilence() : saved_(Services().log), discard_(saved_) {
+  Services().log = &discard_;
+}
+
+ScopedLogSilence::~ScopedLogSilence() {
+  Services().log = saved_;
+}
+
 int MemoryPrefs::GetInt(const std::string& key, int fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;

@@ -146,4 +146,31 @@ inline void LogLine(std::string_view line) {
   if (Services().log) Services().log->Write(line);
 }
 
+// Silences the log for its lifetime: lines written meanwhile are dropped.
+// The log that was installed comes back when it ends, also when an exception
+// passes. For work that repeats what was logged already (a replay of moves
+// whose invalid pieces the first pass reported).
+class ScopedLogSilence {
+ public:
+  ScopedLogSilence();
+  ~ScopedLogSilence();
+  ScopedLogSilence(const ScopedLogSilence&) = delete;
+  ScopedLogSilence& operator=(const ScopedLogSilence&) = delete;
+
+ private:
+  class Discard : public Log {
+   public:
+    explicit Discard(const Log* dataPathFrom) : dataPathFrom_(dataPathFrom) {}
+    void Write(std::string_view) override {}
+    std::string DataPath() const override {
+      return dataPathFrom_ ? dataPathFrom_->DataPath() : std::string();
+    }
+
+   private:
+    const Log* dataPathFrom_;
+  };
+  Log* saved_;
+  Discard discard_;
+};
+
 }  // namespace engine

@@ -101,6 +101,16 @@ bool IsUiObject(const GameObject& o) {
   return false;
 }
 
+Text* TextIn(GameObject* object) {
+  if (!object) return nullptr;
+  if (auto* t = object->GetComponent<Text>()) return t;
+  return object->GetComponentInChildren<Text>(true);
+}
+
+void SetTextIn(GameObject* object, std::string text) {
+  if (Text* t = TextIn(object)) t->SetText(std::move(text));
+}
+
 std::vector<RichTextRun> ParseRichText(std::string_view text) {
   std::vector<RichTextRun> runs;
   std::vector<std::string> stack;

@@ -129,6 +129,12 @@ class Image : public Component {
 // True for objects the DOM presenter mirrors: a role or a widget.
 bool IsUiObject(const GameObject& object);
 
+// The Text of the object, else of its first descendant that has one (shown
+// or not, depth first); null when there is none or `object` is null.
+Text* TextIn(GameObject* object);
+// Sets the text of TextIn(object); nothing when there is none.
+void SetTextIn(GameObject* object, std::string text);
+
 // Rich text cut into runs of one colour. `color` is the markup's colour name
 // as written ("" outside any colour tag); nested tags use the innermost.
 // Malformed or unknown tags stay as literal text.

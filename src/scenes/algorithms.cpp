@@ -4,7 +4,7 @@
 
 #include "learn/algorithm.h"
 #include "learn/algorithm_panels.h"
-#include "learn/move_pictures.h"
+#include "pictures/stacked_pictures.h"
 #include "scenes/app_prefabs.h"
 
 // Layout, top to bottom: the main-menu button, the instruction, the panel of
@@ -21,9 +21,9 @@ void BuildAlgorithms(engine::World& world) {
   engine::MakeText(screen, "instruction_text", "", "text instruction");
 
   engine::GameObject* tutorial = engine::MakePanel(screen, "Tutorial", "column tutorial");
-  auto pictures = std::make_shared<MovePictures>();
-  pictures->Load();
-  algorithm_panels::BuildPanels(tutorial, pictures);
+  auto sets = std::make_shared<pictures::PictureSets>();
+  sets->InitializeMoves();
+  algorithm_panels::BuildPanels(tutorial, pictures::StackedPictures(sets));
   pages->Tutorial = tutorial;
 
   engine::GameObject* nav = engine::MakePanel(screen, "AlgorithmsNav", "row page-nav");

@@ -1,39 +1,28 @@
 #include "scenes/solution_scene.h"
 
+#include <memory>
 #include <string>
 
 #include "app/data.h"
 #include "app/text_keys.h"
+#include "app/tutorial_pages.h"
+#include "pictures/slot_pictures.h"
 #include "scenes/app_prefabs.h"
-#include "solution/instructive_steps.h"
-#include "solution/move_pictures.h"
-#include "solution/moves.h"
-#include "solution/screen_helpers.h"
-#include "solution/solution_views.h"
+#include "solution/instructions_step_tutorial.h"
+#include "solution/list_screen.h"
+#include "solution/solution_model.h"
+#include "solution/steps_screen.h"
+#include "solution/views.h"
 
 namespace {
 
 using engine::GameObject;
+using engine::MakeButton;
+using engine::MakePanel;
+using engine::MakeText;
 
-GameObject* Node(GameObject* parent, const std::string& name, const char* role) {
-  GameObject* o = parent->AddChild(name);
-  o->SetRole(role);
-  return o;
-}
-
-GameObject* TextNode(GameObject* parent, const std::string& name, const char* role,
-                     std::string text = {}) {
-  GameObject* o = Node(parent, name, role);
-  o->AddComponent<engine::Text>(std::move(text));
-  return o;
-}
-
-GameObject* ButtonNode(GameObject* parent, const std::string& name, const std::string& labelName,
-                       const char* role, std::function<void()> onClick, std::string label = {}) {
-  GameObject* button = Node(parent, name, role);
-  button->AddComponent<engine::Button>(std::move(onClick));
-  TextNode(button, labelName, "label", std::move(label));
-  return button;
+engine::Button* ButtonOf(GameObject* o) {
+  return o->GetComponent<engine::Button>();
 }
 
 // The 16 picture slots of 22 stacked images each. The images are layers of
@@ -41,14 +30,14 @@ GameObject* ButtonNode(GameObject* parent, const std::string& name, const std::s
 // others cover it exactly. The slots wrap in rows, read left to right. A
 // framed slot also shows a frame of its own (the list view's).
 GameObject* PictureSlots(GameObject* parent, const std::string& prefix, bool framed) {
-  GameObject* container = Node(parent, move_pictures::kContainerName, "picture-row move-pictures");
-  for (int slot = 0; slot < move_pictures::kSlots; ++slot) {
+  GameObject* container =
+      MakePanel(parent, pictures::kContainerName, "picture-row move-pictures");
+  for (int slot = 0; slot < pictures::kSlots; ++slot) {
     const std::string slotName = prefix + std::to_string(slot);
-    GameObject* s = Node(container, slotName, "picture move-picture");
+    GameObject* s = MakePanel(container, slotName, "picture move-picture");
     if (framed) s->AddComponent<engine::Image>();
-    for (int image = 0; image < move_pictures::kImagesPerSlot; ++image) {
-      GameObject* layer = s->AddChild(slotName + "_" + std::to_string(image));
-      layer->AddComponent<engine::Image>();
+    for (int image = 0; image < pictures::kImagesPerSlot; ++image) {
+      GameObject* layer = engine::MakeImage(s, slotName + "_" + std::to_string(image), nullptr, "");
       if (image > 0) layer->SetUiRect({0.0f, 0.0f, 1.0f, 1.0f});
     }
     s->SetActive(false);
@@ -63,6 +52,9 @@ void BuildSolutionScene(engine::World& world) {
   // makes it here so that its texts work.
   if (!world.Find(kGlobalName)) world.Spawn(app_prefabs::GlobalPrefab());
   const engine::Prefab click = app_prefabs::ClickPrefab();
+  // Read and built once, when the first view starts; shared by both views.
+  auto model = std::make_shared<solution::SolutionModel>();
+  auto pictureSets = std::make_shared<pictures::PictureSets>();
 
   GameObject* screen = world.CreateObject("SolutionCanvas");
   screen->SetRole("screen solution");
@@ -70,102 +62,100 @@ void BuildSolutionScene(engine::World& world) {
   views->Click = click;
 
   // ---- Header: back to the menu, the overview, the view toggle ----
-  GameObject* header = Node(screen, "SolutionHeader", "row solution-header");
-  GameObject* toggle = Node(screen, "ViewToggle", "row view-toggle");
-  GameObject* stepsView = Node(screen, "StepsView", "column steps-view");
-  GameObject* listView = Node(screen, "ListView", "column list-view");
+  GameObject* header = MakePanel(screen, "SolutionHeader", "row solution-header");
+  GameObject* toggle = MakePanel(screen, "ViewToggle", "row view-toggle");
+  GameObject* stepsView = MakePanel(screen, "StepsView", "column steps-view");
+  GameObject* listView = MakePanel(screen, "ListView", "column list-view");
   auto* steps = stepsView->AddComponent<InstructiveSteps>();
   auto* list = listView->AddComponent<Moves>();
   steps->Click = click;
+  steps->model = list->model = model;
+  steps->pictureSets = list->pictureSets = pictureSets;
 
-  ButtonNode(header, "btn_MainMenu", "txt_MainMenu", "button secondary",
+  MakeButton(header, "btn_MainMenu", "txt_MainMenu", "", "button secondary",
              [steps] { steps->MainMenu(); });
-  GameObject* overviewButton = ButtonNode(header, "btn_Overview", "txt_Overview",
+  GameObject* overviewButton = MakeButton(header, "btn_Overview", "txt_Overview", "",
                                           "button secondary", [views] { views->OpenOverview(); });
-  GameObject* stepsButton = ButtonNode(toggle, "btn_ViewSteps", "txt_ViewSteps", "button",
+  GameObject* stepsButton = MakeButton(toggle, "btn_ViewSteps", "txt_ViewSteps", "", "button",
                                        [views] { views->ShowSteps(); });
-  GameObject* listButton =
-      ButtonNode(toggle, "btn_ViewList", "txt_ViewList", "button", [views] { views->ShowList(); });
+  GameObject* listButton = MakeButton(toggle, "btn_ViewList", "txt_ViewList", "", "button",
+                                      [views] { views->ShowList(); });
 
   // ---- Step by step ----
-  TextNode(stepsView, "InstructionsText", "title");
-  GameObject* bar = stepsView->AddChild("ProgressBar");
+  MakeText(stepsView, "InstructionsText", "", "title");
   // Not the "progress" role: the page's loading bar shares that class and
   // its fixed width; the bare slider spans the view.
-  bar->SetRole("step-progress");
-  bar->AddComponent<engine::Slider>(0.0f, 16.0f, 0.0f);
-  TextNode(stepsView, "OrientationText", "text");
+  engine::MakeSlider(stepsView, "ProgressBar", 0.0f, 16.0f, 0.0f, "step-progress");
+  MakeText(stepsView, "OrientationText", "", "text");
   PictureSlots(stepsView, "StepPicture", false);
-  GameObject* stepNav = Node(stepsView, "StepNav", "row step-nav");
-  ButtonNode(stepNav, "Previous_Step", "txt_Previous", "button nav",
+  GameObject* stepNav = MakePanel(stepsView, "StepNav", "row step-nav");
+  MakeButton(stepNav, "Previous_Step", "txt_Previous", "", "button nav",
              [steps] { steps->PreviousStep(); });
-  ButtonNode(stepNav, "Next_Step", "txt_Next", "button nav primary",
+  MakeButton(stepNav, "Next_Step", "txt_Next", "", "button nav primary",
              [steps] { steps->NextStep(); });
 
   // ---- The list (fixed English texts) ----
-  TextNode(listView, "InstructionsText", "title");
-  GameObject* start = Node(listView, "ListStart", "row list-start");
-  TextNode(start, "txt_ListStart", "caption",
-           "Each set is one block of moves. The pictures show one row of it at a time.");
-  ButtonNode(
-      start, "btn_DisableStartImage", "txt_DisableStartImage", "button icon close",
-      [list] { list->DisableStartImage(); }, "\u2715");
-  GameObject* block = TextNode(listView, "ListText", "text list-text");
-  TextNode(listView, "OrientationText", "caption");
-  GameObject* rowNav = Node(listView, "RowNav", "row row-nav");
-  GameObject* previousRow = ButtonNode(
-      rowNav, "btn_PreviousRow", "txt_PreviousRow", "button secondary",
-      [list] { list->PreviousStep(); }, "Previous row");
-  GameObject* nextRow = ButtonNode(
-      rowNav, "btn_NextRow", "txt_NextRow", "button secondary", [list] { list->NextStep(); },
-      "Next row");
+  MakeText(listView, "InstructionsText", "", "title");
+  GameObject* start = MakePanel(listView, "ListStart", "row list-start");
+  MakeText(start, "txt_ListStart",
+           "Each set is one block of moves. The pictures show one row of it at a time.",
+           "caption");
+  MakeButton(start, "btn_DisableStartImage", "txt_DisableStartImage", "\u2715",
+             "button icon close", [list] { list->DisableStartImage(); });
+  GameObject* block = MakeText(listView, "ListText", "", "text list-text");
+  MakeText(listView, "OrientationText", "", "caption");
+  GameObject* rowNav = MakePanel(listView, "RowNav", "row row-nav");
+  GameObject* previousRow = MakeButton(rowNav, "btn_PreviousRow", "txt_PreviousRow",
+                                       "Previous row", "button secondary",
+                                       [list] { list->PreviousStep(); });
+  GameObject* nextRow = MakeButton(rowNav, "btn_NextRow", "txt_NextRow", "Next row",
+                                   "button secondary", [list] { list->NextStep(); });
   PictureSlots(listView, "ListPicture", true);
-  GameObject* setNav = Node(listView, "SetNav", "row set-nav");
-  GameObject* previousSet = ButtonNode(
-      setNav, "btn_PreviousSet", "txt_PreviousSet", "button", [list] { list->Previous(); },
-      "Previous set");
-  GameObject* nextSet = ButtonNode(
-      setNav, "btn_NextSet", "txt_NextSet", "button primary", [list] { list->Next(); }, "Next set");
+  GameObject* setNav = MakePanel(listView, "SetNav", "row set-nav");
+  GameObject* previousSet = MakeButton(setNav, "btn_PreviousSet", "txt_PreviousSet",
+                                       "Previous set", "button", [list] { list->Previous(); });
+  GameObject* nextSet = MakeButton(setNav, "btn_NextSet", "txt_NextSet", "Next set",
+                                   "button primary", [list] { list->Next(); });
   list->T = block->GetComponent<engine::Text>();
   list->startImage = start;
-  list->previousButton = previousSet->GetComponent<engine::Button>();
-  list->nextButton = nextSet->GetComponent<engine::Button>();
-  list->previousRowButton = previousRow->GetComponent<engine::Button>();
-  list->nextRowButton = nextRow->GetComponent<engine::Button>();
-  list->sprites[12] = list->transparent;
+  list->previousButton = ButtonOf(previousSet);
+  list->nextButton = ButtonOf(nextSet);
+  list->previousRowButton = ButtonOf(previousRow);
+  list->nextRowButton = ButtonOf(nextRow);
+  list->sprites[12] = pictureSets->transparent;
   listView->SetActive(false);
 
   // ---- No solution to show ----
-  GameObject* notice = Node(screen, "SolutionNotice", "panel column solution-notice");
-  TextNode(notice, "txt_SolutionNotice", "text");
-  ButtonNode(notice, "btn_BackToCapture", "txt_BackToCapture", "button primary",
+  GameObject* notice = MakePanel(screen, "SolutionNotice", "panel column solution-notice");
+  MakeText(notice, "txt_SolutionNotice", "", "text");
+  MakeButton(notice, "btn_BackToCapture", "txt_BackToCapture", "", "button primary",
              [steps] { steps->BackToCapture(); });
   notice->SetActive(false);
   steps->Notice = notice;
   steps->HideWithoutSolution = {toggle, overviewButton};
 
   // ---- Overview of all sets, revealed item by item ----
-  GameObject* overview = Node(screen, "InstructionOverlay", "overlay overview");
-  GameObject* overviewCard = Node(overview, "OverviewDialog", "dialog overview-dialog");
+  GameObject* overview = MakePanel(screen, "InstructionOverlay", "overlay overview");
+  GameObject* overviewCard = MakePanel(overview, "OverviewDialog", "dialog overview-dialog");
   overviewCard->AddComponent<InstructionsStepTutorial>();
-  TextNode(overviewCard, "txt_OverviewTitle", "title");
-  ButtonNode(overviewCard, "btn_CloseOverview", "txt_CloseOverview", "button primary",
+  MakeText(overviewCard, "txt_OverviewTitle", "", "title");
+  MakeButton(overviewCard, "btn_CloseOverview", "txt_CloseOverview", "", "button primary",
              [views] { views->CloseOverview(); });
-  GameObject* items = Node(overviewCard, "OverviewList", "column overview-list");
+  GameObject* items = MakePanel(overviewCard, "OverviewList", "column overview-list");
   for (int k = 0; k < text_keys::kOverlayItems; ++k) {
-    GameObject* item = Node(items, "OverviewItem" + std::to_string(k), "row overview-item");
-    TextNode(item, "txt_OverviewItem" + std::to_string(k), "text");
+    GameObject* item = MakePanel(items, "OverviewItem" + std::to_string(k), "row overview-item");
+    MakeText(item, "txt_OverviewItem" + std::to_string(k), "", "text");
     item->SetActive(false);
   }
   overview->SetActive(false);
 
   // ---- Message box and its blocker ----
-  GameObject* blocker = Node(screen, "Blocker", "overlay blocker");
+  GameObject* blocker = MakePanel(screen, "Blocker", "overlay blocker");
   blocker->SetActive(false);
-  GameObject* messageBox = Node(screen, "MessageBox", "overlay message");
-  GameObject* dialog = Node(messageBox, "MessageDialog", "dialog");
-  GameObject* msg = TextNode(dialog, "txt_Message", "text");
-  ButtonNode(dialog, "btn_CloseMessage", "txt_CloseMessage", "button primary",
+  GameObject* messageBox = MakePanel(screen, "MessageBox", "overlay message");
+  GameObject* dialog = MakePanel(messageBox, "MessageDialog", "dialog");
+  GameObject* msg = MakeText(dialog, "txt_Message", "", "text");
+  MakeButton(dialog, "btn_CloseMessage", "txt_CloseMessage", "", "button primary",
              [steps] { steps->CloseMessage(); });
   messageBox->SetActive(false);
   steps->Msg = msg->GetComponent<engine::Text>();
@@ -173,27 +163,34 @@ void BuildSolutionScene(engine::World& world) {
   steps->Blocker = blocker;
 
   // ---- Tutorial: five pages, then its buttons ----
-  GameObject* tutorial = Node(screen, "Tutorial", "overlay tutorial");
+  GameObject* tutorial = MakePanel(screen, "Tutorial", "overlay tutorial");
   for (int page = 0; page < text_keys::kSolutionTutPages; ++page) {
-    GameObject* p = Node(tutorial, "TutorialPage" + std::to_string(page), "dialog tutorial-page");
-    TextNode(p, "txt_Tutorial" + std::to_string(page), "text");
+    GameObject* p =
+        MakePanel(tutorial, "TutorialPage" + std::to_string(page), "dialog tutorial-page");
+    MakeText(p, "txt_Tutorial" + std::to_string(page), "", "text");
     p->SetActive(false);
   }
-  GameObject* tutorialButtons = Node(tutorial, "TutorialButtons", "row dialog tutorial-buttons");
-  ButtonNode(tutorialButtons, "btn_SkipTutorial", "txt_SkipTutorial", "button secondary",
+  GameObject* tutorialButtons = MakePanel(tutorial, "TutorialButtons", "row dialog tutorial-buttons");
+  MakeButton(tutorialButtons, "btn_SkipTutorial", "txt_SkipTutorial", "", "button secondary",
              [steps] { steps->SkipTutotorial(); });
-  ButtonNode(tutorialButtons, "btn_NextTut", "txt_NextTut", "button primary",
+  MakeButton(tutorialButtons, "btn_NextTut", "txt_NextTut", "", "button primary",
              [steps] { steps->NextTut(); });
   tutorial->SetActive(false);
-  steps->Tutorial = tutorial;
+  auto* pages = stepsView->AddComponent<TutorialPages>();
+  pages->Tutorial = tutorial;
+  pages->pageCount = text_keys::kSolutionTutPages;
+  pages->pageKey = text_keys::SolutionTutKey;
+  pages->seenKey = pref_keys::kSolutionTutored;
+  pages->Click = click;
+  steps->tutorial = pages;
 
   views->stepsView = stepsView;
   views->listView = listView;
-  views->stepsButton = stepsButton->GetComponent<engine::Button>();
-  views->listButton = listButton->GetComponent<engine::Button>();
+  views->stepsButton = ButtonOf(stepsButton);
+  views->listButton = ButtonOf(listButton);
   views->overview = overview;
   auto label = [&](const char* name, std::string_view key) {
-    views->labels.emplace_back(solution_screen::FindBelow(screen, name), std::string(key));
+    views->labels.emplace_back(screen->FindDescendant(name), std::string(key));
   };
   label("txt_Overview", solution_keys::kOverview);
   label("txt_OverviewTitle", solution_keys::kOverview);

@@ -1,8 +1,9 @@
 #include "solution/starting_cube.h"
 
+#include <vector>
+
 #include "cube/my_cube.h"
-#include "platform/memory_services.h"
-#include "solution/plan.h"
+#include "platform/services.h"
 
 namespace solution_cube {
 
@@ -21,46 +22,32 @@ bool IsToken(const std::string& piece) {
 
 }  // namespace
 
-std::vector<PlanMove> PlanMoves(const plan::SetTexts& texts) {
-  // The plan's steps hold the relative moves; the cube it turns is not used.
-  engine::Log* saved = engine::Services().log;
-  engine::MemoryLog quiet;
-  engine::Services().log = &quiet;  // the real replay logs invalid moves once
-  MyCube scratch(SolvedGrid());
-  Instructions plan(texts, scratch);
-  engine::Services().log = saved;
-  std::vector<PlanMove> moves;
+Grid Undo(const Instructions& plan) {
+  struct Turn {
+    const std::string* side;
+    std::string token;
+  };
+  std::vector<Turn> turns;
   for (const auto& set : plan.sets)
     for (const auto& step : set.steps)
-      for (const std::string& piece : plan::Split(step.rawSteps, ' '))
-        if (!plan::Trim(piece).empty()) moves.push_back({step.orientation, piece});
-  return moves;
-}
-
-Grid Undo(const plan::SetTexts& texts) {
-  std::vector<PlanMove> moves = PlanMoves(texts);
+      for (std::string& piece : plan::Split(step.rawSteps, ' '))
+        if (IsToken(piece)) turns.push_back({&step.orientation, std::move(piece)});
   MyCube cube(SolvedGrid());
-  for (auto it = moves.rbegin(); it != moves.rend(); ++it)
-    if (IsToken(it->token)) cube.Move(Inverse(it->token), it->side);
+  for (auto it = turns.rbegin(); it != turns.rend(); ++it) cube.Move(Inverse(it->token), *it->side);
   return cube.cube;
 }
 
-Grid StartingCube(const std::optional<Grid>& captured, const plan::SetTexts& texts,
-                  bool* fromCapture) {
-  if (captured) {
-    engine::Log* saved = engine::Services().log;
-    engine::MemoryLog quiet;
-    engine::Services().log = &quiet;
-    MyCube replay(*captured);
-    Instructions plan(texts, replay);
-    engine::Services().log = saved;
-    if (replay.IsSolved()) {
-      if (fromCapture) *fromCapture = true;
-      return *captured;
+Grid Reseat(Instructions& plan, const Grid& start) {
+  engine::ScopedLogSilence quiet;
+  MyCube working(start);
+  for (auto& set : plan.sets) {
+    set.SetCube(working.cube);
+    for (auto& step : set.steps) {
+      step.SetCube(working.cube);
+      step.PerformMoves(working);
     }
   }
-  if (fromCapture) *fromCapture = false;
-  return Undo(texts);
+  return working.cube;
 }
 
 }  // namespace solution_cube

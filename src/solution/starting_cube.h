@@ -5,36 +5,24 @@
 // run of the app; a solution stored in an earlier run, or one that does not
 // belong to the grid, would be drawn in colours that mean nothing. In that
 // case the cube is rebuilt from the solution itself: undoing every move of
-// the solution from the solved cube gives the cube it solves.
+// the plan from the solved cube gives the cube it solves, and the plan's
+// snapshots are moved onto that cube.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "cube/grid.h"
-#include "solution/plan_text.h"
+#include "solution/plan.h"
 
 namespace solution_cube {
 
-// One move of the plan in order: the step's viewing side and the move
-// relative to it.
-struct PlanMove {
-  std::string side;
-  std::string token;
-};
+// The cube that the moves of `plan` turn into the solved cube. The moves of a
+// plan do not depend on the cube it was built on; pieces that are not move
+// tokens turn nothing, as in the replay.
+Grid Undo(const Instructions& plan);
 
-// The moves of every step of every set, in plan order (empty pieces left
-// out, anything else kept as written).
-std::vector<PlanMove> PlanMoves(const plan::SetTexts& texts);
-
-// The cube that the moves of `texts` turn into the solved cube.
-Grid Undo(const plan::SetTexts& texts);
-
-// `captured` when replaying `texts` on it ends solved; otherwise (no grid,
-// or one the solution does not solve) the cube rebuilt by Undo. Sets
-// `*fromCapture` to say which one it is, when given.
-Grid StartingCube(const std::optional<Grid>& captured, const plan::SetTexts& texts,
-                  bool* fromCapture = nullptr);
+// Replays every step of `plan` from `start`, set by set, refreshing the
+// snapshots (`cube` of every set and step, `afterCube` of every step) as the
+// build would have made them on `start`. Returns the cube after the whole
+// plan. Logs nothing: the build has reported the pieces that are no moves.
+Grid Reseat(Instructions& plan, const Grid& start);
 
 }  // namespace solution_cube

@@ -9,7 +9,7 @@
 
 #include "app/text_keys.h"
 #include "learn/algorithm_panels.h"
-#include "learn/move_pictures.h"
+#include "pictures/stacked_pictures.h"
 #include "learn_fixture.h"
 #include "scenes/app_prefabs.h"
 #include "solver/moves_test.h"
@@ -254,17 +254,18 @@ TEST(AlgorithmPanels, StripPicturesShowTheCubeJustBeforeEachMove) {
   AlgorithmsScene s;
   s.GoTo(15);
   s.d.StepFrame();
-  MovePictures pictures;
-  pictures.Load();
+  auto sets = std::make_shared<pictures::PictureSets>();
+  sets->InitializeMoves();
+  const pictures::StackedPictures pictures(sets);
   const algorithm_panels::Panel& panel = algorithm_panels::Panels()[13];
-  const std::vector<std::string> tokens = SplitMoves(panel.strips[0].moves);
+  const std::vector<std::string> tokens = pictures::SplitMoves(panel.strips[0].moves);
   Grid grid = panel.strips[0].start;
   for (size_t k = 0; k < tokens.size(); ++k) {
     std::vector<std::string> expected;
     for (const auto& sprite : pictures.Layers(tokens[k], grid))
       expected.push_back(TextureName(sprite));
     EXPECT_EQ(SceneLayers(s.d, "Panel 13 strip 0 move " + std::to_string(k)), expected) << k;
-    grid = ApplyMoves(grid, tokens[k]);
+    grid = pictures::ApplyMoves(grid, tokens[k]);
   }
   // The insertion ends with the first two layers solved.
   MovesTest solver;

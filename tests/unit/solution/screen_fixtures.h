@@ -11,10 +11,9 @@
 #include "cube/my_cube.h"
 #include "platform/headless/headless_driver.h"
 #include "scenes/solution_scene.h"
-#include "solution/instructive_steps.h"
-#include "solution/moves.h"
-#include "solution/screen_helpers.h"
-#include "solution/solution_views.h"
+#include "solution/list_screen.h"
+#include "solution/steps_screen.h"
+#include "solution/views.h"
 #include "solver/moves_test.h"
 
 namespace solution_test {
@@ -69,10 +68,10 @@ class SolutionScene : public ::testing::Test {
 
   // An object below one of the views (both views use the same names).
   engine::GameObject* In(engine::GameObject& view, const std::string& name) {
-    return solution_screen::FindBelow(&view, name);
+    return view.FindDescendant(name);
   }
   std::string TextIn(engine::GameObject& view, const std::string& name) {
-    engine::Text* t = solution_screen::TextIn(In(view, name));
+    engine::Text* t = engine::TextIn(In(view, name));
     return t ? t->text() : "<missing>";
   }
   engine::GameObject* Slot(engine::GameObject& view, int slot) {

@@ -9,7 +9,7 @@
 #include "app/ad_manager.h"
 #include "app/lang.h"
 #include "capture/capture_cube3.h"
-#include "fixtures.h"
+#include "screen_fixtures.h"
 #include "scenes/cube_model.h"
 #include "scenes/get_cube_v2.h"
 #include "solution/plan.h"
@@ -349,7 +349,7 @@ TEST_F(Steps, ASolutionWithoutItsCubeIsShownOnTheCubeItSolves) {
   }
 }
 
-TEST(StartingCube, UndoingTheSolutionGivesTheScrambledCube) {
+TEST(StartingCube, UndoingThePlanGivesTheScrambledCubeAndReseatingMovesItsSnapshots) {
   engine::ScopedMemoryServices services;
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     const Solved s = Solve(seed);
@@ -357,10 +357,20 @@ TEST(StartingCube, UndoingTheSolutionGivesTheScrambledCube) {
     sets.testString = s.text;
     sets.CreateSets();
     ASSERT_TRUE(sets.Readable());
-    EXPECT_EQ(solution_cube::Undo(sets.Steps), s.cube) << seed;
-    bool fromCapture = false;
-    EXPECT_EQ(solution_cube::StartingCube(s.cube, sets.Steps, &fromCapture), s.cube);
-    EXPECT_TRUE(fromCapture);
+    // Built on another cube: its moves are the same, its snapshots are not.
+    MyCube other(SolvedGrid());
+    Instructions plan(sets.Steps, other);
+    EXPECT_EQ(solution_cube::Undo(plan), s.cube) << seed;
+    EXPECT_TRUE(IsSolved(solution_cube::Reseat(plan, s.cube))) << seed;
+    MyCube working(s.cube);
+    const Instructions onTheCube(sets.Steps, working);
+    for (int set = 0; set < 16; ++set) {
+      EXPECT_EQ(plan.sets[set].cube, onTheCube.sets[set].cube) << seed << "/" << set;
+      for (size_t k = 0; k < plan.sets[set].steps.size(); ++k) {
+        EXPECT_EQ(plan.sets[set].steps[k].cube, onTheCube.sets[set].steps[k].cube);
+        EXPECT_EQ(plan.sets[set].steps[k].afterCube, onTheCube.sets[set].steps[k].afterCube);
+      }
+    }
   }
 }
 

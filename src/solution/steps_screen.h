@@ -1,13 +1,13 @@
 // InstructiveSteps: the step-by-step solution screen of the scene
 // "solutionListWithDynamicImages".
 //
-// It reads the stored solution, builds the plan (solution/plan.h) on the
-// cube the user entered and shows one step at a time: the set's name, which
-// side to hold towards oneself, one picture per move in the colours of the
-// cube just before that move, and a progress bar over the 16 sets. The first
-// arrival at set 8 and at set 12 in a run of the app shows a layer-solved
-// message with a full-screen advert. A five-page tutorial explains the
-// screen on first use.
+// It shows the plan of the scene's solution model (solution_model.h) one
+// step at a time: the set's name, which side to hold towards oneself, one
+// picture per move in the colours of the cube just before that move, and a
+// progress bar over the 16 sets. The first arrival at set 8 and at set 12 in
+// a run of the app shows a layer-solved message with a full-screen advert. A
+// five-page tutorial (the TutorialPages on this object) explains the screen
+// on first use.
 //
 // When there is no stored solution, or it cannot be read, the screen says so
 // and offers the way back to the capture screen instead.
@@ -18,20 +18,23 @@
 // "txt_MainMenu", "txt_Tutorial0" … "txt_Tutorial4".
 #pragma once
 
-#include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/lang.h"
 #include "cube/my_cube.h"
+#include "pictures/slot_pictures.h"
 #include "platform/engine.h"
-#include "solution/move_pictures.h"
 #include "solution/plan.h"
-#include "solution/plan_text.h"
+#include "solution/solution_model.h"
 
 class Data;
+class TutorialPages;
 
-class InstructiveSteps : public engine::Component, public SolutionSets, public MovePictures {
+class InstructiveSteps : public engine::Component {
  public:
   InstructiveSteps();
 
@@ -39,28 +42,30 @@ class InstructiveSteps : public engine::Component, public SolutionSets, public M
   engine::Prefab Click;         // click sound, spawned on every button press
   engine::Text* Msg = nullptr;  // the message box's text
   engine::GameObject* MessageBox = nullptr;
-  engine::GameObject* Blocker = nullptr;   // blocks input while the message box is up
-  engine::GameObject* Tutorial = nullptr;  // its first five children are the pages
+  engine::GameObject* Blocker = nullptr;  // blocks input while the message box is up
+  // The tutorial: its overlay `Tutorial`, the pages `tuts` and `currentTut`.
+  TutorialPages* tutorial = nullptr;
   // Shown instead of the steps when there is no readable solution; its Text
   // (or its first descendant's) says why.
   engine::GameObject* Notice = nullptr;
   // Hidden together with the steps when there is no readable solution.
   std::vector<engine::GameObject*> HideWithoutSolution;
+  // Shared with the other views of the scene; made at start when not set.
+  std::shared_ptr<solution::SolutionModel> model;
+  std::shared_ptr<pictures::PictureSets> pictureSets;
 
   // ---- Found at start ----
   engine::GameObject* Global = nullptr;
   engine::Slider* progressBar = nullptr;
   engine::Text* InstructionsText = nullptr;
   engine::Text* OrientationText = nullptr;
+  pictures::SlotPictures pictures;  // the slots of this view
 
-  std::array<engine::GameObject*, 7> tuts{};  // tutorial pages; 0 to 4 are used
-  int currentTut = 0;
-
-  std::optional<Instructions> instructions;  // the plan
-  MyCube myCube{Grid{}};                     // working cube while building; then the display cube
-  int currentStep = 0;                       // the set shown, 0 to 15
-  int currentSubStep = 0;                    // the step within it; 0 for an already-solved set
-  int movesLength = 0;                       // NumSteps of the set shown
+  const Instructions* instructions = nullptr;  // the plan (the model's); null without one
+  MyCube myCube{Grid{}};  // the cube after the plan; then the display cube of the step shown
+  int currentStep = 0;    // the set shown, 0 to 15
+  int currentSubStep = 0;  // the step within it; 0 for an already-solved set
+  int movesLength = 0;     // NumSteps of the set shown
 
   // Phase flags of TestForwardReverse.
   bool testFailed = false;
@@ -69,7 +74,7 @@ class InstructiveSteps : public engine::Component, public SolutionSets, public M
   bool forward1 = false;
 
   // What the screen shows.
-  enum class State { Solution, Missing, Unreadable };
+  using State = solution::SolutionModel::Status;
   State state() const { return state_; }
 
   // ---- Run by the engine ----
@@ -89,8 +94,9 @@ class InstructiveSteps : public engine::Component, public SolutionSets, public M
   void TestForwardReverse();
 
   // ---- Internal (public for tests) ----
-  // Builds the plan from the stored solution and the entered cube; false
-  // (with the notice shown) when there is no readable solution.
+  // Rebuilds the scene's model from the stored solution and the entered
+  // cube and starts over at set 0; false (with the notice shown) when there
+  // is no readable solution.
   bool Again();
   void SetSteps();
   void SetButtonStatus();
@@ -108,25 +114,15 @@ class InstructiveSteps : public engine::Component, public SolutionSets, public M
   const Lang& lang() const;
   std::string Text(std::string_view key) const;
   engine::GameObject* Below(std::string_view name) const;
+  std::optional<Grid> Captured() const;
   void SpawnClick();
+  // Takes the model's outcome: the first step, or the notice.
+  bool Show(State state);
   void ShowNotice(State state);
   void ShowSlots(int count);
 
   Data* data_ = nullptr;
   Lang ownLang_;  // used when there is no global object
-  State state_ = State::Solution;
+  State state_ = State::NotBuilt;
   int shownSlots_ = 0;
-};
-
-// Reveals the items of a numbered list one after another, four a second:
-// children 0 to 15 of the third child of its object, each labelled (its
-// first child's Text) from the key "1", "2", … of the language pack.
-class InstructionsStepTutorial : public engine::Component {
- public:
-  float time = 0.0f;
-  engine::GameObject* steps = nullptr;
-  engine::GameObject* Global = nullptr;
-
-  void Start() override;
-  void Update() override;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fixtures.h"
+#include "screen_fixtures.h"
 #include "solution/plan.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "cube/my_cube.h"
-#include "fixtures.h"
+#include "../solution/plan_fixtures.h"
 #include "platform/memory_services.h"
 
 namespace {

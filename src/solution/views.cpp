@@ -1,15 +1,14 @@
-#include "solution/solution_views.h"
+#include "solution/views.h"
 
 #include "app/data.h"
-#include "solution/screen_helpers.h"
 
 void SolutionViews::Start() {
   engine::GameObject* global = engine::Find(kGlobalName);
   Data* data = global ? global->GetComponent<Data>() : nullptr;
   Lang own;
-  if (!data) own = solution_screen::LoadStoredLanguage();
+  if (!data) own = LoadStoredLanguage();
   const Lang& lang = data ? data->lang : own;
-  for (auto& [object, key] : labels) solution_screen::SetText(object, lang.getString(key));
+  for (auto& [object, key] : labels) engine::SetTextIn(object, lang.getString(key));
   Mark(listShown());
 }
 

@@ -1,10 +1,7 @@
-#include "solution/moves.h"
+#include "solution/list_screen.h"
 
 #include "app/data.h"
-#include "cube/my_cube.h"
-#include "platform/memory_services.h"
 #include "solution/plan.h"
-#include "solution/screen_helpers.h"
 
 namespace {
 
@@ -62,12 +59,8 @@ std::string SideOf(const std::string& line) {
 
 }  // namespace
 
-Moves::Moves() {
-  ResetAccumulators();
-}
-
 engine::GameObject* Moves::Below(std::string_view name) const {
-  return solution_screen::FindBelow(gameObject(), name);
+  return gameObject()->FindDescendant(name);
 }
 
 std::string Moves::GetCurrentStep(int c) {
@@ -82,70 +75,46 @@ std::string Moves::LayerOf(int c) {
 }
 
 void Moves::Start() {
-  pictureContainer = Below(move_pictures::kContainerName);
-  if (!graphicalImages) graphicalImages = pictureContainer;
-  InitializeMoves();
+  if (!model) model = std::make_shared<solution::SolutionModel>();
+  if (!pictureSets) pictureSets = std::make_shared<pictures::PictureSets>();
+  pictures.sets = pictureSets;
+  if (!graphicalImages) graphicalImages = Below(pictures::kContainerName);
+  pictures.container = graphicalImages;
+  pictureSets->EnsureLoaded();
   if (startImage) startImage->SetActive(true);
 
-  engine::Prefs* prefs = engine::Services().prefs;
-  testString = prefs ? prefs->GetString(pref_keys::kSolution) : std::string();
-  CreateSets();
-  hasSolution_ = prefs && prefs->HasKey(pref_keys::kSolution) && Readable();
-  current = 0;
-  currentG = 0;
-  if (previousButton) previousButton->SetInteractable(false);
-  if (!hasSolution_) {
-    // The step view tells the user; the list has nothing to show.
-    if (nextButton) nextButton->SetInteractable(false);
-    if (nextRowButton) nextRowButton->SetInteractable(false);
-    if (previousRowButton) previousRowButton->SetInteractable(false);
-    ShowSlots(0);
-    return;
-  }
-
-  // Every move of the plan with the view of the cube just before it.
   engine::GameObject* global = engine::Find(kGlobalName);
   Data* data = global ? global->GetComponent<Data>() : nullptr;
   std::optional<Grid> captured;
   if (data) captured = data->originalCube;
-  MyCube working(solution_cube::StartingCube(captured, Steps));
-  // The step view's build has already logged every piece that is not a move;
-  // this replay only collects the views and says nothing.
-  engine::Log* saved = engine::Services().log;
-  engine::MemoryLog quiet;
-  engine::Services().log = &quiet;
-  Instructions plan(Steps, working);
-  engine::Services().log = saved;
-  planMoves_.clear();
-  for (int s = 0; s < plan::kNumberOfSets; ++s) {
-    setStart_[s] = static_cast<int>(planMoves_.size());
-    for (const auto& step : plan.sets[s].steps) {
-      MyCube cube(step.cube);
-      for (const std::string& piece : plan::Split(step.rawSteps, ' ')) {
-        if (MoveStringToInt(piece) < 0) continue;
-        planMoves_.push_back(
-            {step.orientation, piece, cube.RotateCube(step.orientation, cube.cube)});
-        cube.Move(piece, step.orientation);
-      }
-    }
-  }
-  setStart_[plan::kNumberOfSets] = static_cast<int>(planMoves_.size());
+  model->Ensure(captured);
 
+  current = 0;
+  currentG = 0;
+  if (previousButton) previousButton->SetInteractable(false);
+  if (!hasSolution()) {
+    // The step view tells the user; the list has nothing to show.
+    if (nextButton) nextButton->SetInteractable(false);
+    if (nextRowButton) nextRowButton->SetInteractable(false);
+    if (previousRowButton) previousRowButton->SetInteractable(false);
+    pictures.ShowSlots(0);
+    return;
+  }
   SetCurrentMoves(current);
 }
 
 void Moves::SetCurrentMoves(int c) {
-  if (!hasSolution_ || current < 0 || current > kLastSet) return;
-  solution_screen::SetText(Below("InstructionsText"), LayerOf(c) + "\n" + GetCurrentStep(c));
+  if (!hasSolution() || current < 0 || current > kLastSet) return;
+  engine::SetTextIn(Below("InstructionsText"), LayerOf(c) + "\n" + GetCurrentStep(c));
   if (T) T->SetText("");
 
-  const std::string setText = Steps[current].value_or("");
+  const std::string setText = model->texts.Steps[current].value_or("");
   std::vector<std::string> lines = plan::Split(setText, '\n');
   if (plan::Trim(setText).empty()) {
     if (T) T->SetText("Already Solved");
     // The rows of the set before stay as they were; its pictures are not
     // this set's, so they are put out of sight.
-    ShowSlots(0);
+    pictures.ShowSlots(0);
     if (nextRowButton) nextRowButton->SetInteractable(false);
     if (previousRowButton) previousRowButton->SetInteractable(false);
     return;
@@ -155,7 +124,7 @@ void Moves::SetCurrentMoves(int c) {
 
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     const std::string side = SideOf(lines[i]);
-    if (!side.empty()) lines[i + 1] = ConvertSolution(lines[i + 1], side);
+    if (!side.empty()) lines[i + 1] = plan::ConvertSolution(lines[i + 1], side);
   }
 
   std::string block;
@@ -230,17 +199,18 @@ std::vector<std::string> Moves::Split(const std::string& steps) {
 
 void Moves::MapRowsToPlan() {
   rowStart_.assign(moves.size(), -1);
-  if (current < 0 || current > kLastSet) return;
-  int next = setStart_[current];
-  const int end = setStart_[current + 1];
+  setMoves_ = model ? model->MovesOfSet(current) : std::vector<const solution::MoveFrame*>{};
+  mapped_ = model ? model->builds() : -1;
+  int next = 0;
+  const int end = static_cast<int>(setMoves_.size());
   for (std::size_t r = 0; r < moves.size(); ++r) {
     int count = 0;
     bool matches = true;
     for (const std::string& piece : plan::Split(moves[r], ' ')) {
       const std::string token = plan::Trim(piece);
-      if (MoveStringToInt(token) < 0) continue;
+      if (pictures::PictureSets::MoveStringToInt(token) < 0) continue;
       const int at = next + count;
-      if (at >= end || planMoves_[at].token != token) matches = false;
+      if (at >= end || setMoves_[at]->token != token) matches = false;
       ++count;
     }
     if (!matches) return;  // this row and the ones after it have no colours
@@ -249,15 +219,14 @@ void Moves::MapRowsToPlan() {
   }
 }
 
-bool Moves::SetMove(int pos, int rM) {
-  return DrawMove(pos, rM, newCube);
+const std::vector<const solution::MoveFrame*>* Moves::MappedMoves() const {
+  // A rebuilt model has moves of its own: the old mapping points nowhere.
+  if (!model || model->builds() != mapped_) return nullptr;
+  return &setMoves_;
 }
 
-void Moves::ShowSlots(int count) {
-  engine::GameObject* container = graphicalImages ? graphicalImages : pictureContainer;
-  if (!container) return;
-  for (int slot = 0; slot < container->childCount(); ++slot)
-    container->child(slot)->SetActive(slot < count);
+bool Moves::SetMove(int pos, int rM) {
+  return pictures.DrawMove(pos, rM, newCube);
 }
 
 bool Moves::SetCurrentSubSteps(const std::string& sets, int oI) {
@@ -266,34 +235,37 @@ bool Moves::SetCurrentSubSteps(const std::string& sets, int oI) {
   bool ok = true;
   int drawn = 0;
   int moveIndex = 0;
-  const bool known = oI >= 0 && oI < static_cast<int>(rowStart_.size()) && rowStart_[oI] >= 0;
+  const std::vector<const solution::MoveFrame*>* mapped = MappedMoves();
+  const bool known = mapped && oI >= 0 && oI < static_cast<int>(rowStart_.size()) &&
+                     rowStart_[oI] >= 0;
   const std::vector<std::string> pieces = plan::Split(sets, ' ');
   for (int pos = 0; pos < static_cast<int>(pieces.size()); ++pos) {
-    const int code = MoveStringToInt(plan::Trim(pieces[pos]));
+    const int code = pictures::PictureSets::MoveStringToInt(plan::Trim(pieces[pos]));
     if (code < 0) continue;
-    newCube = known ? planMoves_[rowStart_[oI] + moveIndex].view : Grid{};
+    const int at = known ? rowStart_[oI] + moveIndex : -1;
+    newCube = at >= 0 && at < static_cast<int>(mapped->size()) ? (*mapped)[at]->view : Grid{};
     ++moveIndex;
-    if (pos >= move_pictures::kSlots) {
+    if (pos >= pictures::kSlots) {
       ok = false;
       continue;
     }
     if (!SetMove(pos, code)) ok = false;
     drawn = pos + 1;
   }
-  if (engine::GameObject* container = graphicalImages ? graphicalImages : pictureContainer)
+  if (engine::GameObject* container = pictures.container)
     for (int slot = 0; slot < container->childCount(); ++slot)
       if (auto* frame = container->child(slot)->GetComponent<engine::Image>())
         frame->SetSprite(sprites[12]);
-  ShowSlots(drawn);
+  pictures.ShowSlots(drawn);
   std::string orientation;
   if (oI >= 0 && oI < static_cast<int>(orientatinInstructions.size()) && orientatinInstructions[oI])
     orientation = *orientatinInstructions[oI];
-  solution_screen::SetText(Below("OrientationText"), orientation);
+  engine::SetTextIn(Below("OrientationText"), orientation);
   return ok;
 }
 
 void Moves::Next() {
-  if (!hasSolution_ || current >= kLastSet) return;
+  if (!hasSolution() || current >= kLastSet) return;
   ++current;
   if (nextButton) nextButton->SetInteractable(current != kLastSet);
   if (previousButton) previousButton->SetInteractable(current != 0);
@@ -301,7 +273,7 @@ void Moves::Next() {
 }
 
 void Moves::Previous() {
-  if (!hasSolution_ || current <= 0) return;
+  if (!hasSolution() || current <= 0) return;
   --current;
   if (previousButton) previousButton->SetInteractable(current != 0);
   if (nextButton) nextButton->SetInteractable(current != kLastSet);

@@ -1,6 +1,6 @@
-// Move pictures: loading the picture sets, move codes, drawing a move in the
-// colours of a cube, clearing.
-#include "solution/move_pictures.h"
+// Move pictures: loading the picture sets, move codes, drawing a move into a
+// picture slot in the colours of a cube, clearing.
+#include "pictures/slot_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "fixtures.h"
+#include "cube/my_cube.h"
+#include "platform/headless/headless_driver.h"
 
 namespace {
 
 using engine::HeadlessDriver;
-using solution_test::Letter;
+using pictures::CubeMoves;
+using pictures::MoveCodes;
+using pictures::PictureSets;
+
+char Letter(int colour) {
+  return pictures::kColourLetters[colour];
+}
 
 engine::TexturePtr Tex(const std::string& name) {
   auto t = std::make_shared<engine::Texture>();
@@ -35,8 +42,9 @@ engine::GameObject* MakeSlots(engine::World& world) {
 class Pictures : public ::testing::Test {
  protected:
   void SetUp() override {
-    pictures.pictureContainer = MakeSlots(d.world());
-    pictures.InitializeMoves();
+    sets->InitializeMoves();
+    pictures.sets = sets;
+    pictures.container = MakeSlots(d.world());
   }
   engine::SpritePtr SpriteAt(int slot, int image) {
     return pictures.ImageOf(slot, image)->sprite();
@@ -47,7 +55,8 @@ class Pictures : public ::testing::Test {
     return s && s->texture ? s->texture->name : "";
   }
   HeadlessDriver d;
-  MovePictures pictures;
+  std::shared_ptr<PictureSets> sets = std::make_shared<PictureSets>();
+  pictures::SlotPictures pictures;
 };
 
 TEST(MoveStringToInt, MatchesTokensExactly) {
@@ -56,7 +65,7 @@ TEST(MoveStringToInt, MatchesTokensExactly) {
       {"L", 6},  {"L'", 7},   {"R", 8},    {"R'", 9}, {"U", 10},  {"U'", 11},
       {"l", -1}, {"L' ", -1}, {" L'", -1}, {"", -1},  {"F2", -1}, {"f'", -1}};
   for (const auto& [token, code] : cases)
-    EXPECT_EQ(MovePictures::MoveStringToInt(token), code) << '"' << token << '"';
+    EXPECT_EQ(PictureSets::MoveStringToInt(token), code) << '"' << token << '"';
 }
 
 TEST(CubeMoves, SortsTexturesByColourAndReportsBadNames) {
@@ -85,12 +94,12 @@ TEST(CubeMoves, SortsTexturesByColourAndReportsBadNames) {
 TEST_F(Pictures, LoadsEverySetWithItsBorder) {
   EXPECT_TRUE(d.HasLogLine("Loading textures"));
   EXPECT_TRUE(d.HasLogLine("Textures loaded. 100,100"));
-  ASSERT_EQ(pictures.cubeMoves.size(), 12u);
+  ASSERT_EQ(sets->cubeMoves.size(), 12u);
   for (int code = 0; code < 12; ++code) {
-    const std::string token(move_pictures::kTokens[code]);
-    ASSERT_TRUE(pictures.cubeMoves[code].MoveBorder) << token;
-    EXPECT_EQ(pictures.cubeMoves[code].MoveBorder->texture->path, "Images/" + token + "/" + token);
-    EXPECT_TRUE(pictures.cubeMoves[code].moveColors[WHITE].fBlocks[2][2]) << token;
+    const std::string token(pictures::kTokens[code]);
+    ASSERT_TRUE(sets->cubeMoves[code].MoveBorder) << token;
+    EXPECT_EQ(sets->cubeMoves[code].MoveBorder->texture->path, "Images/" + token + "/" + token);
+    EXPECT_TRUE(sets->cubeMoves[code].moveColors[WHITE].fBlocks[2][2]) << token;
   }
 }
 
@@ -98,8 +107,8 @@ TEST_F(Pictures, DrawsFOnTheSolvedCube) {
   ASSERT_TRUE(pictures.DrawMove(3, MoveCodes::F, SolvedGrid()));
   for (int k = 0; k < 9; ++k) EXPECT_EQ(NameAt(3, k), "0" + std::to_string(k) + "G");
   for (int k = 0; k < 9; ++k) EXPECT_EQ(NameAt(3, 9 + k), "4" + std::to_string(k) + "Y");
-  EXPECT_EQ(SpriteAt(3, 18), pictures.cubeMoves[MoveCodes::F].MoveBorder);
-  for (int i = 19; i <= 21; ++i) EXPECT_EQ(SpriteAt(3, i), pictures.transparent);
+  EXPECT_EQ(SpriteAt(3, 18), sets->cubeMoves[MoveCodes::F].MoveBorder);
+  for (int i = 19; i <= 21; ++i) EXPECT_EQ(SpriteAt(3, i), sets->transparent);
   EXPECT_FALSE(SpriteAt(2, 0));  // other slots untouched
 }
 
@@ -111,8 +120,8 @@ TEST_F(Pictures, DrawsROnTheSolvedCube) {
   EXPECT_EQ(NameAt(0, 15), "52W");
   EXPECT_EQ(NameAt(0, 16), "55W");
   EXPECT_EQ(NameAt(0, 17), "58W");
-  for (int i = 18; i <= 20; ++i) EXPECT_EQ(SpriteAt(0, i), pictures.transparent);
-  EXPECT_EQ(SpriteAt(0, 21), pictures.cubeMoves[MoveCodes::R].MoveBorder);
+  for (int i = 18; i <= 20; ++i) EXPECT_EQ(SpriteAt(0, i), sets->transparent);
+  EXPECT_EQ(SpriteAt(0, 21), sets->cubeMoves[MoveCodes::R].MoveBorder);
 }
 
 TEST_F(Pictures, DrawsUSeenFromTheRightInThatSidesColours) {
@@ -124,7 +133,7 @@ TEST_F(Pictures, DrawsUSeenFromTheRightInThatSidesColours) {
   EXPECT_EQ(NameAt(0, 18), "10B");
   EXPECT_EQ(NameAt(0, 19), "11B");
   EXPECT_EQ(NameAt(0, 20), "12B");
-  EXPECT_EQ(SpriteAt(0, 21), pictures.cubeMoves[MoveCodes::U].MoveBorder);
+  EXPECT_EQ(SpriteAt(0, 21), sets->cubeMoves[MoveCodes::U].MoveBorder);
 }
 
 TEST_F(Pictures, FollowsTheColoursOfAScrambledCube) {
@@ -145,7 +154,7 @@ TEST_F(Pictures, MissingTopBlocksAreLoggedAndLeftEmpty) {
   // A D picture set with front blocks only.
   std::vector<engine::TexturePtr> front;
   for (int k = 0; k < 9; ++k) front.push_back(Tex("0" + std::to_string(k) + "G"));
-  pictures.cubeMoves[MoveCodes::D] = CubeMoves(front);
+  sets->cubeMoves[MoveCodes::D] = CubeMoves(front);
   d.log().Clear();
   ASSERT_TRUE(pictures.DrawMove(7, MoveCodes::D, SolvedGrid()));
   EXPECT_TRUE(SpriteAt(7, 0));

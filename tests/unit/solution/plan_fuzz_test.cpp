@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "fixtures.h"
+#include "plan_fixtures.h"
 #include "platform/memory_services.h"
 #include "solution/plan.h"
 #include "solver/moves_test.h"

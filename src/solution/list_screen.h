@@ -4,29 +4,27 @@
 // row at a time. Two buttons move between the 16 sets, two more between the
 // rows of the set shown.
 //
-// The pictures show the cube as it is before each move: the cube the user
-// entered (or, without one, the cube the solution solves; see
-// solution/starting_cube.h), turned through the plan up to that move.
+// The text comes from the scene's solution model (solution_model.h), and so
+// do the pictures: each shows the cube as it is before its move, on the cube
+// the model's plan starts from.
 //
 // Scene objects found by name below the component's own object (the list
 // view): "InstructionsText", "OrientationText", "Images_GraphicalStep".
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cube/grid.h"
+#include "pictures/slot_pictures.h"
 #include "platform/engine.h"
-#include "solution/move_pictures.h"
-#include "solution/plan_text.h"
-#include "solution/starting_cube.h"
+#include "solution/solution_model.h"
 
-class Moves : public engine::Component, public SolutionSets, public MovePictures {
+class Moves : public engine::Component {
  public:
-  Moves();
-
   // ---- Set in the scene ----
   engine::Button* nextButton = nullptr;      // next set
   engine::Button* previousButton = nullptr;  // previous set
@@ -36,6 +34,10 @@ class Moves : public engine::Component, public SolutionSets, public MovePictures
   engine::GameObject* graphicalImages = nullptr;  // parent of the 16 picture slots
   engine::Text* T = nullptr;                      // the text block of the set shown
   std::array<engine::SpritePtr, 13> sprites{};    // entry 12: the frame of every slot
+  // Shared with the other views of the scene; made at start when not set.
+  std::shared_ptr<solution::SolutionModel> model;
+  std::shared_ptr<pictures::PictureSets> pictureSets;
+  pictures::SlotPictures pictures;  // the slots of this view
 
   int current = 0;                 // the set shown, 0 to 15
   int currentG = 0;                // the row whose pictures are shown
@@ -67,24 +69,18 @@ class Moves : public engine::Component, public SolutionSets, public MovePictures
   // Draws move code `rM` into slot `pos` in the colours of `newCube`.
   bool SetMove(int pos, int rM);
   // False when there is no readable stored solution (nothing is shown).
-  bool hasSolution() const { return hasSolution_; }
+  bool hasSolution() const { return model && model->ready(); }
 
  private:
   engine::GameObject* Below(std::string_view name) const;
   void MapRowsToPlan();
-  void ShowSlots(int count);
+  // The moves of the set shown, when the mapping of the rows still holds.
+  const std::vector<const solution::MoveFrame*>* MappedMoves() const;
 
-  bool hasSolution_ = false;
-  // Every move of the plan in order, with the cube (as seen from the move's
-  // side) before it; and per set the index of its first move.
-  struct PlannedMove {
-    std::string side;
-    std::string token;
-    Grid view{};
-  };
-  std::vector<PlannedMove> planMoves_;
-  std::array<int, 17> setStart_{};
-  // Per row of `moves`, the index into planMoves_ of its first move; -1 when
-  // the row's moves could not be matched to the plan.
+  // The moves of the set shown, with the cube before each, and per row of
+  // `moves` the index of its first move in them; -1 when the row's moves
+  // could not be matched to the plan. Valid for the model build `mapped_`.
+  std::vector<const solution::MoveFrame*> setMoves_;
   std::vector<int> rowStart_;
+  int mapped_ = -1;
 };

@@ -1,17 +1,14 @@
-#include "solution/instructive_steps.h"
+#include "solution/steps_screen.h"
 
 #include "app/ad_manager.h"
 #include "app/data.h"
 #include "app/text_keys.h"
-#include "solution/screen_helpers.h"
-#include "solution/starting_cube.h"
-
-using solution_screen::FindBelow;
+#include "app/tutorial_pages.h"
 
 namespace {
 
 constexpr int kLastSet = plan::kNumberOfSets - 1;
-constexpr int kMaxPictures = move_pictures::kSlots;
+constexpr int kMaxPictures = pictures::kSlots;
 
 engine::Button* ButtonOf(engine::GameObject* o) {
   return o ? o->GetComponent<engine::Button>() : nullptr;
@@ -20,7 +17,6 @@ engine::Button* ButtonOf(engine::GameObject* o) {
 }  // namespace
 
 InstructiveSteps::InstructiveSteps() {
-  ResetAccumulators();
   forward0 = true;
 }
 
@@ -33,7 +29,12 @@ std::string InstructiveSteps::Text(std::string_view key) const {
 }
 
 engine::GameObject* InstructiveSteps::Below(std::string_view name) const {
-  return FindBelow(gameObject(), name);
+  return gameObject()->FindDescendant(name);
+}
+
+std::optional<Grid> InstructiveSteps::Captured() const {
+  if (data_) return data_->originalCube;
+  return std::nullopt;
 }
 
 void InstructiveSteps::SpawnClick() {
@@ -44,64 +45,43 @@ void InstructiveSteps::Start() {
   if (engine::Log* log = engine::Services().log) log->Write(log->DataPath());
   Global = engine::Find(kGlobalName);
   data_ = Global ? Global->GetComponent<Data>() : nullptr;
-  if (!data_) ownLang_ = solution_screen::LoadStoredLanguage();
+  if (!data_) ownLang_ = LoadStoredLanguage();
   engine::GameObject* bar = Below("ProgressBar");
   progressBar = bar ? bar->GetComponent<engine::Slider>() : nullptr;
-  InstructionsText = solution_screen::TextIn(Below("InstructionsText"));
-  OrientationText = solution_screen::TextIn(Below("OrientationText"));
-  pictureContainer = Below(move_pictures::kContainerName);
+  InstructionsText = engine::TextIn(Below("InstructionsText"));
+  OrientationText = engine::TextIn(Below("OrientationText"));
+  if (!model) model = std::make_shared<solution::SolutionModel>();
+  if (!pictureSets) pictureSets = std::make_shared<pictures::PictureSets>();
+  pictures.sets = pictureSets;
+  pictures.container = Below(pictures::kContainerName);
+  if (tutorial) tutorial->text = [this](std::string_view key) { return Text(key); };
 
-  InitializeMoves();
-  const bool ready = Again();
+  pictureSets->EnsureLoaded();
+  const bool ready = Show(model->Ensure(Captured()));
   if (ready) SetSteps();
-  solution_screen::SetText(engine::Find("txt_MainMenu"), Text(text_keys::kMainMenu));
+  engine::SetTextIn(engine::Find("txt_MainMenu"), Text(text_keys::kMainMenu));
 
   if (!ready) return;  // the tutorial explains a solution; there is none to explain
-  engine::Prefs* prefs = engine::Services().prefs;
-  if (prefs && (!prefs->HasKey(pref_keys::kSolutionTutored) ||
-                prefs->GetInt(pref_keys::kSolutionTutored) == 0))
-    StartTutorial();
+  if (tutorial && !tutorial->Seen()) StartTutorial();
 }
 
 bool InstructiveSteps::Again() {
-  ResetAccumulators();
   Global = engine::Find(kGlobalName);
   data_ = Global ? Global->GetComponent<Data>() : nullptr;
-  instructions.reset();
+  if (!model) model = std::make_shared<solution::SolutionModel>();
+  return Show(model->Build(Captured()));
+}
+
+bool InstructiveSteps::Show(State state) {
   currentStep = 0;
   currentSubStep = 0;
-
-  engine::Prefs* prefs = engine::Services().prefs;
-  if (!prefs || !prefs->HasKey(pref_keys::kSolution) ||
-      prefs->GetString(pref_keys::kSolution).empty()) {
-    engine::LogLine("No solution is stored");
-    ShowNotice(State::Missing);
+  instructions = nullptr;
+  if (state != State::Solution) {
+    ShowNotice(state);
     return false;
   }
-  testString = prefs->GetString(pref_keys::kSolution);
-  CreateSets();
-  if (!Readable()) {
-    engine::LogLine("The stored solution cannot be read: " + problem);
-    ShowNotice(State::Unreadable);
-    return false;
-  }
-
-  bool fromCapture = false;
-  std::optional<Grid> captured;
-  if (data_) captured = data_->originalCube;
-  Grid start = solution_cube::StartingCube(captured, Steps, &fromCapture);
-  if (!fromCapture)
-    engine::LogLine(
-        "The entered cube does not match the stored solution; it is shown on the cube "
-        "that the solution solves");
-  myCube = MyCube(start);
-  instructions.emplace(Steps, myCube);
-  if (!instructions->readable) {
-    instructions.reset();
-    engine::LogLine("The stored solution cannot be read");
-    ShowNotice(State::Unreadable);
-    return false;
-  }
+  instructions = &*model->instructions;
+  myCube = MyCube(model->finish);
   state_ = State::Solution;
   if (Notice) Notice->SetActive(false);
   gameObject()->SetActive(true);
@@ -117,8 +97,8 @@ void InstructiveSteps::ShowNotice(State state) {
   gameObject()->SetActive(false);
   if (!Notice) return;
   Notice->SetActive(true);
-  engine::GameObject* text = FindBelow(Notice, "txt_SolutionNotice");
-  solution_screen::SetText(
+  engine::GameObject* text = Notice->FindDescendant("txt_SolutionNotice");
+  engine::SetTextIn(
       text ? text : Notice,
       Text(state == State::Missing ? text_keys::kSolutionMissing : text_keys::kSolutionUnreadable));
 }
@@ -126,16 +106,15 @@ void InstructiveSteps::ShowNotice(State state) {
 void InstructiveSteps::SetMove(int pos, int rM, const MyCube& cube) {
   if (rM < 0) {
     // Not a move: the slot shows nothing rather than an earlier picture.
-    for (int image = 0; image < move_pictures::kImagesPerSlot; ++image) ClearImage(pos, image);
+    pictures.ClearSlot(pos);
     return;
   }
-  static_cast<void>(DrawMove(pos, rM, cube.rotatedCube));
+  static_cast<void>(pictures.DrawMove(pos, rM, cube.rotatedCube));
 }
 
 void InstructiveSteps::ShowSlots(int count) {
   shownSlots_ = count;
-  for (int slot = 0; slot < move_pictures::kSlots; ++slot)
-    if (engine::GameObject* s = Slot(slot)) s->SetActive(slot < count);
+  pictures.ShowSlots(count);
 }
 
 void InstructiveSteps::SetSteps() {
@@ -147,7 +126,7 @@ void InstructiveSteps::SetSteps() {
   const Instructions::Sets& set = instructions->sets[currentStep];
   movesLength = set.NumSteps;
   if (set.alreadySolved) {
-    Clear();
+    pictures.Clear();
     ShowSlots(0);
     if (OrientationText) OrientationText->SetText(Text(text_keys::kAlreadySolved));
   } else if (currentSubStep >= 0 && currentSubStep < static_cast<int>(set.steps.size())) {
@@ -160,7 +139,7 @@ void InstructiveSteps::SetSteps() {
       static_cast<void>(myCube.RotateCube(step.orientation, myCube.cube));
       const std::string& piece = pieces[k];
       if (!plan::Trim(piece).empty()) {
-        SetMove(k, MoveStringToInt(piece), myCube);
+        SetMove(k, pictures::PictureSets::MoveStringToInt(piece), myCube);
         if (OrientationText)
           OrientationText->SetText(data_ ? data_->GetOrientationInstructions(step.orientation)
                                          : Text(text_keys::kOrientationTop) +
@@ -170,7 +149,7 @@ void InstructiveSteps::SetSteps() {
       }
       handled = k + 1;
     }
-    for (int slot = handled; slot < kMaxPictures; ++slot) ClearImage(slot, 21);
+    for (int slot = handled; slot < kMaxPictures; ++slot) pictures.ClearImage(slot, 21);
     ShowSlots(drawn);
   }
   SetButtonStatus();
@@ -190,16 +169,23 @@ void InstructiveSteps::SetButtonStatus() {
     previous->SetInteractable(currentStep != 0);
 
   if (data_) {
-    if (currentStep == 8 && !data_->Layer1SolvedVisited) {
-      data_->Layer1SolvedVisited = true;
+    // Each layer message once per run of the app.
+    struct LayerMessage {
+      int set;
+      bool Data::*visited;
+      std::string_view key;
+    };
+    static constexpr LayerMessage kMessages[] = {
+        {8, &Data::Layer1SolvedVisited, text_keys::kLayer1Solved},
+        {12, &Data::Layer2SolvedVisited, text_keys::kLayer2Solved},
+    };
+    for (const LayerMessage& m : kMessages) {
+      if (currentStep != m.set || data_->*m.visited) continue;
+      data_->*m.visited = true;
       if (Blocker) Blocker->SetActive(true);
       if (AdManager::Instance) AdManager::Instance->ShowVideo();
-      ShowMessage(std::string(text_keys::kLayer1Solved));
-    } else if (currentStep == 12 && !data_->Layer2SolvedVisited) {
-      data_->Layer2SolvedVisited = true;
-      if (Blocker) Blocker->SetActive(true);
-      if (AdManager::Instance) AdManager::Instance->ShowVideo();
-      ShowMessage(std::string(text_keys::kLayer2Solved));
+      ShowMessage(std::string(m.key));
+      break;
     }
   }
 
@@ -266,40 +252,15 @@ void InstructiveSteps::CloseMessage() {
 }
 
 void InstructiveSteps::StartTutorial() {
-  if (!Tutorial) return;
-  Tutorial->SetActive(true);
-  for (int i = 0; i < text_keys::kSolutionTutPages; ++i) tuts[i] = Tutorial->child(i);
-  currentTut = 0;
-  if (tuts[0]) tuts[0]->SetActive(true);
-  solution_screen::SetText(engine::Find("txt_Tutorial0"), Text(text_keys::SolutionTutKey(0)));
-  for (int i = 1; i < text_keys::kSolutionTutPages; ++i)
-    if (tuts[i]) tuts[i]->SetActive(false);
+  if (tutorial) tutorial->StartTutorial();
 }
 
 void InstructiveSteps::NextTut() {
-  SpawnClick();
-  constexpr int kLastPage = text_keys::kSolutionTutPages - 1;
-  if (currentTut < kLastPage) {
-    if (tuts[currentTut]) tuts[currentTut]->SetActive(false);
-    ++currentTut;
-    if (tuts[currentTut]) tuts[currentTut]->SetActive(true);
-    solution_screen::SetText(engine::Find("txt_Tutorial" + std::to_string(currentTut)),
-                             Text(text_keys::SolutionTutKey(currentTut)));
-  } else if (currentTut == kLastPage) {
-    if (tuts[kLastPage]) tuts[kLastPage]->SetActive(false);
-    if (Tutorial) Tutorial->SetActive(false);
-    if (engine::Prefs* prefs = engine::Services().prefs)
-      prefs->SetInt(pref_keys::kSolutionTutored, 1);
-  }
+  if (tutorial) tutorial->NextTut();
 }
 
 void InstructiveSteps::SkipTutotorial() {
-  SpawnClick();
-  if (engine::Prefs* prefs = engine::Services().prefs)
-    prefs->SetInt(pref_keys::kSolutionTutored, 1);
-  for (int i = 0; i < text_keys::kSolutionTutPages; ++i)
-    if (tuts[i]) tuts[i]->SetActive(false);
-  if (Tutorial) Tutorial->SetActive(false);
+  if (tutorial) tutorial->SkipTutotorial();
 }
 
 void InstructiveSteps::MainMenu() {
@@ -344,27 +305,5 @@ void InstructiveSteps::TestForwardReverse() {
       forward0 = false;
       goBack = false;
     }
-  }
-}
-
-// ---- InstructionsStepTutorial ----
-
-void InstructionsStepTutorial::Start() {
-  Global = engine::Find(kGlobalName);
-  steps = gameObject()->child(2);
-}
-
-void InstructionsStepTutorial::Update() {
-  if (!steps || time >= 15.0f) return;
-  time += 4.0f * engine::Time().deltaTime;
-  const int reached = static_cast<int>(time);
-  Data* data = Global ? Global->GetComponent<Data>() : nullptr;
-  // A long frame can pass more than one item: every item up to the one
-  // reached is shown, none is left out.
-  for (int k = 0; k <= reached && k < steps->childCount(); ++k) {
-    engine::GameObject* item = steps->child(k);
-    if (!item || item->activeSelf()) continue;
-    item->SetActive(true);
-    if (data) solution_screen::SetText(item->child(0), data->lang.getString(std::to_string(k + 1)));
   }
 }
