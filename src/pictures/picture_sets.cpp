@@ -64,7 +64,7 @@ const CubeMoves::MoveColors::Blocks* CubeMoves::MoveColors::Of(int face) const {
 
 CubeMoves::CubeMoves(const std::vector<engine::TexturePtr>& textures) {
   for (int colour = 0; colour < 6; ++colour)
-    moveColors[colour].SetTextures(textures, std::string(1, kColourLetters[colour]));
+    moveColors[colour].SetTextures(textures, std::string(1, notation::ColourLetter(colour)));
 }
 
 engine::SpritePtr CubeMoves::Block(int face, int index, int colour) const {
@@ -87,7 +87,7 @@ void PictureSets::InitializeMoves() {
   int width = 0;
   int height = 0;
   for (int code = 0; code < MoveCodes::kCount; ++code) {
-    const std::string token(kTokens[code]);
+    const std::string token(notation::kMoveTokens[code]);
     MoveTextures[code] = resources ? resources->LoadAllTextures("Images/" + token)
                                    : std::vector<engine::TexturePtr>{};
     for (const engine::TexturePtr& t : MoveTextures[code]) {
@@ -100,7 +100,7 @@ void PictureSets::InitializeMoves() {
   cubeMoves.clear();
   cubeMoves.reserve(MoveCodes::kCount);
   for (int code = 0; code < MoveCodes::kCount; ++code) {
-    const std::string token(kTokens[code]);
+    const std::string token(notation::kMoveTokens[code]);
     cubeMoves.emplace_back(MoveTextures[code]);
     engine::TexturePtr border =
         resources ? resources->LoadTexture("Images/" + token + "/" + token) : nullptr;
@@ -118,9 +118,7 @@ const CubeMoves* PictureSets::Set(int rM) const {
 }
 
 int PictureSets::MoveStringToInt(std::string_view strM) {
-  for (int code = 0; code < MoveCodes::kCount; ++code)
-    if (kTokens[code] == strM) return code;
-  return -1;
+  return notation::MoveCode(strM);
 }
 
 engine::SpritePtr PictureSets::MakeTransparentSprite() {

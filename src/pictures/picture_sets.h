@@ -11,7 +11,9 @@
 //      drawing (0 front, 1 right, 3 left, 4 top, 5 bottom; 2, the back, is
 //      never drawn);
 //   2. the block index 0..8, row by row (row = index / 3, column = index % 3);
-//   3. the colour letter, "R" "B" "G" "Y" "O" "W" for colour codes 0..5.
+//   3. the colour letter of the block's colour (notation::kColourLetters).
+// Move codes are the notation's: the index of a token in
+// notation::kMoveTokens is the index of its picture set.
 // Any other texture of the folder (the border among them) is no block.
 //
 // PictureSets loads all twelve sets once; the screens draw from it in two
@@ -26,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cube/notation.h"
 #include "platform/engine.h"
 
 namespace pictures {
@@ -47,11 +50,7 @@ struct MoveCodes {
   static constexpr int kCount = 12;
 };
 
-// The move tokens in move-code order.
-inline constexpr std::array<std::string_view, MoveCodes::kCount> kTokens = {
-    "B", "B'", "D", "D'", "F", "F'", "L", "L'", "R", "R'", "U", "U'"};
-// Colour letters of the texture names, by colour code.
-inline constexpr std::string_view kColourLetters = "RBGYOW";
+static_assert(MoveCodes::kCount == notation::kMoveTokens.size());
 
 // One move's picture set.
 class CubeMoves {

@@ -12,11 +12,6 @@ namespace {
 // some moves show.
 constexpr std::array<int, 5> kFaceOrder{FRONT, TOP, RIGHT, LEFT, BOTTOM};
 
-std::string Inverse(const std::string& token) {
-  if (token.size() == 2) return token.substr(0, 1);
-  return token + "'";
-}
-
 }  // namespace
 
 void DeferredBuild::Start() {
@@ -52,15 +47,15 @@ engine::GameObject* StackedPictures::AddStack(engine::GameObject* parent, const 
                                               bool withBorder) const {
   engine::GameObject* stack = engine::MakePanel(parent, name + " layers", "picture-stack");
   // The stack holds its own copy of the drawer, which shares the sets.
-  stack->AddComponent<DeferredBuild>([self = *this, name, token, grid,
-                                      withBorder](engine::GameObject& o) {
-    const std::vector<engine::SpritePtr> layers = self.Layers(token, grid, withBorder);
-    for (size_t i = 0; i < layers.size(); ++i) {
-      engine::GameObject* layer =
-          engine::MakeImage(&o, name + " layer " + std::to_string(i), layers[i], "layer");
-      if (i > 0) layer->SetUiRect({0.0f, 0.0f, 1.0f, 1.0f});
-    }
-  });
+  stack->AddComponent<DeferredBuild>(
+      [self = *this, name, token, grid, withBorder](engine::GameObject& o) {
+        const std::vector<engine::SpritePtr> layers = self.Layers(token, grid, withBorder);
+        for (size_t i = 0; i < layers.size(); ++i) {
+          engine::GameObject* layer =
+              engine::MakeImage(&o, name + " layer " + std::to_string(i), layers[i], "layer");
+          if (i > 0) layer->SetUiRect({0.0f, 0.0f, 1.0f, 1.0f});
+        }
+      });
   return stack;
 }
 
@@ -113,7 +108,7 @@ Grid CaseBefore(std::string_view moves, const Grid& after) {
   std::vector<std::string> tokens = SplitMoves(moves);
   std::reverse(tokens.begin(), tokens.end());
   Grid grid = after;
-  for (const std::string& token : tokens) turns::TurnToken(grid, Inverse(token));
+  for (const std::string& token : tokens) turns::TurnToken(grid, notation::InverseToken(token));
   return grid;
 }
 

@@ -30,8 +30,7 @@ engine::Button* ButtonOf(GameObject* o) {
 // others cover it exactly. The slots wrap in rows, read left to right. A
 // framed slot also shows a frame of its own (the list view's).
 GameObject* PictureSlots(GameObject* parent, const std::string& prefix, bool framed) {
-  GameObject* container =
-      MakePanel(parent, pictures::kContainerName, "picture-row move-pictures");
+  GameObject* container = MakePanel(parent, pictures::kContainerName, "picture-row move-pictures");
   for (int slot = 0; slot < pictures::kSlots; ++slot) {
     const std::string slotName = prefix + std::to_string(slot);
     GameObject* s = MakePanel(container, slotName, "picture move-picture");
@@ -98,22 +97,20 @@ void BuildSolutionScene(engine::World& world) {
   MakeText(listView, "InstructionsText", "", "title");
   GameObject* start = MakePanel(listView, "ListStart", "row list-start");
   MakeText(start, "txt_ListStart",
-           "Each set is one block of moves. The pictures show one row of it at a time.",
-           "caption");
-  MakeButton(start, "btn_DisableStartImage", "txt_DisableStartImage", "\u2715",
-             "button icon close", [list] { list->DisableStartImage(); });
+           "Each set is one block of moves. The pictures show one row of it at a time.", "caption");
+  MakeButton(start, "btn_DisableStartImage", "txt_DisableStartImage", "\u2715", "button icon close",
+             [list] { list->DisableStartImage(); });
   GameObject* block = MakeText(listView, "ListText", "", "text list-text");
   MakeText(listView, "OrientationText", "", "caption");
   GameObject* rowNav = MakePanel(listView, "RowNav", "row row-nav");
-  GameObject* previousRow = MakeButton(rowNav, "btn_PreviousRow", "txt_PreviousRow",
-                                       "Previous row", "button secondary",
-                                       [list] { list->PreviousStep(); });
+  GameObject* previousRow = MakeButton(rowNav, "btn_PreviousRow", "txt_PreviousRow", "Previous row",
+                                       "button secondary", [list] { list->PreviousStep(); });
   GameObject* nextRow = MakeButton(rowNav, "btn_NextRow", "txt_NextRow", "Next row",
                                    "button secondary", [list] { list->NextStep(); });
   PictureSlots(listView, "ListPicture", true);
   GameObject* setNav = MakePanel(listView, "SetNav", "row set-nav");
-  GameObject* previousSet = MakeButton(setNav, "btn_PreviousSet", "txt_PreviousSet",
-                                       "Previous set", "button", [list] { list->Previous(); });
+  GameObject* previousSet = MakeButton(setNav, "btn_PreviousSet", "txt_PreviousSet", "Previous set",
+                                       "button", [list] { list->Previous(); });
   GameObject* nextSet = MakeButton(setNav, "btn_NextSet", "txt_NextSet", "Next set",
                                    "button primary", [list] { list->Next(); });
   list->T = block->GetComponent<engine::Text>();
@@ -170,7 +167,8 @@ void BuildSolutionScene(engine::World& world) {
     MakeText(p, "txt_Tutorial" + std::to_string(page), "", "text");
     p->SetActive(false);
   }
-  GameObject* tutorialButtons = MakePanel(tutorial, "TutorialButtons", "row dialog tutorial-buttons");
+  GameObject* tutorialButtons =
+      MakePanel(tutorial, "TutorialButtons", "row dialog tutorial-buttons");
   MakeButton(tutorialButtons, "btn_SkipTutorial", "txt_SkipTutorial", "", "button secondary",
              [steps] { steps->SkipTutotorial(); });
   MakeButton(tutorialButtons, "btn_NextTut", "txt_NextTut", "", "button primary",

@@ -236,8 +236,8 @@ bool Moves::SetCurrentSubSteps(const std::string& sets, int oI) {
   int drawn = 0;
   int moveIndex = 0;
   const std::vector<const solution::MoveFrame*>* mapped = MappedMoves();
-  const bool known = mapped && oI >= 0 && oI < static_cast<int>(rowStart_.size()) &&
-                     rowStart_[oI] >= 0;
+  const bool known =
+      mapped && oI >= 0 && oI < static_cast<int>(rowStart_.size()) && rowStart_[oI] >= 0;
   const std::vector<std::string> pieces = plan::Split(sets, ' ');
   for (int pos = 0; pos < static_cast<int>(pieces.size()); ++pos) {
     const int code = pictures::PictureSets::MoveStringToInt(plan::Trim(pieces[pos]));

@@ -2,22 +2,11 @@
 
 #include "app/data.h"
 #include "cube/my_cube.h"
-#include "cube/pieces.h"
-#include "pictures/picture_sets.h"
+#include "cube/notation.h"
 #include "platform/services.h"
 #include "solution/starting_cube.h"
 
 namespace solution {
-
-namespace {
-
-int FaceOfSide(const std::string& side) {
-  for (int face = FRONT; face <= LEFT; ++face)
-    if (side == pieces::kFaceNames[face]) return face;
-  return FRONT;
-}
-
-}  // namespace
 
 SolutionModel::Status SolutionModel::Ensure(const std::optional<Grid>& captured) {
   if (status_ == Status::NotBuilt) return Build(captured);
@@ -78,7 +67,8 @@ void SolutionModel::Frame() {
     for (const auto& step : instructions->sets[s].steps) {
       StepMoves frames;
       frames.side = step.orientation;
-      frames.pose = {step.cube[TOP][4], step.cube[FaceOfSide(step.orientation)][4]};
+      const int front = std::max(notation::FaceOfName(step.orientation), FRONT);
+      frames.pose = {step.cube[TOP][4], step.cube[front][4]};
       frames.before = step.cube;
       frames.after = step.afterCube;
       MyCube cube(step.cube);
@@ -86,7 +76,7 @@ void SolutionModel::Frame() {
         if (plan::Trim(piece).empty()) continue;
         MoveFrame move;
         move.token = piece;
-        move.code = pictures::PictureSets::MoveStringToInt(piece);
+        move.code = notation::MoveCode(piece);
         move.before = cube.cube;
         move.view = cube.RotateCube(step.orientation, cube.cube);
         cube.Move(piece, step.orientation);
@@ -125,8 +115,8 @@ std::vector<Position> SolutionModel::Positions() const {
 }
 
 bool SolutionModel::Has(Position position) const {
-  if (!ready() || position.set < 0 ||
-      position.set >= static_cast<int>(instructions->sets.size()) || position.step < 0)
+  if (!ready() || position.set < 0 || position.set >= static_cast<int>(instructions->sets.size()) ||
+      position.step < 0)
     return false;
   const auto& set = instructions->sets[static_cast<size_t>(position.set)];
   return position.step < std::max(1, set.NumSteps);

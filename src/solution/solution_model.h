@@ -51,8 +51,8 @@ struct HeldPose {
 struct StepMoves {
   std::string side;  // "Front", "Right", "Back" or "Left"
   HeldPose pose;
-  Grid before{};  // the step's `cube`
-  Grid after{};   // the step's `afterCube`
+  Grid before{};                 // the step's `cube`
+  Grid after{};                  // the step's `afterCube`
   std::vector<MoveFrame> moves;  // every non-empty piece of `rawSteps`, in order
 };
 

@@ -3,37 +3,24 @@
 #include <vector>
 
 #include "cube/my_cube.h"
+#include "cube/notation.h"
 #include "platform/services.h"
 
 namespace solution_cube {
 
-namespace {
-
-std::string Inverse(const std::string& token) {
-  if (token.size() == 2 && token[1] == '\'') return token.substr(0, 1);
-  return token + "'";
-}
-
-bool IsToken(const std::string& piece) {
-  static constexpr std::string_view kFaces = "FRBLUD";
-  if (piece.size() == 1) return kFaces.find(piece[0]) != std::string_view::npos;
-  return piece.size() == 2 && piece[1] == '\'' && kFaces.find(piece[0]) != std::string_view::npos;
-}
-
-}  // namespace
-
 Grid Undo(const Instructions& plan) {
   struct Turn {
     const std::string* side;
-    std::string token;
+    std::string_view token;
   };
   std::vector<Turn> turns;
   for (const auto& set : plan.sets)
     for (const auto& step : set.steps)
-      for (std::string& piece : plan::Split(step.rawSteps, ' '))
-        if (IsToken(piece)) turns.push_back({&step.orientation, std::move(piece)});
+      for (const std::string& piece : plan::Split(step.rawSteps, ' '))
+        if (const std::string_view inverse = notation::InverseToken(piece); !inverse.empty())
+          turns.push_back({&step.orientation, inverse});
   MyCube cube(SolvedGrid());
-  for (auto it = turns.rbegin(); it != turns.rend(); ++it) cube.Move(Inverse(it->token), *it->side);
+  for (auto it = turns.rbegin(); it != turns.rend(); ++it) cube.Move(it->token, *it->side);
   return cube.cube;
 }
 

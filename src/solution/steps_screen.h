@@ -62,8 +62,8 @@ class InstructiveSteps : public engine::Component {
   pictures::SlotPictures pictures;  // the slots of this view
 
   const Instructions* instructions = nullptr;  // the plan (the model's); null without one
-  MyCube myCube{Grid{}};  // the cube after the plan; then the display cube of the step shown
-  int currentStep = 0;    // the set shown, 0 to 15
+  MyCube myCube{Grid{}};   // the cube after the plan; then the display cube of the step shown
+  int currentStep = 0;     // the set shown, 0 to 15
   int currentSubStep = 0;  // the step within it; 0 for an already-solved set
   int movesLength = 0;     // NumSteps of the set shown
 

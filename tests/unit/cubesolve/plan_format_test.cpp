@@ -4,14 +4,14 @@
 
 #include <sstream>
 
-#include "cube/my_cube.h"
 #include "../solution/plan_fixtures.h"
+#include "cube/my_cube.h"
 #include "platform/memory_services.h"
 
 namespace {
 
 cubesolve::Report FullRunReport() {
-  MyCube cube(plan_test::SolvedGrid());
+  MyCube cube(SolvedGrid());
   for (const char* move : plan_test::kFullRunScramble) cube.Move(move, "Front");
   cubesolve::Report report;
   report.grid = cube.cube;
@@ -35,14 +35,14 @@ TEST(PlanFormat, ListsEverySetAndStep) {
 TEST(PlanFormat, AlreadySolvedAndUnreadable) {
   engine::ScopedMemoryServices services;
   cubesolve::Report solved;
-  solved.grid = plan_test::SolvedGrid();
+  solved.grid = SolvedGrid();
   solved.text = plan_test::kSolvedText;
   std::string out = cubesolve::FormatPlan(solved);
   EXPECT_NE(out.find("Set 12: Top Yellow Plus\n  already solved\nSet 13"), std::string::npos)
       << out;
 
   cubesolve::Report wrongCube = FullRunReport();
-  wrongCube.grid = plan_test::SolvedGrid();
+  wrongCube.grid = SolvedGrid();
   EXPECT_TRUE(cubesolve::FormatPlan(wrongCube).ends_with("The plan leaves the cube unsolved.\n"));
 
   cubesolve::Report broken = FullRunReport();

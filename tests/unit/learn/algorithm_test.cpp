@@ -9,8 +9,8 @@
 
 #include "app/text_keys.h"
 #include "learn/algorithm_panels.h"
-#include "pictures/stacked_pictures.h"
 #include "learn_fixture.h"
+#include "pictures/stacked_pictures.h"
 #include "scenes/app_prefabs.h"
 #include "solver/moves_test.h"
 

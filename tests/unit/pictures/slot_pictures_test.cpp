@@ -18,10 +18,6 @@ using pictures::CubeMoves;
 using pictures::MoveCodes;
 using pictures::PictureSets;
 
-char Letter(int colour) {
-  return pictures::kColourLetters[colour];
-}
-
 engine::TexturePtr Tex(const std::string& name) {
   auto t = std::make_shared<engine::Texture>();
   t->name = name;
@@ -96,7 +92,7 @@ TEST_F(Pictures, LoadsEverySetWithItsBorder) {
   EXPECT_TRUE(d.HasLogLine("Textures loaded. 100,100"));
   ASSERT_EQ(sets->cubeMoves.size(), 12u);
   for (int code = 0; code < 12; ++code) {
-    const std::string token(pictures::kTokens[code]);
+    const std::string token(notation::kMoveTokens[code]);
     ASSERT_TRUE(sets->cubeMoves[code].MoveBorder) << token;
     EXPECT_EQ(sets->cubeMoves[code].MoveBorder->texture->path, "Images/" + token + "/" + token);
     EXPECT_TRUE(sets->cubeMoves[code].moveColors[WHITE].fBlocks[2][2]) << token;
@@ -143,11 +139,13 @@ TEST_F(Pictures, FollowsTheColoursOfAScrambledCube) {
   const Grid view = cube.RotateCube("Front", cube.cube);
   ASSERT_TRUE(pictures.DrawMove(5, MoveCodes::D, view));
   for (int k = 0; k < 9; ++k)
-    EXPECT_EQ(NameAt(5, k), "0" + std::to_string(k) + Letter(view[FRONT][k])) << k;
+    EXPECT_EQ(NameAt(5, k), "0" + std::to_string(k) + notation::ColourLetter(view[FRONT][k])) << k;
   for (int k = 0; k < 9; ++k)
-    EXPECT_EQ(NameAt(5, 9 + k), "4" + std::to_string(k) + Letter(view[TOP][k])) << k;
+    EXPECT_EQ(NameAt(5, 9 + k), "4" + std::to_string(k) + notation::ColourLetter(view[TOP][k]))
+        << k;
   for (int c = 0; c < 3; ++c)
-    EXPECT_EQ(NameAt(5, 18 + c), "3" + std::to_string(6 + c) + Letter(view[LEFT][6 + c]));
+    EXPECT_EQ(NameAt(5, 18 + c),
+              "3" + std::to_string(6 + c) + notation::ColourLetter(view[LEFT][6 + c]));
 }
 
 TEST_F(Pictures, MissingTopBlocksAreLoggedAndLeftEmpty) {

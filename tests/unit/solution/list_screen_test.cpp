@@ -10,7 +10,6 @@
 
 namespace {
 
-using solution_test::Letter;
 using solution_test::SolutionScene;
 using solution_test::Solve;
 using solution_test::Solved;
@@ -172,7 +171,7 @@ TEST_F(List, EverySetIsShownAndItsPicturesAreTheCubeBeforeEachMove) {
         ASSERT_LT(next, views.size());
         for (int k = 0; k < 9; ++k)
           ASSERT_EQ(Picture(listView(), slot, k),
-                    "0" + std::to_string(k) + Letter(views[next][FRONT][k]))
+                    "0" + std::to_string(k) + notation::ColourLetter(views[next][FRONT][k]))
               << "row " << row << " slot " << slot;
         ++next;
       }

@@ -38,11 +38,4 @@ inline const std::string kSolvedText =
     "WhiteBlueOrangeCorner\n\nGreenOrangeEdge\n\nOrangeBlueEdge\n\nBlueRedEdge\n\n"
     "RedGreenEdge\n\nTopYellowPlus\nTopYellowCorner\nTopCorners\nTopEdges\n";
 
-inline Grid SolvedGrid() {
-  Grid grid{};
-  const int32_t colours[6] = {GREEN, ORANGE, BLUE, RED, YELLOW, WHITE};
-  for (int face = 0; face < 6; ++face) grid[face].fill(colours[face]);
-  return grid;
-}
-
 }  // namespace plan_test

@@ -12,8 +12,6 @@
 
 namespace {
 
-using plan_test::SolvedGrid;
-
 // Real solver texts: the two fixed ones and a few of random scrambles.
 std::vector<std::string> RealTexts() {
   engine::ScopedMemoryServices services;

@@ -13,11 +13,8 @@ namespace {
 
 using plan_test::kFullRunScramble;
 using plan_test::kFullRunText;
-using plan_test::SolvedGrid;
 using Set = Instructions::Sets;
 using Step = Instructions::Sets::Steps;
-
-const char* const kTokens[] = {"F", "F'", "R", "R'", "B", "B'", "L", "L'", "U", "U'", "D", "D'"};
 
 Grid FullRunScrambled() {
   MyCube cube(SolvedGrid());
@@ -174,7 +171,7 @@ TEST(Sets, SetsWithoutMoves) {
            Case{3, "Error", 1},       // counts as a step that turns nothing
            Case{15, "Error\n\n", 1},  //
        }) {
-    Set set = BuildSet(c.set, c.text, plan_test::SolvedGrid());
+    Set set = BuildSet(c.set, c.text, SolvedGrid());
     EXPECT_EQ(set.NumSteps, c.steps) << c.set << " \"" << c.text << '"';
     EXPECT_EQ(set.alreadySolved, c.steps == 0);
     EXPECT_EQ(static_cast<int>(set.steps.size()), c.steps);
@@ -219,11 +216,11 @@ TEST(Steps, ConstructorConvertsButDoesNotTurn) {
 TEST(Steps, ReplayUndoesTheConversion) {
   const Grid start = FullRunScrambled();
   for (const char* side : {"Front", "Right", "Back", "Left"}) {
-    for (const char* token : kTokens) {
+    for (std::string_view token : notation::kMoveTokens) {
       MyCube expected(start);
       expected.Move(token, "Front");
       MyCube cube(start);
-      Step step(side, std::string(" ") + token, cube);
+      Step step(side, " " + std::string(token), cube);
       step.PerformMoves(cube);
       EXPECT_EQ(cube.cube, expected.cube) << token << " " << side;
       EXPECT_EQ(step.afterCube, expected.cube);

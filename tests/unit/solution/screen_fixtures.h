@@ -40,11 +40,6 @@ inline Solved Solve(uint64_t seed, int turns = 30) {
   return s;
 }
 
-// The letter of a colour code in picture names.
-inline char Letter(int colour) {
-  return colour >= 0 && colour < 6 ? "RBGYOW"[colour] : '?';
-}
-
 class SolutionScene : public ::testing::Test {
  protected:
   void SetUp() override { d.RegisterScene(kScene, BuildSolutionScene); }

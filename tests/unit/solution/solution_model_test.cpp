@@ -118,8 +118,8 @@ TEST(SolutionModel, APieceThatIsNoMoveIsKeptAndTurnsNothing) {
 
 TEST(SolutionModel, ACubeTheSolutionDoesNotSolveIsReplacedByTheOneItSolves) {
   const Solved s = Solve(5);
-  for (const std::optional<Grid>& captured : {std::optional<Grid>(), std::optional(Grid{}),
-                                               std::optional(SolvedGrid())}) {
+  for (const std::optional<Grid>& captured :
+       {std::optional<Grid>(), std::optional(Grid{}), std::optional(SolvedGrid())}) {
     Model m;
     ASSERT_EQ(m.Build(s.text, captured), Status::Solution);
     EXPECT_FALSE(m.model.startIsCaptured);
@@ -183,9 +183,8 @@ TEST(SolutionModel, PositionsWalkEveryStepAndOnceEachSolvedSet) {
   EXPECT_EQ(positions.front(), (Position{0, 0}));
   for (const Position& p : positions) EXPECT_TRUE(model.Has(p)) << p.set << "/" << p.step;
   const Position last = positions.back();
-  for (const Position& outside :
-       {Position{-1, 0}, Position{16, 0}, Position{0, -1}, Position{0, 1},
-        Position{last.set, last.step + 1}})
+  for (const Position& outside : {Position{-1, 0}, Position{16, 0}, Position{0, -1}, Position{0, 1},
+                                  Position{last.set, last.step + 1}})
     EXPECT_FALSE(model.Has(outside)) << outside.set << "/" << outside.step;
 }
 

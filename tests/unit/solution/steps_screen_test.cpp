@@ -9,15 +9,14 @@
 #include "app/ad_manager.h"
 #include "app/lang.h"
 #include "capture/capture_cube3.h"
-#include "screen_fixtures.h"
 #include "scenes/cube_model.h"
 #include "scenes/get_cube_v2.h"
+#include "screen_fixtures.h"
 #include "solution/plan.h"
 #include "solution/starting_cube.h"
 
 namespace {
 
-using solution_test::Letter;
 using solution_test::SolutionScene;
 using solution_test::Solve;
 using solution_test::Solved;
@@ -57,7 +56,8 @@ TEST_F(Steps, StartsOnTheFirstStepWithItsNameOrientationAndPictures) {
   MyCube view(s.cube);
   const Grid seen = view.RotateCube(step.orientation, s.cube);
   for (int k = 0; k < 9; ++k)
-    EXPECT_EQ(Picture(stepsView(), 0, k), "0" + std::to_string(k) + Letter(seen[FRONT][k]));
+    EXPECT_EQ(Picture(stepsView(), 0, k),
+              "0" + std::to_string(k) + notation::ColourLetter(seen[FRONT][k]));
   const int moves = static_cast<int>(plan::Split(step.rawSteps, ' ').size());
   EXPECT_EQ(steps().shownSlots(), moves);
   for (int slot = 0; slot < 16; ++slot)
