@@ -1,5 +1,7 @@
 #include "learn/algorithm_panels.h"
 
+#include "solver/algorithms.h"
+
 namespace algorithm_panels {
 
 namespace {
@@ -67,11 +69,11 @@ std::vector<Panel> MakePanels() {
   panels.push_back(StripsOf({"U' L' U L U F U' F'"}));             // 14: insert to the left
   panels.push_back(WrongSlotSteps());                              // 15: wrong slot or flipped
   // Stage 4, last layer.
-  panels.push_back(StripsOf({"F R U R' U' F'"}));                  // 16: Yellow line
-  panels.push_back(StripsOf({"F U R U' R' F'"}));                  // 17: Yellow L
-  panels.push_back(StripsOf({"R U R' U R U U R'"}));               // 18: Yellow corners
-  panels.push_back(StripsOf({"R' F R' B B R F' R' B B R R U'"}));  // 19: corners into place
-  panels.push_back(StripsOf({"F F U L R' F F L' R U F F"}));       // 20: edges into place
+  panels.push_back(StripsOf({algorithms::kTopCross}));         // 16: Yellow line
+  panels.push_back(StripsOf({algorithms::kTopCrossTurn}));     // 17: Yellow L
+  panels.push_back(StripsOf({algorithms::kTopCornersTwist}));  // 18: Yellow corners
+  panels.push_back(StripsOf({algorithms::kTopCornersStep}));   // 19: corners into place
+  panels.push_back(StripsOf({algorithms::kTopEdges}));         // 20: edges into place
   return panels;
 }
 

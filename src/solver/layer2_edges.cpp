@@ -1,10 +1,14 @@
-// Middle-layer edges, one per call. The insertion and extraction sequences
-// are written for the front-right slot as seen from the front; the other
-// slots are reached by writing them as seen from another side and converting
-// them into the cube's frame.
+// Middle-layer edges, one per call. The insertions (solver/algorithms.h)
+// are written as seen from the side whose front-right or front-left slot the
+// edge goes into; the other slots are reached by writing them as seen from
+// another side and converting them into the cube's frame. A slot, a top
+// position and a viewing side share one index: the face index of the side
+// face (0 Front, 1 Right, 2 Back, 3 Left), the slot being the one at that
+// face's right.
 #include <string_view>
 
 #include "cube/notation.h"
+#include "solver/algorithms.h"
 #include "solver/moves_test.h"
 
 namespace {
@@ -27,65 +31,6 @@ constexpr Facelet kMiddleSlots[4][2] = {
     {{RIGHT, 5}, {BACK, 3}},
     {{BACK, 5}, {LEFT, 3}},
     {{LEFT, 5}, {FRONT, 3}},
-};
-
-// Viewing side from which a middle slot is the front-right one ("" for none).
-constexpr std::string_view kSlotSide[4] = {"", "Right", "Back", "Left"};
-
-constexpr std::string_view kExtraction = " R U' R' U' F' U F";
-
-// A top-layer case: viewing side ("" for none) and the moves as seen from it.
-struct TopCase {
-  std::string_view side, moves;
-};
-
-// Per target: the four top slots with fSide's colour on the side sticker,
-// then the four with rSide's colour there.
-constexpr TopCase kTopCases[4][8] = {
-    {
-        // GREEN, ORANGE
-        {"", " U R U' R' U' F' U F"},
-        {"", " U U R U' R' U' F' U F"},
-        {"", " U' R U' R' U' F' U F"},
-        {"", " R U' R' U' F' U F"},
-        {"Right", " U U L' U L U F U' F'"},
-        {"Right", " U' L' U L U F U' F'"},
-        {"Right", " L' U L U F U' F'"},
-        {"Right", " U L' U L U F U' F'"},
-    },
-    {
-        // ORANGE, BLUE
-        {"Right", " R U' R' U' F' U F"},
-        {"Right", " U R U' R' U' F' U F"},
-        {"Right", " U U R U' R' U' F' U F"},
-        {"Right", " U' R U' R' U' F' U F"},
-        {"Back", " U L' U L U F U' F'"},
-        {"Back", " U U L' U L U F U' F'"},
-        {"Back", " U' L' U L U F U' F'"},
-        {"Back", " L' U L U F U' F'"},
-    },
-    {
-        // BLUE, RED
-        {"Back", " U' R U' R' U' F' U F"},
-        {"Back", " R U' R' U' F' U F"},
-        {"Back", " U R U' R' U' F' U F"},
-        {"Back", " U U R U' R' U' F' U F"},
-        {"Left", " L' U L U F U' F'"},
-        {"Left", " U L' U L U F U' F'"},
-        {"Left", " U U L' U L U F U' F'"},
-        {"Left", " U' L' U L U F U' F'"},
-    },
-    {
-        // RED, GREEN
-        {"Left", " U U R U' R' U' F' U F"},
-        {"Left", " U' R U' R' U' F' U F"},
-        {"Left", " R U' R' U' F' U F"},
-        {"Left", " U R U' R' U' F' U F"},
-        {"", " U' L' U L U F U' F'"},
-        {"", " L' U L U F U' F'"},
-        {"", " U L' U L U F U' F'"},
-        {"", " U U L' U L U F U' F'"},
-    },
 };
 
 }  // namespace
@@ -135,9 +80,22 @@ void MovesTest::SetLayer2Edge(int fSide, int rSide) {
         const Facelet& s = kTopSlots[slot][0];
         const Facelet& t = kTopSlots[slot][1];
         if (At(cube, s) == sideColour && At(cube, t) == topColour) {
-          const TopCase& c = kTopCases[target][colourOnSide * 4 + slot];
-          solution += c.moves;
-          if (!c.side.empty()) ConvertSolution(c.side);
+          // The edge goes right (its side sticker shows fSide's colour) as
+          // seen from the target's own side, or left as seen from the next.
+          const bool right = colourOnSide == 0;
+          const int side = right ? target : (target + 1) % 4;
+          // Where the edge is as seen from that side: that many turns of Top
+          // bring it to the front, where the taught sequence starts with its
+          // own turn of Top; the turns are written as one.
+          const int atSide = (slot - side + 4) % 4;
+          if (right) {
+            algorithms::AppendMoves(solution, atSide + algorithms::kMiddleRightFirstTurns,
+                                    algorithms::kInsertRight);
+          } else {
+            algorithms::AppendMoves(solution, atSide + algorithms::kMiddleLeftFirstTurns,
+                                    algorithms::kInsertLeft);
+          }
+          if (side != FRONT) ConvertSolution(notation::kFaceNames[side]);
           return;
         }
       }
@@ -153,8 +111,9 @@ void MovesTest::SetLayer2Edge(int fSide, int rSide) {
       if ((a == fSide && b == rSide) || (a == rSide && b == fSide)) found = slot;
     }
     if (found < 0) return;
-    solution += kExtraction;
-    if (!kSlotSide[found].empty()) ConvertSolution(kSlotSide[found]);
+    // The right insertion, run on the edge in the slot, takes it out.
+    algorithms::AppendMoves(solution, 0, algorithms::kInsertRight);
+    if (found != FRONT) ConvertSolution(notation::kFaceNames[found]);
     completeSolution += solution;
     completeSolution += '\n';
     ExecuteSolution();

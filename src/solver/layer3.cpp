@@ -2,17 +2,16 @@
 // edge permutation. Every step runs its own move lines on the cube.
 #include <string_view>
 
+#include "solver/algorithms.h"
 #include "solver/moves_test.h"
 
 namespace {
 
-constexpr std::string_view kCross = " F R U R' U' F'";
-constexpr std::string_view kCrossFromLine = " U F R U R' U' F'";
-constexpr std::string_view kSune = " R U R' U R U U R'";
-constexpr std::string_view kSuneU = " U R U R' U R U U R'";
-constexpr std::string_view kSuneUU = " U U R U R' U R U U R'";
-constexpr std::string_view kSuneUR = " U' R U R' U R U U R'";
-constexpr std::string_view kCornerSwap = " R' F R' B B R F' R' B B R R U'";
+// `line` becomes the move string of algorithms::AppendMoves.
+void Compose(std::string& line, int before, std::string_view sequence, int after = 0) {
+  line.clear();
+  algorithms::AppendMoves(line, before, sequence, after);
+}
 
 }  // namespace
 
@@ -47,9 +46,11 @@ void MovesTest::Layer3Line() {
   const bool y1 = cube[TOP][1] == YELLOW, y3 = cube[TOP][3] == YELLOW;
   const bool y5 = cube[TOP][5] == YELLOW, y7 = cube[TOP][7] == YELLOW;
   if (y3 && y5 && !y1 && !y7) {
-    RunLine(kCross);
+    Compose(solution, 0, algorithms::kTopCross);
+    RunLine(solution);
   } else if (y1 && y7 && !y3 && !y5) {
-    RunLine(kCrossFromLine);
+    Compose(solution, 1, algorithms::kTopCross);
+    RunLine(solution);
   }
 }
 
@@ -58,61 +59,66 @@ void MovesTest::Layer3BackwardL() {
   if (IsStep1Layer3Complete()) return;
   const bool y1 = cube[TOP][1] == YELLOW, y3 = cube[TOP][3] == YELLOW;
   const bool y5 = cube[TOP][5] == YELLOW, y7 = cube[TOP][7] == YELLOW;
-  std::string_view line;
+  // Top turns that bring the L to the back and the left; none when it is no L.
+  int turns = -1;
   if (y1 && y3 && !y5 && !y7) {
-    line = " F U R U' R' F'";
+    turns = 0;
   } else if (y1 && y5 && !y3 && !y7) {
-    line = " U' F U R U' R' F'";
+    turns = 3;
   } else if (y5 && y7 && !y1 && !y3) {
-    line = " U U F U R U' R' F'";
+    turns = 2;
   } else if (y3 && y7 && !y1 && !y5) {
-    line = " U F U R U' R' F'";
+    turns = 1;
   }
-  RunLine(line);
+  if (turns >= 0) Compose(solution, turns, algorithms::kTopCrossTurn);
+  RunLine(solution);
 }
 
 void MovesTest::SetLayer3Corners() {
   const auto headlights = [this](int face) { return cube[face][0] == cube[face][2]; };
   const bool front = headlights(FRONT), right = headlights(RIGHT);
   const bool back = headlights(BACK), left = headlights(LEFT);
+  // The swap keeps the matching pair at the back: turn Top to bring it there.
   if (back && !front) {
-    solution.assign(kCornerSwap);
+    Compose(solution, 0, algorithms::kTopCornersStep);
   } else if (right && !left) {
-    solution = " U' R' F R' B B R F' R' B B R R U'";
+    Compose(solution, 3, algorithms::kTopCornersStep);
   } else if (left && !right) {
-    solution = " U R' F R' B B R F' R' B B R R U'";
+    Compose(solution, 1, algorithms::kTopCornersStep);
   } else if (front && !back) {
-    solution = " U U R' F R' B B R F' R' B B R R U'";
+    Compose(solution, 2, algorithms::kTopCornersStep);
   } else if (IsStep3Layer3Complete()) {
     solution.clear();
   } else if (!front || !right || !back || !left) {
-    solution.assign(kCornerSwap);
+    Compose(solution, 0, algorithms::kTopCornersStep);
   } else if (cube[FRONT][0] == ORANGE) {
-    solution = " U'";
+    Compose(solution, 3, "");
   } else if (cube[FRONT][0] == RED) {
-    solution = " U";
+    Compose(solution, 1, "");
   } else if (cube[FRONT][0] == BLUE) {
-    solution = " U U";
+    Compose(solution, 2, "");
   }
 }
 
 void MovesTest::SetLayer3Edges() {
   const bool front = cube[FRONT][1] == GREEN, right = cube[RIGHT][1] == ORANGE;
   const bool back = cube[BACK][1] == BLUE, left = cube[LEFT][1] == RED;
+  // The cycle keeps the edge at the back: turn Top to bring the one edge in
+  // place there, cycle the way the edge at the front needs, and turn back.
+  const auto cycle = [this](int turns, bool firstWay) {
+    Compose(solution, turns, firstWay ? algorithms::kTopEdges : algorithms::kTopEdgesOtherWay,
+            4 - turns);
+  };
   if (front && !right && !back && !left) {
-    solution = cube[BACK][1] == ORANGE ? " U U F F U L R' F F L' R U F F U U"
-                                       : " U U F F U' L R' F F L' R U' F F U U";
+    cycle(2, cube[BACK][1] == ORANGE);
   } else if (right && !front && !back && !left) {
-    solution = cube[LEFT][1] == BLUE ? " U' F F U L R' F F L' R U F F U"
-                                     : " U' F F U' L R' F F L' R U' F F U";
+    cycle(3, cube[LEFT][1] == BLUE);
   } else if (back && !front && !right && !left) {
-    solution =
-        cube[FRONT][1] == RED ? " F F U L R' F F L' R U F F" : " F F U' L R' F F L' R U' F F";
+    cycle(0, cube[FRONT][1] == RED);
   } else if (left && !front && !right && !back) {
-    solution = cube[RIGHT][1] == GREEN ? " U F F U L R' F F L' R U F F U'"
-                                       : " U F F U' L R' F F L' R U' F F U'";
+    cycle(1, cube[RIGHT][1] == GREEN);
   } else {
-    solution = " F F U L R' F F L' R U F F";
+    cycle(0, true);
   }
 }
 
@@ -123,7 +129,8 @@ void MovesTest::SolveLayer3() {
     return;
   }
   if (OnlyDot()) {
-    RunLine(kCross);
+    Compose(solution, 0, algorithms::kTopCross);
+    RunLine(solution);
     Layer3Line();
   }
   if (!IsSolvable()) {
@@ -146,35 +153,41 @@ void MovesTest::SolveLayer3() {
       const bool c0 = cube[TOP][0] == YELLOW, c2 = cube[TOP][2] == YELLOW;
       const bool c6 = cube[TOP][6] == YELLOW, c8 = cube[TOP][8] == YELLOW;
       const int count = c0 + c2 + c6 + c8;
-      std::string_view line;
+      // Top turns that bring the case to where the twist wants it; none
+      // when no case matches (an empty line is written then).
+      int turns = -1;
       if (count == 1 && c6) {
-        line = kSune;
+        turns = 0;
       } else if (count == 1 && c8) {
-        line = kSuneU;
+        turns = 1;
       } else if (count == 1 && c2) {
-        line = kSuneUU;
+        turns = 2;
       } else if (count == 1 && c0) {
-        line = kSuneUR;
+        turns = 3;
       } else if ((count == 2 && c0 && c6) || count == 3) {
-        line = kSune;
+        turns = 0;
       } else if (cube[FRONT][0] == YELLOW) {
-        line = kSune;
+        turns = 0;
       } else if (cube[RIGHT][0] == YELLOW) {
-        line = kSuneU;
+        turns = 1;
       } else if (cube[BACK][0] == YELLOW) {
-        line = kSuneUU;
+        turns = 2;
       } else if (cube[LEFT][0] == YELLOW) {
-        line = kSuneUR;
+        turns = 3;
       } else if (cube[LEFT][2] == YELLOW) {
-        line = kSune;
+        turns = 0;
       } else if (cube[BACK][2] == YELLOW) {
-        line = kSuneUR;
+        turns = 3;
       } else if (cube[RIGHT][2] == YELLOW) {
-        line = kSuneUU;
+        turns = 2;
       } else if (cube[FRONT][2] == YELLOW) {
-        line = kSuneU;
+        turns = 1;
       }
-      RunLine(line);
+      if (turns >= 0)
+        Compose(solution, turns, algorithms::kTopCornersTwist);
+      else
+        solution.clear();
+      RunLine(solution);
     }
   }
 
@@ -183,20 +196,24 @@ void MovesTest::SolveLayer3() {
     if (IsStep3Layer3Complete()) continue;
     SetLayer3Corners();
     RunLine(solution);
+    // Turn Top to bring the front corners home by their colour; an empty line
+    // when Front 0 shows none of RED, ORANGE, BLUE.
+    int turns = 0;
     switch (cube[FRONT][0]) {
       case RED:
-        RunLine(" U");
+        turns = 1;
         break;
       case ORANGE:
-        RunLine(" U'");
+        turns = 3;
         break;
       case BLUE:
-        RunLine(" U U");
+        turns = 2;
         break;
       default:
-        RunLine("");
         break;
     }
+    Compose(solution, turns, "");
+    RunLine(solution);
   }
 
   completeSolution += "TopEdges\n";

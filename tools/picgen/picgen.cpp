@@ -12,6 +12,7 @@
 
 #include "cube/notation.h"
 #include "layout.h"
+#include "solver/algorithms.h"
 #include "svg.h"
 
 namespace picgen {
@@ -598,13 +599,13 @@ void Turn(Grid& grid, const std::string& token) {
 
 const std::vector<Panel>& Panels() {
   static const std::vector<Panel> panels = {
-      {"MiddleRight", "U R U' R' U' F' U F"},
-      {"MiddleLeft", "U' L' U L U F U' F'"},
-      {"TopCross", "F R U R' U' F'"},
-      {"TopCrossTurn", "F U R U' R' F'"},
-      {"TopCornersTwist", "R U R' U R U U R'"},
-      {"TopCornersSwap", "R' F R' B B R F' R' B B R R"},
-      {"TopEdges", "F F U L R' F F L' R U F F"},
+      {"MiddleRight", algorithms::kMiddleRight},
+      {"MiddleLeft", algorithms::kMiddleLeft},
+      {"TopCross", algorithms::kTopCross},
+      {"TopCrossTurn", algorithms::kTopCrossTurn},
+      {"TopCornersTwist", algorithms::kTopCornersTwist},
+      {"TopCornersSwap", algorithms::kTopCornersSwap},
+      {"TopEdges", algorithms::kTopEdges},
   };
   return panels;
 }
