@@ -9,8 +9,8 @@
 #include "cube/grid.h"
 #include "cube/turns.h"
 #include "platform/memory_services.h"
-#include "solver/moves_test.h"
 #include "solver/random_source.h"
+#include "solver/solver.h"
 
 namespace {
 

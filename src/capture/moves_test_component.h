@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/engine.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 class MovesTestComponent : public engine::Component {
  public:

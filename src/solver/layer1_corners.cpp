@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "cube/notation.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 namespace {
 

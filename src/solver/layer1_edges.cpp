@@ -4,7 +4,7 @@
 
 #include "cube/notation.h"
 #include "platform/services.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "cube/notation.h"
 #include "solver/algorithms.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 namespace {
 

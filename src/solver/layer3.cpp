@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "solver/algorithms.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 namespace {
 

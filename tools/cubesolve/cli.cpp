@@ -13,7 +13,7 @@
 #include "cube/turns.h"
 #include "platform/memory_services.h"
 #include "platform/text_encoding.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 #include "solver/validation.h"
 
 namespace cubesolve {

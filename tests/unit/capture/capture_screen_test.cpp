@@ -13,8 +13,8 @@
 #include "capture/moves_test_component.h"
 #include "capture_fixture.h"
 #include "cube/pieces.h"
-#include "solver/moves_test.h"
 #include "solver/random_source.h"
+#include "solver/solver.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "learn_fixture.h"
 #include "pictures/stacked_pictures.h"
 #include "scenes/app_prefabs.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 namespace {
 

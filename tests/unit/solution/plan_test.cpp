@@ -7,7 +7,7 @@
 
 #include "plan_fixtures.h"
 #include "platform/memory_services.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 namespace {
 

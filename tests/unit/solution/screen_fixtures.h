@@ -14,7 +14,7 @@
 #include "solution/list_screen.h"
 #include "solution/steps_screen.h"
 #include "solution/views.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 namespace solution_test {
 

@@ -5,7 +5,7 @@
 #include "cube/turns.h"
 #include "helpers.h"
 #include "platform/memory_services.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 using solver_test::Lines;
 using solver_test::Scrambled;

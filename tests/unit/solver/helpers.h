@@ -9,7 +9,7 @@
 
 #include "cube/grid.h"
 #include "cube/my_cube.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 namespace solver_test {
 

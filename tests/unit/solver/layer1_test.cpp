@@ -7,7 +7,7 @@
 #include "cube/predicates.h"
 #include "helpers.h"
 #include "platform/memory_services.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 using solver_test::Finish;
 using solver_test::Locate;

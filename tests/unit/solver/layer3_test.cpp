@@ -8,7 +8,7 @@
 
 #include "cube/predicates.h"
 #include "helpers.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 using solver_test::Scrambled;
 

@@ -7,7 +7,7 @@
 #include "cube/my_cube.h"
 #include "cube/predicates.h"
 #include "platform/memory_services.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "grids.h"
 #include "platform/memory_services.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 #include "solver/validation.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The solver frame: order of the stages, execution of their moves and the
 // solution text.
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 #include "cube/predicates.h"
 #include "cube/turns.h"
