@@ -13,7 +13,7 @@
 #include "platform/headless/headless_driver.h"
 #include "scenes/all_scenes.h"
 #include "scenes/cube_model.h"
-#include "solver/moves_test.h"
+#include "solver/solver.h"
 
 namespace {
 
