@@ -34,6 +34,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -163,6 +164,8 @@ struct Facelet {
   int face = 0;
   int sticker = 0;
   constexpr bool operator==(const Facelet&) const = default;
+  // Face first, then sticker: grid order.
+  constexpr auto operator<=>(const Facelet&) const = default;
 };
 
 // "Front 0" ... "Bottom 8"; "" for a position off the grid.

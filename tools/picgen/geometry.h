@@ -2,9 +2,13 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace picgen {
+
+// One degree in radians.
+inline constexpr double kDeg = std::numbers::pi / 180;
 
 struct V2 {
   double x = 0, y = 0;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "picgen.h"
+#include "asset_files.h"
 
 int main(int argc, char** argv) {
   std::string out;

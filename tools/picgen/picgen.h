@@ -14,78 +14,22 @@
 // U', L, L', R and R' is shown part-way through its turn, the others at rest.
 // "Images/Panels/" holds algorithm strips; "Images/manifest.json" lists every
 // folder's files and the panels' move sequences.
+//
+// The parts, each a header of its own, in the order a picture is made:
+//   move_looks.h    how each move is drawn, the face frames and the camera
+//   pose.h          the cube posed for a move, faces cut to what is in view
+//   canvas_fit.h    the one frame from camera units to the canvas (layout.h)
+//   look.h          sizes, colours, marks and light
+//   sticker_svg.h   stickers as SVG; arrow_svg.h the arrow
+//   move_drawing.h  one move's picture set
+//   panels.h        the algorithm strips
+//   asset_files.h   every generated file, the manifest, writing them
+// geometry.h and svg.h are the vector and SVG toolkits under all of them.
+// The cube's state and its turns are the cube model's (cube/grid.h,
+// cube/turns.h); the sequences of the panels are the solver's
+// (solver/algorithms.h).
 #pragma once
 
-#include <array>
-#include <map>
-#include <string>
-#include <vector>
-
-#include "geometry.h"
-
-namespace picgen {
-
-// A block of a picture: block set code (the face index: 0 front, 1 right,
-// 3 left, 4 top, 5 bottom) and the sticker index on that face (0..8).
-struct Block {
-  int set = 0;
-  int index = 0;
-  bool operator==(const Block&) const = default;
-  auto operator<=>(const Block&) const = default;
-};
-
-// The blocks the picture of `token` shows, in drawing order.
-std::vector<Block> BlocksOf(const std::string& token);
-// Three-character texture name: set code, block index, colour letter.
-std::string BlockName(Block b, int colour);
-
-// One move's picture set.
-struct MoveDrawing {
-  std::string token;
-  std::vector<std::pair<std::string, std::string>> blocks;  // texture name, SVG text
-  std::string border;                                       // SVG text of the border
-  std::string arrowContent;  // the border's arrow, without the document around it
-  std::string bodyContent;   // the cube body without sticker holes, to draw under stickers
-  // Each drawn block's layer shape (canvas units), the same cut to the sticker's
-  // own size (for drawing over a plain body), and its fill by colour code.
-  struct Sticker {
-    std::vector<Poly> shape, plain;
-    std::array<std::string, 6> fills;
-  };
-  std::map<Block, Sticker> stickers;
-  // Cube stickers that face the viewer in the pose, with the share of each
-  // sticker left in view by the pieces in front of it (1 when wholly seen).
-  std::map<Block, double> visibleStickers;
-  std::vector<V2> arrow;  // arrow shaft, tail to head, canvas units (y down)
-};
-
-MoveDrawing DrawMove(const std::string& token);
-
-// A facelet grid: colour code by face index and sticker index.
-using Grid = std::array<std::array<int, 9>, 6>;
-Grid SolvedGrid();
-// Performs one move token on the grid; anything else leaves it as it was.
-void Turn(Grid& grid, const std::string& token);
-
-// An algorithm panel: a named move sequence drawn as a strip of move pictures.
-struct Panel {
-  const char* name;
-  const char* moves;  // move tokens separated by single spaces
-};
-const std::vector<Panel>& Panels();
-// The panel's picture, the cube starting solved.
-std::string PanelSvg(const Panel& panel);
-
-// A generated file: path relative to the assets folder, and its text.
-struct File {
-  std::string path;
-  std::string text;
-};
-
-// Every picture folder, the panel pictures and "Images/manifest.json".
-std::vector<File> GenerateAll();
-
-// Writes the files under `assetsDir`; returns false (with `error` set) on failure.
-bool WriteAll(const std::string& assetsDir, const std::vector<File>& files, std::string* error);
-
-}  // namespace picgen
+#include "asset_files.h"
+#include "move_drawing.h"
+#include "panels.h"

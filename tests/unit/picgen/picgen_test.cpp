@@ -2,21 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <pugixml.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include "cube/grid.h"
+#include "cube/notation.h"
+#include "cube/turns.h"
 #include "geometry.h"
 #include "layout.h"
+#include "move_looks.h"
 #include "svg.h"
 
 namespace {
 
-using picgen::Block;
+using notation::Facelet;
 
 // The blocks each move's picture must offer: front, top (or six top blocks and
 // a bottom column) and, for turns of Top and Bottom, the side row that moves in.
@@ -35,13 +41,12 @@ std::set<std::string> ExpectedNames(const std::string& token) {
     blocks.insert(blocks.end(), it->second.begin(), it->second.end());
   std::set<std::string> names;
   for (auto [set, index] : blocks)
-    for (char colour : std::string("RBGYOW"))
+    for (char colour : notation::kColourLetters)
       names.insert(std::string{char('0' + set), char('0' + index), colour});
   return names;
 }
 
-const std::vector<std::string> kTokens = {"B", "B'", "D", "D'", "F", "F'",
-                                          "L", "L'", "R", "R'", "U", "U'"};
+const std::vector<std::string> kTokens(notation::kMoveTokens.begin(), notation::kMoveTokens.end());
 
 const std::vector<picgen::File>& Files() {
   static const std::vector<picgen::File> files = picgen::GenerateAll();
@@ -77,11 +82,11 @@ TEST(Picgen, ThePoseShowsExactlyTheDrawnStickers) {
   // a texture for a sticker out of view would float in the air.
   for (const std::string& token : kTokens) {
     const picgen::MoveDrawing d = picgen::DrawMove(token);
-    std::vector<Block> shown = picgen::BlocksOf(token), visible;
+    std::vector<Facelet> shown = picgen::BlocksOf(token), visible;
     for (const auto& [block, share] : d.visibleStickers) {
       visible.push_back(block);
       // A turning layer may hide part of a sticker behind it, never most of one.
-      EXPECT_GT(share, 0.5) << token << " block " << block.set << block.index;
+      EXPECT_GT(share, 0.5) << token << " " << notation::StickerName(block);
     }
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(visible, shown) << token;
@@ -212,40 +217,43 @@ TEST(Picgen, WriteAllReportsAFolderItCannotMake) {
   fs::remove_all(dir);
 }
 
-TEST(Picgen, TurnsMoveStickersAsTheCubeDoes) {
-  const picgen::Grid solved = picgen::SolvedGrid();
-  enum { RED, BLUE, GREEN, YELLOW, ORANGE, WHITE };
-  enum { Front, Right, Back, Left, Top, Bottom };
-  struct Case {
-    const char* token;
-    int face;
-    std::vector<int> stickers;
-    int colour;
+TEST(Picgen, EachPictureTurnsItsLayerTheWayTheCubeTurns) {
+  // The drawn turn: the look's layer, turned a quarter from `from` towards
+  // `to`, carries each sticker along the drawing's face frames. It must put
+  // every sticker where the cube model's turn puts it, or the arrow lies.
+  const auto round = [](picgen::V3 p) {
+    return picgen::V3{double(std::lround(p.x)), double(std::lround(p.y)), double(std::lround(p.z))};
   };
-  const Case cases[] = {
-      {"F", Top, {6, 7, 8}, RED},       {"F", Right, {0, 3, 6}, YELLOW},
-      {"F", Bottom, {0, 1, 2}, ORANGE}, {"F", Left, {2, 5, 8}, WHITE},
-      {"U", Left, {0, 1, 2}, GREEN},    {"U", Front, {0, 1, 2}, ORANGE},
-      {"R", Top, {2, 5, 8}, GREEN},     {"L'", Top, {0, 3, 6}, GREEN},
-      {"D", Right, {6, 7, 8}, GREEN},   {"B", Left, {0, 3, 6}, YELLOW},
-  };
-  for (const Case& c : cases) {
-    picgen::Grid g = solved;
-    picgen::Turn(g, c.token);
-    for (int s : c.stickers) EXPECT_EQ(g[c.face][s], c.colour) << c.token << " " << c.face << s;
+  for (const picgen::MoveLook& look : picgen::kLooks) {
+    SCOPED_TRACE(look.token);
+    Grid numbered{};
+    for (int f = 0; f < 6; ++f)
+      for (int s = 0; s < 9; ++s) numbered[f][s] = f * 9 + s;
+    Grid turned = numbered;
+    ASSERT_TRUE(turns::TurnToken(turned, look.token));
+    const picgen::V3 axis = picgen::Normalized(picgen::Cross(look.from, look.to));
+    int moved = 0;
+    for (int d = 0; d < 6; ++d)
+      for (int i = 0; i < 9; ++i) {
+        const picgen::FaceDir& fd = picgen::kFaceDirs[d];
+        const picgen::V3 p = fd.n + fd.u * double(i % 3 - 1) + fd.v * double(i / 3 - 1);
+        if (std::lround(picgen::Component(p, look.axis)) != look.layer) {
+          EXPECT_EQ(turned[d][i], numbered[d][i]) << "outside the layer";
+          continue;
+        }
+        const picgen::V3 q = round(picgen::Rotate(p, axis, std::numbers::pi / 2));
+        const picgen::V3 n = round(picgen::Rotate(fd.n, axis, std::numbers::pi / 2));
+        for (int e = 0; e < 6; ++e) {
+          const picgen::FaceDir& to = picgen::kFaceDirs[e];
+          if (picgen::Dot(to.n, n) < 0.5) continue;
+          const int j = int(std::lround(picgen::Dot(q, to.v)) + 1) * 3 +
+                        int(std::lround(picgen::Dot(q, to.u)) + 1);
+          EXPECT_EQ(turned[e][j], numbered[d][i]) << notation::StickerName({d, i});
+          ++moved;
+        }
+      }
+    EXPECT_EQ(moved, 21) << "a face and its ring of twelve";
   }
-  for (const std::string& token : kTokens) {
-    picgen::Grid g = solved;
-    g[0][0] = 7;  // a marked sticker makes the turn of the face itself visible too
-    const picgen::Grid start = g;
-    picgen::Turn(g, token);
-    EXPECT_NE(g, start) << token;
-    for (int i = 0; i < 3; ++i) picgen::Turn(g, token);
-    EXPECT_EQ(g, start) << token << " four times";
-  }
-  picgen::Grid g = solved;
-  picgen::Turn(g, "f");
-  EXPECT_EQ(g, solved);
 }
 
 TEST(Picgen, PanelsDrawOnePictureAndLabelPerMove) {
