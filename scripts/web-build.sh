@@ -40,7 +40,7 @@ echo "== web: site ($SITE)"
 rm -rf "$SITE"
 mkdir -p "$SITE"
 cp web/index.html web/style.css web/glue.js web/manifest.webmanifest "$SITE/"
-cp "$BUILD/src/platform/web/app.js" "$BUILD/src/platform/web/app.wasm" "$SITE/"
+cp "$BUILD/src/main/app.js" "$BUILD/src/main/app.wasm" "$SITE/"
 node web/tools/icons.mjs "$SITE/icons"
 RESOURCE_DIRS=()
 [ -d assets ] && RESOURCE_DIRS+=("$ROOT/assets")

@@ -131,7 +131,7 @@ void BM_RaycastCube(benchmark::State& state) {
   HeadlessDriver d;
   d.RegisterScene("Bench", BuildScene);
   d.LoadScene("Bench");
-  Camera* cam = d.world().mainCamera();
+  Camera* cam = engine::MainCamera(d.world());
   for (auto _ : state) benchmark::DoNotOptimize(Raycast(*cam, {195, 422}, 100.0f));
 }
 BENCHMARK(BM_RaycastCube);

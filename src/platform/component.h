@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "platform/component_lists.h"
+
 namespace engine {
 
 class GameObject;
@@ -63,6 +65,12 @@ class Component {
   // they get no Start/Update/FixedUpdate calls and cost nothing per frame.
   explicit Component(bool frameCalls = true) : frameCalls_(frameCalls) {}
 
+  // Called by the world when the component is attached, and when it is
+  // destroyed: a component of a listed kind joins and leaves its kind's list
+  // here (see ListedComponent).
+  virtual void JoinLists(ComponentLists&) {}
+  virtual void LeaveLists(ComponentLists&) {}
+
  private:
   friend class GameObject;
   friend class World;
@@ -72,6 +80,18 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   bool onDestroyCalled_ = false;
+};
+
+// A kind of component that the world lists (World::Listed<T>()): declare it
+// as `class T : public ListedComponent<T>`.
+template <class T>
+class ListedComponent : public Component {
+ protected:
+  using Component::Component;
+
+ private:
+  void JoinLists(ComponentLists& lists) final { lists.Add(static_cast<T*>(this)); }
+  void LeaveLists(ComponentLists& lists) final { lists.Remove(static_cast<T*>(this)); }
 };
 
 }  // namespace engine

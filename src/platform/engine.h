@@ -31,10 +31,16 @@
 //
 // Lifetime: objects are owned by the world (roots) or their parent; raw
 // pointers stay valid until the object is destroyed at the end of a frame or
-// its scene unloads. Unknown scene names load a built-in "coming soon" scene
-// (World::SetFallbackScene replaces it): a Text "txt_SceneName" with the
-// name, a Text "txt_ComingSoon" with "ComingSoon", and a Button
-// "btn_MainMenu" (label "txt_MainMenu" = "MainMenu") that loads "MainMenu".
+// its scene unloads.
+//
+// Scenes: each world has one SceneRegistry (scene_registry.h) that the app
+// fills at start-up: a builder per scene name, the scene shown for unknown
+// names (without one, an unknown name loads an empty scene; "Unknown scene:
+// <name>" is logged either way) and the app's home scene. The engine names
+// no scene of its own.
+//
+// Component kinds that others look up (cameras, mesh renderers, colliders)
+// derive from ListedComponent<T>; World::Listed<T>() gives the attached ones.
 #pragma once
 
 #include "platform/component.h"
@@ -42,6 +48,7 @@
 #include "platform/input.h"
 #include "platform/math.h"
 #include "platform/rendering.h"
+#include "platform/scene_registry.h"
 #include "platform/services.h"
 #include "platform/ui.h"
 #include "platform/ui_build.h"

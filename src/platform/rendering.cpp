@@ -85,7 +85,7 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) {
   World* w = World::Current();
   if (!w) return std::nullopt;
   std::optional<RaycastHit> best;
-  for (BoxCollider* c : w->colliders()) {
+  for (BoxCollider* c : w->Listed<BoxCollider>()) {
     const GameObject* o = c->gameObject();
     if (!c->enabled || o->destroyed() || !o->activeInHierarchy()) continue;
     const float limit = best ? best->distance : maxDistance;
@@ -98,6 +98,17 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) {
 
 std::optional<RaycastHit> Raycast(const Camera& camera, Vec2 screenPoint, float maxDistance) {
   return Raycast(camera.ScreenPointToRay(screenPoint), maxDistance);
+}
+
+Camera* MainCamera(const World& world) {
+  for (Camera* c : world.Listed<Camera>())
+    if (c->enabled && !c->gameObject()->destroyed() && c->gameObject()->activeInHierarchy())
+      return c;
+  return nullptr;
+}
+
+Camera* World::mainCamera() const {
+  return MainCamera(*this);
 }
 
 TexturePtr MakeTexture(std::string name, int width, int height) {

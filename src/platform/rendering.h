@@ -29,10 +29,10 @@ struct Material {
 //  Sticker — as Quad, drawn with rounded corners (cube stickers).
 enum class Mesh { Cube, Quad, Sticker };
 
-class MeshRenderer : public Component {
+class MeshRenderer : public ListedComponent<MeshRenderer> {
  public:
-  MeshRenderer() : Component(false) {}
-  explicit MeshRenderer(Mesh m) : Component(false), mesh(m) {}
+  MeshRenderer() : ListedComponent(false) {}
+  explicit MeshRenderer(Mesh m) : ListedComponent(false), mesh(m) {}
 
   Mesh mesh = Mesh::Cube;
 
@@ -49,10 +49,10 @@ struct Ray {
   Vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
 };
 
-class BoxCollider : public Component {
+class BoxCollider : public ListedComponent<BoxCollider> {
  public:
-  BoxCollider() : Component(false) {}
-  BoxCollider(Vec3 c, Vec3 s) : Component(false), center(c), size(s) {}
+  BoxCollider() : ListedComponent(false) {}
+  BoxCollider(Vec3 c, Vec3 s) : ListedComponent(false), center(c), size(s) {}
 
   // Box in the object's local space (scaled and turned with the object).
   Vec3 center{0.0f};
@@ -63,9 +63,9 @@ class BoxCollider : public Component {
   std::optional<float> Intersect(const Ray& ray, float maxDistance) const;
 };
 
-class Camera : public Component {
+class Camera : public ListedComponent<Camera> {
  public:
-  Camera() : Component(false) {}
+  Camera() : ListedComponent(false) {}
 
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;
@@ -103,6 +103,9 @@ inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity);
 std::optional<RaycastHit> Raycast(const Camera& camera, Vec2 screenPoint,
                                   float maxDistance = kInfinity);
+
+// The first enabled camera on an active object of `world`, or null.
+Camera* MainCamera(const World& world);
 
 // A texture that is not backed by a file, e.g. to tell plain-coloured
 // materials apart by their main texture.

@@ -1,6 +1,13 @@
 // World: the loaded scene, persistent objects, prefabs, the scene registry
 // and the frame loop. One World is "current" at a time (the newest alive);
 // the free functions at the end of this header act on it.
+//
+// Its work is kept in one file a job: the object tree and the components on
+// it (object_tree.cpp), loading scenes (scene_loading.cpp, with the builders
+// in scene_registry.h), routines (routines.cpp) and the frame loop
+// (frame_loop.cpp). The world knows no kind of component by name: kinds
+// that others look up (cameras, renderers, colliders) are listed as they
+// are attached (ComponentLists).
 #pragma once
 
 #include <cstdint>
@@ -13,15 +20,16 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/component_lists.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/math.h"
+#include "platform/scene_registry.h"
 
 namespace engine {
 
 class Camera;
 class MeshRenderer;
-class BoxCollider;
 
 struct TimeState {
   float time = 0.0f;                     // seconds since start, at the start of this frame
@@ -39,12 +47,6 @@ struct Prefab {
   std::function<void(GameObject& root)> build;
   explicit operator bool() const { return static_cast<bool>(build); }
 };
-
-// Builds a scene's objects (CreateObject/Spawn on the world) and binds its
-// buttons to component operations.
-using SceneBuilder = std::function<void(World& world)>;
-// Builds the scene shown for a name that no builder is registered for.
-using FallbackSceneBuilder = std::function<void(World& world, const std::string& name)>;
 
 class World {
  public:
@@ -97,10 +99,13 @@ class World {
   Prefab FindPrefab(const std::string& name) const;
 
   // ---- Scenes ----
-  // Scenes of this world; names not found here are looked up in the
-  // process-wide registry (RegisterScene below).
-  void RegisterScene(const std::string& name, SceneBuilder builder);
-  bool HasScene(const std::string& name) const;
+  // The scenes this world can load, its fallback and home scene.
+  SceneRegistry& scenes() { return scenes_; }
+  const SceneRegistry& scenes() const { return scenes_; }
+  void RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes_.Register(name, std::move(builder));
+  }
+  bool HasScene(const std::string& name) const { return scenes_.Has(name); }
   // Loads at the end of the current frame (the last request of a frame wins).
   void LoadScene(const std::string& name);
   // Loads at once (start-up of a backend or a test). Called during a frame
@@ -108,8 +113,6 @@ class World {
   void LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
   bool loadPending() const { return pendingScene_.has_value(); }
-  // Replaces the built-in "coming soon" scene.
-  void SetFallbackScene(FallbackSceneBuilder builder) { fallback_ = std::move(builder); }
 
   // ---- Frame loop ----
   // Runs one frame of `frameSeconds` with the current input (engine.h gives
@@ -127,16 +130,23 @@ class World {
   // Asks the App service to quit.
   void Quit();
 
+  // ---- Component lists ----
+  // The attached components of a listed kind (ListedComponent<T>), in the
+  // order they were attached; destroyed ones are gone from it.
+  template <class T>
+  const std::vector<T*>& Listed() const {
+    return lists_.Of<T>();
+  }
+
   // ---- For renderers and presenters ----
   // Bumped by every change a DOM presenter shows (objects made or removed,
   // names, active flags, roles, texts, buttons, sliders, images).
   uint64_t uiRevision() const { return uiRevision_; }
   void TouchUi() { ++uiRevision_; }
-  // The first enabled camera on an active object, or null.
+  // Forwards kept for the browser renderer: Listed<MeshRenderer>() and
+  // MainCamera(*this) of rendering.h (where mainCamera is defined).
+  const std::vector<MeshRenderer*>& renderers() const { return Listed<MeshRenderer>(); }
   Camera* mainCamera() const;
-  const std::vector<Camera*>& cameras() const { return cameras_; }
-  const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
-  const std::vector<BoxCollider*>& colliders() const { return colliders_; }
 
  private:
   friend class GameObject;
@@ -170,7 +180,6 @@ class World {
   void CallOnDestroy(GameObject& object);
   void UnloadScene();
   void BuildScene(const std::string& name);
-  void BuildComingSoon(const std::string& name);
   void Visit(GameObject& o, const std::function<bool(GameObject&)>& fn, bool& go) const;
   std::unique_ptr<GameObject> Detach(GameObject* object);
   std::vector<std::unique_ptr<GameObject>>& RootListOf(const GameObject* root);
@@ -196,15 +205,12 @@ class World {
   std::vector<RoutineEntry> newRoutines_;  // started while routines run
   bool runningRoutines_ = false;
   bool stepping_ = false;
-  std::vector<Camera*> cameras_;
-  std::vector<MeshRenderer*> renderers_;
-  std::vector<BoxCollider*> colliders_;
+  ComponentLists lists_;
   bool behavioursDirty_ = false;
   bool routinesDirty_ = false;
 
-  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  SceneRegistry scenes_;
   std::map<std::string, Prefab, std::less<>> prefabs_;
-  FallbackSceneBuilder fallback_;
   std::string sceneName_;
   std::optional<std::string> pendingScene_;
   double timeAccum_ = 0.0;
@@ -214,12 +220,9 @@ class World {
   glm::ivec2 screenSize_{390, 844};
 };
 
-// Process-wide scene registry (RegisterAllScenes fills it); every World
-// falls back to it.
-void RegisterScene(const std::string& name, SceneBuilder builder);
-bool HasRegisteredScene(const std::string& name);
-
 // ---- Shortcuts on the current world (null/no-op without one) ----
+// Whether the current world has a builder for the scene.
+bool HasRegisteredScene(const std::string& name);
 GameObject* Find(std::string_view name);
 GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
 GameObject* Spawn(const Prefab& prefab, GameObject* parent = nullptr);

@@ -1,16 +1,20 @@
 #include "scenes/all_scenes.h"
 
-#include "platform/engine.h"
+#include "app/data.h"
 #include "scenes/algorithms.h"
+#include "scenes/coming_soon_scene.h"
 #include "scenes/get_cube_v2.h"
 #include "scenes/know_your_cube.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/solution_scene.h"
 
-void RegisterAllScenes() {
-  engine::RegisterScene("MainMenu", BuildMainMenu);
-  engine::RegisterScene("GetCubeV2", BuildGetCubeV2);
-  engine::RegisterScene("KnowYourCube", BuildKnowYourCube);
-  engine::RegisterScene("Algorithms", BuildAlgorithms);
-  engine::RegisterScene("solutionListWithDynamicImages", BuildSolutionScene);
+void RegisterAllScenes(engine::World& world) {
+  engine::SceneRegistry& scenes = world.scenes();
+  scenes.Register(scene_names::kMainMenu, BuildMainMenu);
+  scenes.Register(scene_names::kCapture, BuildGetCubeV2);
+  scenes.Register(scene_names::kKnowYourCube, BuildKnowYourCube);
+  scenes.Register(scene_names::kAlgorithms, BuildAlgorithms);
+  scenes.Register(scene_names::kSolution, BuildSolutionScene);
+  scenes.SetFallback(BuildComingSoon);
+  scenes.SetHome(scene_names::kMainMenu);
 }

@@ -1,5 +1,8 @@
-// Registers the builder of every scene of the app with the engine's scene
-// registry (engine::RegisterScene). Each screen's builder adds itself here.
+// Registers every scene of the app with a world's scene registry: each
+// screen's builder under its scene name, the coming-soon scene for unknown
+// names, and the main menu as the home scene.
 #pragma once
 
-void RegisterAllScenes();
+#include "platform/engine.h"
+
+void RegisterAllScenes(engine::World& world);

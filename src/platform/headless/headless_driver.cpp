@@ -122,7 +122,7 @@ void HeadlessDriver::Swipe(Vec2 from, Vec2 to, int moveFrames, int fingerId) {
 }
 
 Vec2 HeadlessDriver::ScreenPointOf(const std::string& name) {
-  Camera* cam = world_->mainCamera();
+  Camera* cam = MainCamera(*world_);
   if (!cam) throw std::runtime_error("no camera to project " + name);
   const Vec3 p = cam->WorldToScreenPoint(Object(name).position());
   return {p.x, p.y};

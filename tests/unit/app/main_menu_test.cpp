@@ -34,7 +34,7 @@ int CountRoots(engine::World& world, const std::string& name) {
 }
 
 void StartMenu(HeadlessDriver& d) {
-  RegisterAllScenes();
+  RegisterAllScenes(d.world());
   d.LoadScene("MainMenu");
   d.StepFrame();
 }

@@ -21,7 +21,7 @@ class CaptureScene : public ::testing::Test {
   // Opens "GetCubeV2"; `tutored` stores the tutorial as seen first.
   void Open(bool tutored = true) {
     if (tutored) d.prefs().SetInt("CaptureCubeTutored", 1);
-    RegisterAllScenes();
+    RegisterAllScenes(d.world());
     d.LoadScene("GetCubeV2");
     d.StepFrame();
   }

@@ -83,7 +83,7 @@ TEST_F(CaptureScene, SkippingOrFinishingTheTutorialIsRemembered) {
     EXPECT_EQ(Selected(), "Front 0");
 
     // The next start goes straight to capture.
-    RegisterAllScenes();
+    RegisterAllScenes(d.world());
     d.LoadScene("GetCubeV2");
     d.StepFrame();
     EXPECT_FALSE(d.IsShown("Tutorial"));
@@ -281,7 +281,7 @@ TEST_F(CaptureScene, AfterRandomTurnsTheNamesMatchWhatTheCameraSees) {
   RandomSource random(20261222);
   std::set<std::pair<std::string, std::string>> orientations;
   for (int run = 0; run < 150; ++run) {
-    RegisterAllScenes();
+    RegisterAllScenes(d.world());
     d.LoadScene("GetCubeV2");
     d.StepFrame();
     const int turns = 1 + random.Below(12);
@@ -354,10 +354,10 @@ TEST_F(CaptureScene, DoneStopsAtTheFirstGreySticker) {
 }
 
 TEST_F(CaptureScene, DoneSolvesARealCubeAndOpensTheSolution) {
+  Open();
   // A stand-in for the solution scene keeps this test to the capture screen.
   d.RegisterScene("solutionListWithDynamicImages",
                   [](engine::World& w) { w.CreateObject("Stub"); });
-  Open();
   const Grid grid = Scrambled(11);
   Enter(grid);
   d.audio().Clear();

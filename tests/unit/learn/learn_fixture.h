@@ -18,7 +18,7 @@ namespace learn_test {
 inline void OpenFromMenu(engine::HeadlessDriver& d, const std::string& button,
                          const std::string& scene, const std::string& language = "English") {
   d.prefs().SetString("CurrentLanguage", language);
-  RegisterAllScenes();
+  RegisterAllScenes(d.world());
   d.LoadScene("MainMenu");
   d.StepFrame();
   d.Press(button);

@@ -1,5 +1,5 @@
 // The headless driver: buttons as a user presses them, input injection, the
-// coming-soon fallback, file resources and the installed services.
+// fallback scene, file resources and the installed services.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,22 +42,27 @@ TEST(DriverTest, PressButtonIsRefusedForHiddenOrDisabledButtons) {
   EXPECT_FALSE(d.IsShown("Ok"));
 }
 
-TEST(DriverTest, UnknownScenesLoadTheComingSoonScene) {
+TEST(DriverTest, UnknownScenesLoadTheFallbackSceneOrNothing) {
   HeadlessDriver d;
   d.RegisterScene("MainMenu", [](World& w) { w.CreateObject("Menu"); });
   d.LoadScene("Leaderboard");
   EXPECT_EQ(d.sceneName(), "Leaderboard");
   EXPECT_TRUE(d.HasLogLine("Unknown scene: Leaderboard"));
-  EXPECT_EQ(d.TextOf("txt_SceneName"), "Leaderboard");
-  EXPECT_EQ(d.TextOf("txt_ComingSoon"), "Coming soon");
-  EXPECT_EQ(d.TextOf("txt_MainMenu"), "Main menu");
-  EXPECT_EQ(d.TextOf("btn_MainMenu"), "Main menu");
-  ASSERT_TRUE(d.PressButton("btn_MainMenu"));
-  d.StepFrame();
-  EXPECT_EQ(d.sceneName(), "MainMenu");
+  EXPECT_TRUE(d.world().sceneRoots().empty());
+
+  std::vector<std::string> asked;
+  d.world().scenes().SetFallback([&asked](World& w, const std::string& name) {
+    asked.push_back(name);
+    w.CreateObject("Placeholder");
+  });
+  d.LoadScene("Settings");
+  EXPECT_EQ(asked, std::vector<std::string>{"Settings"});
+  EXPECT_TRUE(d.IsShown("Placeholder"));
+  d.LoadScene("MainMenu");  // a registered scene does not ask the fallback
+  EXPECT_EQ(asked.size(), 1u);
   EXPECT_TRUE(d.IsShown("Menu"));
-  EXPECT_FALSE(d.Exists("txt_ComingSoon"));
-  EXPECT_EQ(d.app().LoadedScenes(), (std::vector<std::string>{"Leaderboard", "MainMenu"}));
+  EXPECT_EQ(d.app().LoadedScenes(),
+            (std::vector<std::string>{"Leaderboard", "Settings", "MainMenu"}));
 }
 
 TEST(DriverTest, TouchesAndKeysReachOneFrameInPhaseOrder) {

@@ -108,7 +108,7 @@ TEST_F(RaycastTest, HiddenAndDestroyedObjectsAreNotHit) {
   d.Object("Box 4").GetComponent<engine::BoxCollider>()->enabled = false;
   EXPECT_FALSE(engine::Raycast(*cam, Centre(), 100.0f));
   d.StepFrame();
-  EXPECT_EQ(d.world().colliders().size(), 3u);
+  EXPECT_EQ(d.world().Listed<engine::BoxCollider>().size(), 3u);
 }
 
 TEST_F(RaycastTest, CollidersTurnAndScaleWithTheirObject) {

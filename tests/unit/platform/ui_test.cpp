@@ -78,7 +78,7 @@ TEST(WidgetTest, RendererMaterialsAreOwnCopies) {
   EXPECT_EQ(b->material().color, engine::kWhite);
   EXPECT_EQ(red.color, engine::kWhite);
   EXPECT_EQ(d.MaterialOf("A").mainTexture, d.MaterialOf("B").mainTexture);  // shared texture
-  EXPECT_EQ(d.world().renderers().size(), 2u);
+  EXPECT_EQ(d.world().Listed<engine::MeshRenderer>().size(), 2u);
 }
 
 }  // namespace

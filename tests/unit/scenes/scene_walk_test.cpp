@@ -31,7 +31,7 @@ Grid Scrambled(uint64_t seed) {
 class SceneWalk : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterAllScenes();
+    RegisterAllScenes(d.world());
     d.LoadScene("MainMenu");
     d.StepFrame();
   }

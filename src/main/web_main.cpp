@@ -1,5 +1,5 @@
 // Entry point of the browser app: installs the browser services, registers
-// every scene, loads the first one and runs the engine from
+// every scene, loads the home scene (the main menu) and runs the engine from
 // requestAnimationFrame. The page (web/glue.js) calls the cube_web_*
 // functions below for input, button presses, adverts and automation.
 #include <emscripten.h>
@@ -26,8 +26,6 @@ EM_JS(int, cube_js_wants_render_check, (),
 namespace {
 
 using namespace engine;
-
-constexpr const char* kFirstScene = "MainMenu";
 
 struct WebAppState {
   World world;
@@ -152,9 +150,11 @@ EMSCRIPTEN_KEEPALIVE void cube_web_click(int id) {
   if (app) app->clicks.push_back(id);
 }
 
-// The phone's back button on a screen other than the menu.
+// The phone's back button on a screen other than the home scene.
 EMSCRIPTEN_KEEPALIVE void cube_web_back() {
-  if (app && app->world.sceneName() != kFirstScene) app->world.LoadScene(kFirstScene);
+  if (!app) return;
+  const std::string& home = app->world.scenes().home();
+  if (app->world.sceneName() != home) app->world.LoadScene(home);
 }
 
 EMSCRIPTEN_KEEPALIVE void cube_web_open_scene(const char* name) {
@@ -210,12 +210,13 @@ EMSCRIPTEN_KEEPALIVE const char* cube_web_xml_json(const char* text) {
 int main() {
   web::Web().Install();
   app = new WebAppState();
-  RegisterAllScenes();
+  RegisterAllScenes(app->world);
   Measure();
   app->renderer.Init("#scene3d");
   app->world.RegisterScene(web::kRenderCheckScene, web::BuildRenderCheck);
   try {
-    app->world.LoadSceneNow(cube_js_wants_render_check() ? web::kRenderCheckScene : kFirstScene);
+    app->world.LoadSceneNow(cube_js_wants_render_check() ? std::string(web::kRenderCheckScene)
+                                                         : app->world.scenes().home());
   } catch (const std::exception& e) {
     LogLine(std::string("The first screen failed to load: ") + e.what());
   }
