@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cube/grid.h"
-#include "learn/algorithm.h"
+#include "learn/algorithm_pages.h"
 #include "pictures/stacked_pictures.h"
 #include "platform/engine.h"
 

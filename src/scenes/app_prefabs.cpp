@@ -3,7 +3,7 @@
 #include "app/ad_manager.h"
 #include "app/data.h"
 #include "app/destroy.h"
-#include "scenes/sound_cue.h"
+#include "app/sound_cue.h"
 
 namespace app_prefabs {
 

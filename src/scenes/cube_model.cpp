@@ -1,6 +1,6 @@
 #include "scenes/cube_model.h"
 
-#include "cube/pieces.h"
+#include "cube/notation.h"
 
 namespace cube_model {
 
@@ -42,10 +42,6 @@ StickerMaterials LoadStickerMaterials() {
   for (int k = 0; k < 6; ++k) out.colours[k] = MakeMaterial(kTextureNames[k]);
   out.gray = MakeMaterial(kGrayTexture);
   return out;
-}
-
-std::string StickerName(int face, int index) {
-  return std::string(pieces::kFaceNames[face]) + " " + std::to_string(index);
 }
 
 Vec3 FaceNormal(int face) {
@@ -103,7 +99,7 @@ CubeModel BuildCubeModel(engine::World& world, const StickerMaterials& materials
     // the face is looked at.
     const engine::Quat turn = engine::LookRotation(-n, ViewUp(face));
     for (int index = 0; index < 9; ++index) {
-      engine::GameObject* s = model.root->AddChild(StickerName(face, index));
+      engine::GameObject* s = model.root->AddChild(notation::StickerName({face, index}));
       s->SetLocalPosition(StickerPosition(face, index) + n * kStickerLift);
       s->SetLocalRotation(turn);
       s->SetLocalScale(Vec3(kStickerSize, kStickerSize, 1.0f));

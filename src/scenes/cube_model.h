@@ -4,6 +4,8 @@
 // faces with Top up, Top from above with Back at the top of the view, Bottom
 // from below with Front at the top of the view).
 //
+// The stickers are named by notation::StickerName.
+//
 // The cube's own space: left-handed, +X right, +Y up, +Z away from a viewer
 // at the default camera pose. Front faces -Z (the viewer), Back +Z, Right +X,
 // Left -X, Top +Y, Bottom -Y. Pieces are unit cubes; the cube spans -1.5..1.5.
@@ -33,9 +35,6 @@ struct StickerMaterials {
 // A texture that cannot be loaded is replaced by one made in code, so the
 // materials still differ by their main textures (they then draw plain).
 StickerMaterials LoadStickerMaterials();
-
-// "Front 0" … "Bottom 8".
-std::string StickerName(int face, int index);
 
 // Outward normal of a face in the cube's own space.
 engine::Vec3 FaceNormal(int face);

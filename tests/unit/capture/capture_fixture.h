@@ -7,7 +7,7 @@
 
 #include "app/data.h"
 #include "app/lang.h"
-#include "capture/capture_cube3.h"
+#include "capture/capture_screen.h"
 #include "cube/grid.h"
 #include "platform/headless/headless_driver.h"
 #include "scenes/all_scenes.h"
@@ -31,7 +31,7 @@ class CaptureScene : public ::testing::Test {
     return screen().selectedBlock ? screen().selectedBlock->name() : std::string("(none)");
   }
   const engine::Material& MaterialOf(int face, int index) {
-    return d.MaterialOf(cube_model::StickerName(face, index));
+    return d.MaterialOf(notation::StickerName({face, index}));
   }
   // The colour code a sticker shows, 6 for grey, -1 for anything else.
   int ColourOf(int face, int index) {
@@ -45,7 +45,7 @@ class CaptureScene : public ::testing::Test {
   void Enter(const Grid& grid) {
     for (int f = 0; f < 6; ++f)
       for (int i = 0; i < 9; ++i) {
-        auto& r = d.ComponentOf<engine::MeshRenderer>(cube_model::StickerName(f, i));
+        auto& r = d.ComponentOf<engine::MeshRenderer>(notation::StickerName({f, i}));
         const int32_t c = grid[f][i];
         r.SetMaterial(c >= 0 && c < 6 ? screen().Materials[c] : screen().Gray);
       }

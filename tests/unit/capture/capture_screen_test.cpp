@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "capture/moves_test_component.h"
+#include "capture/solver_component.h"
 #include "capture_fixture.h"
 #include "cube/pieces.h"
 #include "solver/random_source.h"
@@ -102,8 +102,8 @@ TEST_F(CaptureScene, StartsGreyWithStandardCentresAndItsTexts) {
     for (int i = 0; i < 9; ++i)
       EXPECT_EQ(ColourOf(f, i), i == 4 ? kSolvedFaceColours[f] : 6) << f << " " << i;
   EXPECT_EQ(Selected(), "Front 0");
-  EXPECT_EQ(screen().top, "Top");
-  EXPECT_EQ(screen().front, "Front");
+  EXPECT_EQ(screen().top, TOP);
+  EXPECT_EQ(screen().front, FRONT);
   EXPECT_TRUE(d.IsShown("Torvic's cube"));
   EXPECT_FALSE(d.IsShown("MessageBox"));
 }
@@ -150,8 +150,8 @@ TEST_F(CaptureScene, LastStickerOfTheOrderWrapsToTheFirst) {
   // Upside down (order B) the last sticker is 0 and the first 8.
   screen().TurnUp();
   screen().TurnUp();
-  ASSERT_EQ(screen().top, "Bottom");
-  ASSERT_EQ(screen().front, "Back");
+  ASSERT_EQ(screen().top, BOTTOM);
+  ASSERT_EQ(screen().front, BACK);
   EXPECT_EQ(Selected(), "Back 8");
   screen().selectedBlock = &d.Object("Back 0");
   d.Press("btn_Blue");
@@ -221,15 +221,15 @@ TEST_F(CaptureScene, SwipesTurnTheCubeAndMoveTheFocus) {
   struct Case {
     const char* name;
     Vec2 move;
-    const char* top;
-    const char* front;
+    int top;
+    int front;
     const char* focus;
   };
   const std::vector<Case> cases{
-      {"right", {220, 0}, "Top", "Left", "Left 0"},
-      {"left", {-220, 0}, "Top", "Right", "Right 0"},
-      {"up", {0, 220}, "Front", "Bottom", "Bottom 0"},
-      {"down", {0, -220}, "Back", "Top", "Top 0"},
+      {"right", {220, 0}, TOP, LEFT, "Left 0"},
+      {"left", {-220, 0}, TOP, RIGHT, "Right 0"},
+      {"up", {0, 220}, FRONT, BOTTOM, "Bottom 0"},
+      {"down", {0, -220}, BACK, TOP, "Top 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -256,15 +256,15 @@ View Look(engine::HeadlessDriver& d, const std::string& front) {
   float bestDistance = 1e9f, bestHeight = -1e9f;
   for (int f = 0; f < 6; ++f) {
     Vec3 centre(0.0f);
-    for (int i = 0; i < 9; ++i) centre += d.Object(cube_model::StickerName(f, i)).position();
+    for (int i = 0; i < 9; ++i) centre += d.Object(notation::StickerName({f, i})).position();
     centre /= 9.0f;
     if (glm::length(centre - eye) < bestDistance) {
       bestDistance = glm::length(centre - eye);
-      v.nearest = pieces::kFaceNames[f];
+      v.nearest = notation::kFaceNames[f];
     }
     if (centre.y > bestHeight) {
       bestHeight = centre.y;
-      v.highest = pieces::kFaceNames[f];
+      v.highest = notation::kFaceNames[f];
     }
   }
   const Vec3 mid = d.Object(front + " 4").position();
@@ -302,14 +302,16 @@ TEST_F(CaptureScene, AfterRandomTurnsTheNamesMatchWhatTheCameraSees) {
       }
     }
     Settle();
-    orientations.insert({screen().top, screen().front});
-    SCOPED_TRACE("turns " + path + " -> top " + screen().top + ", front " + screen().front);
+    const std::string topName = notation::kFaceNames[screen().top];
+    const std::string frontName = notation::kFaceNames[screen().front];
+    orientations.insert({topName, frontName});
+    SCOPED_TRACE("turns " + path + " -> top " + topName + ", front " + frontName);
     EXPECT_LT(engine::QuatAngle(d.Object("Torvic's cube").rotation(), screen().target), 0.5f);
-    const View v = Look(d, screen().front);
-    EXPECT_EQ(v.nearest, screen().front);
-    EXPECT_EQ(v.highest, screen().top);
+    const View v = Look(d, frontName);
+    EXPECT_EQ(v.nearest, frontName);
+    EXPECT_EQ(v.highest, topName);
     ASSERT_EQ(v.cellToIndex.size(), 9u);
-    const std::string front = screen().front + " ";
+    const std::string front = frontName + " ";
     EXPECT_EQ(Selected(), front + std::to_string(v.cellToIndex.at({0, 0})));
 
     // Eight colour presses read the face row by row as seen and wrap.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/data.h"
-#include "capture/capture_cube3.h"
+#include "capture/capture_screen.h"
 #include "cube/grid.h"
 #include "platform/headless/headless_driver.h"
 #include "scenes/all_scenes.h"
@@ -61,7 +61,7 @@ class SceneWalk : public ::testing::Test {
     for (int f = 0; f < 6; ++f)
       for (int i = 0; i < 9; ++i) {
         if (i == 4) continue;
-        capture.selectedBlock = &d.Object(cube_model::StickerName(f, i));
+        capture.selectedBlock = &d.Object(notation::StickerName({f, i}));
         d.Press(kColourButtons[grid[f][i]]);
       }
   }

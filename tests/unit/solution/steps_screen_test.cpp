@@ -8,9 +8,9 @@
 
 #include "app/ad_manager.h"
 #include "app/lang.h"
-#include "capture/capture_cube3.h"
+#include "capture/capture_screen.h"
+#include "scenes/capture_scene.h"
 #include "scenes/cube_model.h"
-#include "scenes/get_cube_v2.h"
 #include "screen_fixtures.h"
 #include "solution/plan.h"
 #include "solution/starting_cube.h"
@@ -449,7 +449,7 @@ namespace {
 // The whole road: colours entered on the capture screen, solved there, and
 // shown by the solution screen on exactly that cube.
 TEST_F(Steps, ShowsTheCubeEnteredOnTheCaptureScreen) {
-  d.RegisterScene("GetCubeV2", BuildGetCubeV2);
+  d.RegisterScene("GetCubeV2", BuildCaptureScene);
   d.prefs().SetInt("CaptureCubeTutored", 1);
   d.prefs().SetInt("SolutionTutored", 1);
   const Grid grid = Solve(31).cube;
@@ -459,7 +459,7 @@ TEST_F(Steps, ShowsTheCubeEnteredOnTheCaptureScreen) {
   auto& capture = d.ComponentOf<CaptureCube3>("CaptureCanvas");
   for (int f = 0; f < 6; ++f)
     for (int i = 0; i < 9; ++i)
-      d.ComponentOf<engine::MeshRenderer>(cube_model::StickerName(f, i))
+      d.ComponentOf<engine::MeshRenderer>(notation::StickerName({f, i}))
           .SetMaterial(capture.Materials[grid[f][i]]);
   d.log().Clear();
   d.Press("btn_Done");

@@ -1,6 +1,5 @@
-#include "capture/capture_cube3.h"
+#include "capture/capture_screen.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -9,8 +8,9 @@
 #include "app/data.h"
 #include "app/lang.h"
 #include "app/text_keys.h"
-#include "capture/moves_test_component.h"
-#include "cube/pieces.h"
+#include "app/tutorial_pages.h"
+#include "capture/solver_component.h"
+#include "cube/notation.h"
 
 namespace {
 
@@ -20,57 +20,6 @@ using engine::GameObject;
 constexpr float kRayLength = 100.0f;
 // The pulse blends white towards half-transparent black.
 constexpr engine::Color kPulseDark{0.0f, 0.0f, 0.0f, 0.5f};
-
-std::vector<std::string_view> Words(std::string_view name) {
-  std::vector<std::string_view> out;
-  size_t pos = 0;
-  while (pos <= name.size()) {
-    size_t space = name.find(' ', pos);
-    if (space == std::string_view::npos) space = name.size();
-    out.push_back(name.substr(pos, space - pos));
-    pos = space + 1;
-  }
-  return out;
-}
-
-bool IsFaceName(std::string_view word) {
-  for (const char* face : pieces::kFaceNames)
-    if (word == face) return true;
-  return false;
-}
-
-std::optional<int> StickerIndex(std::string_view word) {
-  int value = 0;
-  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > 8)
-    return std::nullopt;
-  return value;
-}
-
-std::string_view Opposite(std::string_view face) {
-  if (face == "Front") return "Back";
-  if (face == "Back") return "Front";
-  if (face == "Left") return "Right";
-  if (face == "Right") return "Left";
-  if (face == "Top") return "Bottom";
-  if (face == "Bottom") return "Top";
-  return face;
-}
-
-// The faces that pass in front of the user, in the order of a right turn,
-// for each face that can be on top.
-struct FrontCycle {
-  std::string_view top;
-  std::array<std::string_view, 4> cycle;
-};
-constexpr std::array<FrontCycle, 6> kFrontCycles = {{
-    {"Top", {"Front", "Left", "Back", "Right"}},
-    {"Bottom", {"Front", "Right", "Back", "Left"}},
-    {"Left", {"Front", "Bottom", "Back", "Top"}},
-    {"Right", {"Front", "Top", "Back", "Bottom"}},
-    {"Front", {"Right", "Bottom", "Left", "Top"}},
-    {"Back", {"Right", "Top", "Left", "Bottom"}},
-}};
 
 template <class Fn>
 void VisitBelow(GameObject* root, const Fn& fn) {
@@ -86,40 +35,6 @@ engine::MeshRenderer* RendererOf(GameObject* o) {
 }
 
 }  // namespace
-
-// Orders of the eight non-centre stickers of a face (next[4] is never used).
-const CaptureCube3::ReadingOrder CaptureCube3::kOrderA{0, {1, 2, 3, 5, 5, 6, 7, 8, 0}};
-const CaptureCube3::ReadingOrder CaptureCube3::kOrderB{8, {8, 0, 1, 2, 3, 3, 5, 6, 7}};
-const CaptureCube3::ReadingOrder CaptureCube3::kOrderC{6, {7, 8, 6, 0, 1, 2, 3, 1, 5}};
-const CaptureCube3::ReadingOrder CaptureCube3::kOrderD{2, {3, 7, 5, 6, 7, 8, 2, 0, 1}};
-
-const CaptureCube3::ReadingOrder* CaptureCube3::OrderFor(std::string_view top,
-                                                         std::string_view front) {
-  const bool side = front == "Front" || front == "Right" || front == "Back" || front == "Left";
-  if (top == "Top") return side ? &kOrderA : nullptr;
-  if (top == "Bottom") return side ? &kOrderB : nullptr;
-  if (top == "Left" || top == "Right") {
-    const ReadingOrder* upright = top == "Left" ? &kOrderC : &kOrderD;
-    const ReadingOrder* backwards = top == "Left" ? &kOrderD : &kOrderC;
-    if (front == "Front" || front == "Top" || front == "Bottom") return upright;
-    if (front == "Back") return backwards;
-    return nullptr;
-  }
-  if (top == "Front") {
-    if (front == "Top") return &kOrderB;
-    if (front == "Bottom") return &kOrderA;
-    if (front == "Left") return &kOrderD;
-    if (front == "Right") return &kOrderC;
-    return nullptr;
-  }
-  if (top == "Back") {
-    if (front == "Top") return &kOrderA;
-    if (front == "Bottom") return &kOrderB;
-    if (front == "Left") return &kOrderC;
-    if (front == "Right") return &kOrderD;
-  }
-  return nullptr;
-}
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -137,18 +52,18 @@ void CaptureCube3::Start() {
   if (Cube) Cube->SetActive(true);
   if (MessageBox) MessageBox->SetActive(false);
 
-  Select(Sticker("Front", 0));
+  selectedBlock = Sticker(FRONT, 0);
   lerp = true;
-  top = "Top";
-  front = "Front";
+  top = TOP;
+  front = FRONT;
 
-  if (Tutorial) Tutorial->SetActive(false);
+  if (tutorial) {
+    tutorial->text = [this](std::string_view key) { return TextOf(key); };
+    tutorial->onClosed = [this] { PaintGray(); };
+    if (tutorial->Tutorial) tutorial->Tutorial->SetActive(false);
+  }
   PaintGray();
-
-  engine::Prefs* prefs = engine::Services().prefs;
-  if (!prefs || !prefs->HasKey(pref_keys::kCaptureCubeTutored) ||
-      prefs->GetInt(pref_keys::kCaptureCubeTutored) == 0)
-    StartTutorial();
+  if (tutorial && !tutorial->Seen()) StartTutorial();
 }
 
 void CaptureCube3::Update() {
@@ -166,9 +81,10 @@ void CaptureCube3::Update() {
   if (!camera) return;
   auto hit = engine::Raycast(*camera, input.GetTouch(0).position, kRayLength);
   if (!hit) return;
-  const std::vector<std::string_view> words = Words(hit->gameObject->name());
-  if (words.size() < 2) return;  // not a sticker
-  if (words[1] == "4") {
+  const std::optional<notation::Facelet> tapped =
+      notation::ParseStickerName(hit->gameObject->name());
+  if (!tapped) return;  // not a sticker
+  if (tapped->sticker == 4) {
     SpawnBadClick();  // centres keep their colour
     return;
   }
@@ -189,22 +105,21 @@ void CaptureCube3::FixedUpdate() {
 void CaptureCube3::SetColor(int c) {
   SpawnClick();
   if (!selectedBlock) return;
-  const std::vector<std::string_view> words = Words(selectedBlock->name());
-  if (!IsFaceName(words[0])) return;
+  const std::optional<notation::Facelet> selected =
+      notation::ParseStickerName(selectedBlock->name());
+  if (!selected) return;
   if (c < 0 || c >= static_cast<int>(Materials.size())) return;
   if (auto* renderer = RendererOf(selectedBlock)) {
     renderer->SetMaterial(Materials[c]);
     renderer->material().color = engine::kWhite;
   }
-  const std::optional<int> n = words.size() >= 2 ? StickerIndex(words[1]) : std::nullopt;
-  if (!n) return;
-  selectedBlock = Sticker(front, GetNextBlock(*n));
+  selectedBlock = Sticker(front, GetNextBlock(selected->sticker));
 }
 
 void CaptureCube3::PaintGray() {
   SpawnClick();
   if (TutorialShowing()) return;
-  for (const char* face : pieces::kFaceNames)
+  for (int face = 0; face < 6; ++face)
     for (int n = 0; n < 9; ++n) {
       if (n == 4) continue;
       if (auto* renderer = RendererOf(Sticker(face, n))) renderer->SetMaterial(Gray);
@@ -212,24 +127,31 @@ void CaptureCube3::PaintGray() {
   SetDefaultFocus();
 }
 
-void CaptureCube3::Done() {
-  if (TutorialShowing()) return;
+bool CaptureCube3::ReadStickers() {
+  // A sticker's colour is told by its material's main texture: each renderer
+  // holds its own copy of the material, the textures are shared.
   for (int f = 0; f < 6; ++f) {
     for (int i = 0; i < 9; ++i) {
-      auto* renderer = RendererOf(Sticker(pieces::kFaceNames[f], i));
+      auto* renderer = RendererOf(Sticker(f, i));
       if (!renderer) continue;
       const engine::TexturePtr& texture = renderer->material().mainTexture;
-      if (texture == Gray.mainTexture) {
-        SpawnBadClick();
-        ShowMessage(TextOf(text_keys::kInputAllColors));
-        return;
-      }
+      if (texture == Gray.mainTexture) return false;
       for (int j = 0; j < 6; ++j)
         if (Materials[j].mainTexture == texture) {
           cube[f][i] = j;
           break;
         }
     }
+  }
+  return true;
+}
+
+void CaptureCube3::Done() {
+  if (TutorialShowing()) return;
+  if (!ReadStickers()) {
+    SpawnBadClick();
+    ShowMessage(TextOf(text_keys::kInputAllColors));
+    return;
   }
 
   if (!IsValid()) {
@@ -365,38 +287,21 @@ void CaptureCube3::Turn(float x, float y, float z, const char* dir) {
 }
 
 void CaptureCube3::SetTopAndFront(const std::string& dir) {
-  if (dir == "Up") {
-    const std::string oldTop = top;
-    top = front;
-    front = std::string(Opposite(oldTop));
-    return;
-  }
-  if (dir == "Down") {
-    const std::string oldFront = front;
-    front = top;
-    top = std::string(Opposite(oldFront));
-    return;
-  }
-  if (dir != "Right" && dir != "Left") return;
-  for (const FrontCycle& c : kFrontCycles) {
-    if (c.top != top) continue;
-    for (size_t i = 0; i < c.cycle.size(); ++i) {
-      if (c.cycle[i] != front) continue;
-      const size_t step = dir == "Right" ? 1 : c.cycle.size() - 1;
-      front = std::string(c.cycle[(i + step) % c.cycle.size()]);
-      return;
-    }
-    return;
-  }
+  const std::optional<capture_orientation::Turn> turn = capture_orientation::TurnOfName(dir);
+  if (!turn) return;
+  const capture_orientation::Orientation turned = capture_orientation::Turned(orientation(), *turn);
+  top = turned.top;
+  front = turned.front;
 }
 
 void CaptureCube3::SetDefaultFocus() {
   Unhighlight();
-  if (const ReadingOrder* order = OrderFor(top, front)) Select(Sticker(front, order->first));
+  if (const auto* order = capture_orientation::OrderFor(orientation()))
+    selectedBlock = Sticker(front, order->first);
 }
 
 int CaptureCube3::GetNextBlock(int current) const {
-  const ReadingOrder* order = OrderFor(top, front);
+  const auto* order = capture_orientation::OrderFor(orientation());
   if (!order || current < 0 || current > 8) return current;
   return order->next[static_cast<size_t>(current)];
 }
@@ -409,56 +314,26 @@ void CaptureCube3::CopyCube(const Grid& cubeFrom, Grid& cubeTo) {
 // ---------------------------------------------------------------- tutorial
 
 bool CaptureCube3::TutorialShowing() const {
-  return Tutorial && Tutorial->activeSelf();
+  return tutorial && tutorial->Showing();
 }
 
 void CaptureCube3::StartTutorial() {
-  if (!Tutorial) return;
-  Tutorial->SetActive(true);
-  for (int k = 0; k < 6; ++k) tuts[k] = Tutorial->child(k);
-  currentTut = 0;
-  if (tuts[0]) tuts[0]->SetActive(true);
-  SetTutorialText(0);
-  for (int k = 1; k < 6; ++k)
-    if (tuts[k]) tuts[k]->SetActive(false);
+  if (tutorial) tutorial->StartTutorial();
 }
 
 void CaptureCube3::NextTut() {
-  SpawnClick();
-  if (currentTut < 5) {
-    if (tuts[currentTut]) tuts[currentTut]->SetActive(false);
-    ++currentTut;
-    if (tuts[currentTut]) tuts[currentTut]->SetActive(true);
-    SetTutorialText(currentTut);
-    return;
-  }
-  if (tuts[5]) tuts[5]->SetActive(false);
-  if (Tutorial) Tutorial->SetActive(false);
-  if (engine::Prefs* prefs = engine::Services().prefs)
-    prefs->SetInt(pref_keys::kCaptureCubeTutored, 1);
-  PaintGray();
+  if (tutorial) tutorial->NextTut();
 }
 
 void CaptureCube3::SkipTutotorial() {
-  SpawnClick();
-  if (engine::Prefs* prefs = engine::Services().prefs)
-    prefs->SetInt(pref_keys::kCaptureCubeTutored, 1);
-  for (GameObject* page : tuts)
-    if (page) page->SetActive(false);
-  if (Tutorial) Tutorial->SetActive(false);
-  PaintGray();
-}
-
-void CaptureCube3::SetTutorialText(int page) {
-  if (GameObject* o = engine::Find("txt_Tutorial" + std::to_string(page)))
-    if (auto* text = o->GetComponent<engine::Text>())
-      text->SetText(TextOf(text_keys::CaptureTutKey(page)));
+  if (tutorial) tutorial->SkipTutotorial();
 }
 
 // ---------------------------------------------------------------- helpers
 
-GameObject* CaptureCube3::Sticker(std::string_view face, int index) const {
-  const std::string name = std::string(face) + " " + std::to_string(index);
+GameObject* CaptureCube3::Sticker(int face, int index) const {
+  const std::string name = notation::StickerName({face, index});
+  if (name.empty()) return nullptr;
   if (Cube) return Cube->FindDescendant(name);
   return engine::Find(name);
 }
@@ -479,10 +354,6 @@ void CaptureCube3::SpawnClick() {
 
 void CaptureCube3::SpawnBadClick() {
   if (BadClick) engine::Spawn(BadClick);
-}
-
-void CaptureCube3::Select(GameObject* sticker) {
-  selectedBlock = sticker;
 }
 
 void CaptureCube3::Unhighlight() {

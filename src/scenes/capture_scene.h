@@ -5,4 +5,4 @@
 
 #include "platform/engine.h"
 
-void BuildGetCubeV2(engine::World& world);
+void BuildCaptureScene(engine::World& world);

@@ -1,6 +1,6 @@
 // The know-your-cube tour: the colouring of every page, the page cap and the
 // message box, the camera heights and the turns of the model.
-#include "learn/know_your_cube.h"
+#include "learn/tour_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@ using engine::GameObject;
 using engine::HeadlessDriver;
 
 constexpr int kGray = -1;
-constexpr std::array<const char*, 6> kFaces{"Front", "Right", "Back", "Left", "Top", "Bottom"};
 
 // Colour code shown by every sticker (kGray for the grey material).
 using Colouring = std::array<std::array<int, 9>, 6>;
@@ -33,7 +32,7 @@ struct TourScene {
     KnowYourCube& t = tour();
     for (int f = 0; f < 6; ++f)
       for (int i = 0; i < 9; ++i) {
-        const engine::Material& m = d.MaterialOf(std::string(kFaces[f]) + " " + std::to_string(i));
+        const engine::Material& m = d.MaterialOf(notation::StickerName({f, i}));
         c[f][i] = kGray;
         for (int k = 0; k < 6; ++k)
           if (m.mainTexture == t.Materials[k].mainTexture) c[f][i] = k;
@@ -53,7 +52,7 @@ Colouring FaceColours(const std::array<std::vector<int>, 6>& which) {
   Colouring c;
   for (auto& face : c) face.fill(kGray);
   for (int f = 0; f < 6; ++f)
-    for (int i : which[f]) c[f][i] = KnowYourCube::kFaceColours[f];
+    for (int i : which[f]) c[f][i] = kSolvedFaceColours[f];
   return c;
 }
 

@@ -1,4 +1,4 @@
-#include "learn/algorithm.h"
+#include "learn/algorithm_pages.h"
 
 #include <utility>
 

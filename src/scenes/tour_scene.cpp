@@ -1,13 +1,13 @@
-#include "scenes/know_your_cube.h"
+#include "scenes/tour_scene.h"
 
 #include "app/data.h"
-#include "learn/know_your_cube.h"
+#include "learn/tour_screen.h"
 #include "scenes/app_prefabs.h"
 #include "scenes/cube_model.h"
 
 // Layout: the main-menu button, the page text, the 3D view in the middle and
 // the Next button near the thumb; the message box covers the screen.
-void BuildKnowYourCube(engine::World& world) {
+void BuildTourScene(engine::World& world) {
   engine::GameObject* camera = world.CreateObject("Main Camera");
   camera->AddComponent<engine::Camera>();
   camera->SetPosition(engine::Vec3(0.0f, KnowYourCube::CameraHeight(0), KnowYourCube::kCameraZ));

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "capture_fixture.h"
+#include "../capture/capture_fixture.h"
 #include "cube/pieces.h"
 
 namespace {
@@ -18,7 +18,7 @@ class CubeModelTest : public CaptureScene {
   void SetUp() override { Open(); }
 
   engine::GameObject& StickerAt(const pieces::Facelet& f) {
-    return d.Object(cube_model::StickerName(f.face, f.sticker));
+    return d.Object(notation::StickerName(f));
   }
   // The outward direction of a sticker object: the side of its quad that
   // shows (-Z).
@@ -34,7 +34,7 @@ class CubeModelTest : public CaptureScene {
 TEST_F(CubeModelTest, EveryStickerFacesOutOfItsFaceAndIsHitTestable) {
   for (int f = 0; f < 6; ++f)
     for (int i = 0; i < 9; ++i) {
-      const std::string name = cube_model::StickerName(f, i);
+      const std::string name = notation::StickerName({f, i});
       SCOPED_TRACE(name);
       engine::GameObject& o = d.Object(name);
       EXPECT_EQ(o.parent(), &d.Object("Torvic's cube"));
@@ -52,7 +52,7 @@ TEST_F(CubeModelTest, PiecesOfThePieceTableAreMadeOfTouchingStickers) {
   auto check = [&](const auto& piece, int zeros) {
     const Vec3 at = PieceOf(piece[0]);
     std::string name;
-    for (const auto& f : piece) name += cube_model::StickerName(f.face, f.sticker) + " / ";
+    for (const auto& f : piece) name += notation::StickerName(f) + " / ";
     SCOPED_TRACE(name);
     int zeroCoordinates = (at.x == 0) + (at.y == 0) + (at.z == 0);
     EXPECT_EQ(zeroCoordinates, zeros);

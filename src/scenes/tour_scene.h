@@ -3,4 +3,4 @@
 
 #include "platform/engine.h"
 
-void BuildKnowYourCube(engine::World& world);
+void BuildTourScene(engine::World& world);

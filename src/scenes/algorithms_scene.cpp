@@ -1,15 +1,15 @@
-#include "scenes/algorithms.h"
+#include "scenes/algorithms_scene.h"
 
 #include <memory>
 
-#include "learn/algorithm.h"
+#include "learn/algorithm_pages.h"
 #include "learn/algorithm_panels.h"
 #include "pictures/stacked_pictures.h"
 #include "scenes/app_prefabs.h"
 
 // Layout, top to bottom: the main-menu button, the instruction, the panel of
 // the page, and the Previous / Next buttons near the thumb.
-void BuildAlgorithms(engine::World& world) {
+void BuildAlgorithmsScene(engine::World& world) {
   engine::GameObject* screen = world.CreateObject("AlgorithmsCanvas");
   screen->SetRole("screen algorithms");
   auto* pages = screen->AddComponent<Algorithm>();

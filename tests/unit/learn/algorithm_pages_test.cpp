@@ -1,6 +1,6 @@
 // The algorithm pages: the page table, the buttons' bounds, the panels and
 // their captions, and that the panels teach the solver's own sequences.
-#include "learn/algorithm.h"
+#include "learn/algorithm_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,15 @@
-#include "learn/know_your_cube.h"
+#include "learn/tour_screen.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "app/data.h"
 #include "app/text_keys.h"
+#include "cube/notation.h"
 
 namespace {
 
-constexpr std::array<const char*, 6> kFaceNames{"Front", "Right", "Back", "Left", "Top", "Bottom"};
-constexpr int kFront = 0, kRight = 1, kBack = 2, kLeft = 3, kTop = 4, kBottom = 5;
-constexpr std::array<int, 4> kSides{kFront, kRight, kBack, kLeft};
-constexpr int kWhite = 5;
+constexpr std::array<int, 4> kSides{FRONT, RIGHT, BACK, LEFT};
 
 }  // namespace
 
@@ -24,22 +22,18 @@ float KnowYourCube::CameraHeight(int page) {
   return page >= 0 && page < kLastPage ? heights[page] : 0.0f;
 }
 
-std::string KnowYourCube::StickerName(int face, int index) {
-  return std::string(kFaceNames[face]) + " " + std::to_string(index);
-}
-
 void KnowYourCube::Start() {
   target = engine::QuatIdentity();
   Global = engine::Find(kGlobalName);
-  SetText(engine::Find("txt_Next"), Text(std::string(text_keys::kNext)));
-  SetText(engine::Find("txt_MainMenu"), Text(std::string(text_keys::kMainMenu)));
+  engine::SetTextIn(engine::Find("txt_Next"), Text(std::string(text_keys::kNext)));
+  engine::SetTextIn(engine::Find("txt_MainMenu"), Text(std::string(text_keys::kMainMenu)));
   // The message box is hidden until the last page.
-  SetText(MessageBox ? MessageBox->FindDescendant("txt_OK") : nullptr,
-          Text(std::string(text_keys::kOk)));
+  engine::SetTextIn(MessageBox ? MessageBox->FindDescendant("txt_OK") : nullptr,
+                    Text(std::string(text_keys::kOk)));
   PaintGray();
   PaintEdges();
   currentStep = 0;
-  SetText(engine::Find("instruction_text"), Text(text_keys::TourKey(0)));
+  engine::SetTextIn(engine::Find("instruction_text"), Text(text_keys::TourKey(0)));
 }
 
 void KnowYourCube::Update() {
@@ -69,14 +63,14 @@ void KnowYourCube::Next() {
   engine::Spawn(Click);
   currentStep = std::min(currentStep + 1, kLastPage);
   engine::GameObject* instruction = engine::Find("instruction_text");
-  SetText(instruction, Text(text_keys::TourKey(currentStep)));
+  engine::SetTextIn(instruction, Text(text_keys::TourKey(currentStep)));
   PaintPage(currentStep);
   if (currentStep == kLastPage) {
     if (MessageBox) {
       MessageBox->SetActive(true);
-      SetText(MessageBox->child(0), Text(text_keys::TourKey(kLastPage)));
+      engine::SetTextIn(MessageBox->child(0), Text(text_keys::TourKey(kLastPage)));
     }
-    SetText(instruction, "");
+    engine::SetTextIn(instruction, "");
   }
 }
 
@@ -126,25 +120,25 @@ void KnowYourCube::PaintPage(int page) {
       break;
     case 1:
       for (int f : kSides) Colour(f, {7});
-      Colour(kBottom, {1, 5, 7, 3});
+      Colour(BOTTOM, {1, 5, 7, 3});
       break;
     case 2:
       for (int f : kSides) Colour(f, {5, 3});
       break;
     case 3:
       for (int f : kSides) Colour(f, {1});
-      for (int i : {1, 5, 7, 3}) SetSticker(kTop, i, Materials[kWhite]);
+      for (int i : {1, 5, 7, 3}) SetSticker(TOP, i, Materials[WHITE]);
       break;
     case 4:
       for (int f = 0; f < 6; ++f) Colour(f, {0, 2, 6, 8});
       break;
     case 5:
-      for (int f : {kFront, kRight, kBack, kLeft, kBottom}) Colour(f, {6, 8});
-      Colour(kBottom, {0, 2});
+      for (int f : {FRONT, RIGHT, BACK, LEFT, BOTTOM}) Colour(f, {6, 8});
+      Colour(BOTTOM, {0, 2});
       break;
     case 6:
-      for (int f : {kFront, kRight, kBack, kLeft, kTop}) Colour(f, {0, 2});
-      Colour(kTop, {6, 8});
+      for (int f : {FRONT, RIGHT, BACK, LEFT, TOP}) Colour(f, {0, 2});
+      Colour(TOP, {6, 8});
       break;
     case 7:
     case 8:
@@ -158,22 +152,22 @@ void KnowYourCube::PaintPage(int page) {
       break;
     case 12:
       for (int f : kSides) Colour(f, {6, 7, 8});
-      Colour(kBottom, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+      Colour(BOTTOM, {0, 1, 2, 3, 4, 5, 6, 7, 8});
       break;
     case 13:
       for (int f : kSides) Colour(f, {3, 4, 5});
       break;
     case 14:
       for (int f : kSides) Colour(f, {0, 1, 2});
-      Colour(kTop, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+      Colour(TOP, {0, 1, 2, 3, 4, 5, 6, 7, 8});
       break;
     case 15:
       for (int f : kSides) Colour(f, {6, 7, 8, 4});
-      Colour(kBottom, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+      Colour(BOTTOM, {0, 1, 2, 3, 4, 5, 6, 7, 8});
       break;
     case 16:
       for (int f : kSides) Colour(f, {3, 4, 5, 6, 7, 8});
-      Colour(kBottom, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+      Colour(BOTTOM, {0, 1, 2, 3, 4, 5, 6, 7, 8});
       break;
     default:
       break;
@@ -185,18 +179,13 @@ std::string KnowYourCube::Text(const std::string& key) const {
   return data ? data->lang.getString(key) : std::string();
 }
 
-void KnowYourCube::SetText(engine::GameObject* holder, const std::string& text) {
-  if (!holder) return;
-  if (auto* t = holder->GetComponent<engine::Text>()) t->SetText(text);
-}
-
 void KnowYourCube::SetSticker(int face, int index, const engine::Material& material) {
-  engine::GameObject* sticker = engine::Find(StickerName(face, index));
+  engine::GameObject* sticker = engine::Find(notation::StickerName({face, index}));
   if (!sticker) return;
   if (auto* renderer = sticker->GetComponent<engine::MeshRenderer>())
     renderer->SetMaterial(material);
 }
 
 void KnowYourCube::Colour(int face, std::initializer_list<int> indices) {
-  for (int index : indices) SetSticker(face, index, Materials[kFaceColours[face]]);
+  for (int index : indices) SetSticker(face, index, Materials[kSolvedFaceColours[face]]);
 }

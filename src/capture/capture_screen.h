@@ -2,15 +2,16 @@
 //
 // The user taps a sticker of the 3D cube and presses a colour button; the
 // selection then moves on by itself through the face in front, in the
-// reading order that matches how the cube is turned. Swipes turn the whole
-// cube a quarter turn. Done reads the colours back into a facelet grid,
-// checks the colour set, copies the grid into the global object and the
-// solver (a MovesTestComponent on this object), solves it and opens the
-// solution scene. A six-page tutorial shows on first use.
+// reading order that matches how the cube is turned (capture/orientation.h).
+// Swipes (capture/touch_gesture.h) turn the whole cube a quarter turn. Done
+// reads the colours back into a facelet grid, checks the colour set, copies
+// the grid into the global object and the solver (a MovesTestComponent on
+// this object), solves it and opens the solution scene. A six-page tutorial
+// (the TutorialPages on this object) shows on first use.
 //
-// Orientation: `top` and `front` name the faces of the model ("Front",
-// "Right", "Back", "Left", "Top", "Bottom") that face up and towards the
-// user. Stickers are the objects "<face> <index>" under `Cube`.
+// Orientation: `top` and `front` are the face indices (cube/notation.h) of
+// the faces of the model that face up and towards the user. Stickers are the
+// objects "<face> <index>" under `Cube`.
 #pragma once
 
 #include <array>
@@ -19,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "capture/orientation.h"
 #include "capture/touch_gesture.h"
 #include "cube/grid.h"
 #include "platform/engine.h"
@@ -27,11 +29,12 @@
 
 class Lang;
 class MovesTestComponent;
+class TutorialPages;
 
 class CaptureCube3 : public engine::Component, public ColourSetValidation {
  public:
   // ---- Fields; the scene sets cam, TorvicsCube, Click, BadClick, Materials,
-  // Gray, Msg, MessageBox, GestureSetting and Tutorial ----
+  // Gray, Msg, MessageBox, GestureSetting and tutorial ----
   engine::GameObject* cam = nullptr;          // camera: renders the cube, casts the tap ray
   engine::GameObject* Cube = nullptr;         // found at start: "Torvic's cube"
   engine::GameObject* TorvicsCube = nullptr;  // turned towards `target`; the camera looks at it
@@ -49,11 +52,10 @@ class CaptureCube3 : public engine::Component, public ColourSetValidation {
   engine::GameObject* MessageBox = nullptr;
   TouchGesture::GestureSettings GestureSetting;
   std::unique_ptr<TouchGesture> touch1;
-  std::string top = "Top";
-  std::string front = "Front";
-  engine::GameObject* Tutorial = nullptr;  // its first six children are the pages
-  std::array<engine::GameObject*, 6> tuts{};
-  int currentTut = 0;
+  int top = TOP;
+  int front = FRONT;
+  // The tutorial: its overlay `Tutorial`, the pages `tuts` and `currentTut`.
+  TutorialPages* tutorial = nullptr;
 
   // ---- Run by the engine ----
   void Start() override;
@@ -73,6 +75,8 @@ class CaptureCube3 : public engine::Component, public ColourSetValidation {
   void TurnDown();
   void TurnLeft();
   void TurnRight();
+  // Applies the turn named `dir` ("Up", "Down", "Left", "Right") to `top`
+  // and `front`; any other name changes nothing.
   void SetTopAndFront(const std::string& dir);
   void SetDefaultFocus();
   void NextTut();
@@ -91,30 +95,22 @@ class CaptureCube3 : public engine::Component, public ColourSetValidation {
   // The colour-set validation of `cube`.
   bool IsValid() { return ColourSetValidation::IsValid(cube); }
   bool TutorialShowing() const;
-  // The sticker object "<face> <index>" of this cube (shown or not), or null.
-  engine::GameObject* Sticker(std::string_view face, int index) const;
+  // The sticker object of this cube (shown or not), or null.
+  engine::GameObject* Sticker(int face, int index) const;
   // The message shown when valid colours could not be solved: the general
   // text, then what seems to be wrong with the grid.
   std::string NotSolvableMessage(const Diagnosis& diagnosis) const;
 
-  // The reading orders: `first` is the sticker that gets the focus after a
-  // turn, `next[i]` the sticker after i.
-  struct ReadingOrder {
-    int first;
-    std::array<int, 9> next;
-  };
-  static const ReadingOrder kOrderA, kOrderB, kOrderC, kOrderD;
-  // The order that reads the face in front for (top, front), if any.
-  static const ReadingOrder* OrderFor(std::string_view top, std::string_view front);
-
  private:
   Lang* LangTable() const;
   std::string TextOf(std::string_view key) const;
+  capture_orientation::Orientation orientation() const { return {top, front}; }
   void SpawnClick();
   void SpawnBadClick();
-  void Select(engine::GameObject* sticker);
   void Unhighlight();
-  void SetTutorialText(int page);
   void Turn(float x, float y, float z, const char* dir);
+  // Reads every sticker's colour into `cube`, face by face; the first grey
+  // sticker stops it (false).
+  bool ReadStickers();
   MovesTestComponent* Solver() const;
 };

@@ -1,12 +1,14 @@
-#include "scenes/get_cube_v2.h"
+#include "scenes/capture_scene.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
 #include "app/data.h"
-#include "capture/capture_cube3.h"
-#include "capture/moves_test_component.h"
+#include "app/text_keys.h"
+#include "app/tutorial_pages.h"
+#include "capture/capture_screen.h"
+#include "capture/solver_component.h"
 #include "scenes/app_prefabs.h"
 #include "scenes/cube_model.h"
 
@@ -48,7 +50,7 @@ engine::Vec3 CameraPosition() {
 
 }  // namespace
 
-void BuildGetCubeV2(engine::World& world) {
+void BuildCaptureScene(engine::World& world) {
   // The menu makes the global object; a capture screen opened on its own
   // makes it here, so that its texts and the solve still work.
   if (!world.Find(kGlobalName)) world.Spawn(app_prefabs::GlobalPrefab());
@@ -98,19 +100,27 @@ void BuildGetCubeV2(engine::World& world) {
   capture->MessageBox = box;
 
   GameObject* tutorial = engine::MakePanel(screen, "Tutorial", "overlay capture-tutorial");
-  for (int k = 0; k < 6; ++k) {
+  constexpr int kPages = text_keys::kCaptureTutPages;
+  for (int k = 0; k < kPages; ++k) {
     const std::string n = std::to_string(k);
     GameObject* page = engine::MakePanel(tutorial, "TutorialPage" + n, "dialog");
-    engine::MakeText(page, "txt_TutorialPage" + n, std::to_string(k + 1) + " / 6", "caption");
+    engine::MakeText(page, "txt_TutorialPage" + n,
+                     std::to_string(k + 1) + " / " + std::to_string(kPages), "caption");
     engine::MakeText(page, "txt_Tutorial" + n, "", "text");
     GameObject* row = engine::MakePanel(page, "TutorialButtons" + n, "row");
-    if (k < 5)
+    if (k < kPages - 1)
       engine::MakeButton(row, "btn_TutorialSkip" + n, "txt_TutorialSkip", "", "button secondary",
                          [capture] { capture->SkipTutotorial(); });
     engine::MakeButton(row, "btn_TutorialNext" + n,
-                       k < 5 ? "txt_TutorialNext" : "txt_TutorialFinish", "", "button primary",
-                       [capture] { capture->NextTut(); });
+                       k < kPages - 1 ? "txt_TutorialNext" : "txt_TutorialFinish", "",
+                       "button primary", [capture] { capture->NextTut(); });
   }
   tutorial->SetActive(false);
-  capture->Tutorial = tutorial;
+  auto* pages = screen->AddComponent<TutorialPages>();
+  pages->Tutorial = tutorial;
+  pages->pageCount = kPages;
+  pages->pageKey = text_keys::CaptureTutKey;
+  pages->seenKey = pref_keys::kCaptureCubeTutored;
+  pages->Click = capture->Click;
+  capture->tutorial = pages;
 }

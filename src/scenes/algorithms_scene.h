@@ -3,4 +3,4 @@
 
 #include "platform/engine.h"
 
-void BuildAlgorithms(engine::World& world);
+void BuildAlgorithmsScene(engine::World& world);

@@ -4,7 +4,8 @@
 // height. The model spins slowly (`rotate`) or follows quarter turns from the
 // arrow keys. The last page shows a message box.
 //
-// Stickers are the objects "<face> <index>" ("Front 0" … "Bottom 8").
+// Stickers are the objects "<face> <index>" ("Front 0" … "Bottom 8"), each
+// page colouring them in the standard scheme (kSolvedFaceColours).
 #pragma once
 
 #include <array>
@@ -15,14 +16,10 @@
 class KnowYourCube : public engine::Component {
  public:
   static constexpr int kLastPage = 18;
-  // Solved colour code of each face, by face index.
-  static constexpr std::array<int, 6> kFaceColours{2, 4, 1, 0, 3, 5};
   // Where the camera stands: (0, height, kCameraZ), looking at the model.
   static constexpr float kCameraZ = -9.41f;
   // Camera height of pages 0..17 (page 18 leaves the camera where it is).
   static float CameraHeight(int page);
-  // The sticker object's name: "Front 0" … "Bottom 8".
-  static std::string StickerName(int face, int index);
 
   // ---- Set in the scene ----
   engine::GameObject* TorvicsCube = nullptr;  // the 3D cube model
@@ -62,7 +59,6 @@ class KnowYourCube : public engine::Component {
 
  private:
   std::string Text(const std::string& key) const;
-  void SetText(engine::GameObject* holder, const std::string& text);
   void SetSticker(int face, int index, const engine::Material& material);
   void Colour(int face, std::initializer_list<int> indices);
   void PaintPage(int page);
