@@ -16,6 +16,12 @@ GameObject* Make(GameObject* parent, std::string name, std::string role) {
 
 }  // namespace
 
+GameObject* MakeScreen(World& world, std::string name, std::string role) {
+  GameObject* o = world.CreateObject(std::move(name));
+  o->SetRole(std::move(role));
+  return o;
+}
+
 GameObject* MakePanel(GameObject* parent, std::string name, std::string role) {
   return Make(parent, std::move(name), std::move(role));
 }

@@ -1,6 +1,6 @@
 // Small helpers for scene builders that make UI objects in one line each.
 //
-//   GameObject* screen = engine::MakePanel(nullptr, "Canvas", "screen");
+//   GameObject* screen = engine::MakeScreen(world, "Canvas", "screen");
 //   engine::MakeText(screen, "instruction_text", "", "text");
 //   engine::MakeButton(screen, "btn_Done", "txt_Done", "Done", "button primary",
 //                      [c] { c->Done(); });
@@ -14,7 +14,10 @@
 
 namespace engine {
 
-// An object with a role (a root of the loaded scene when parent is null).
+// A root object of `world`'s loaded scene with a role: a scene's screen.
+GameObject* MakeScreen(World& world, std::string name, std::string role = "screen");
+// An object with a role (a root of the current world's scene when parent is
+// null).
 GameObject* MakePanel(GameObject* parent, std::string name, std::string role = "panel");
 // An object with a Text.
 GameObject* MakeText(GameObject* parent, std::string name, std::string text,

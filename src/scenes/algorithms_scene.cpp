@@ -10,8 +10,7 @@
 // Layout, top to bottom: the main-menu button, the instruction, the panel of
 // the page, and the Previous / Next buttons near the thumb.
 void BuildAlgorithmsScene(engine::World& world) {
-  engine::GameObject* screen = world.CreateObject("AlgorithmsCanvas");
-  screen->SetRole("screen algorithms");
+  engine::GameObject* screen = engine::MakeScreen(world, "AlgorithmsCanvas", "screen algorithms");
   auto* pages = screen->AddComponent<Algorithm>();
   pages->Click = app_prefabs::ClickPrefab();
 

@@ -63,7 +63,7 @@ void BuildCaptureScene(engine::World& world) {
   const cube_model::StickerMaterials materials = cube_model::LoadStickerMaterials();
   const cube_model::CubeModel model = cube_model::BuildCubeModel(world, materials);
 
-  GameObject* screen = engine::MakePanel(nullptr, "CaptureCanvas", "screen capture");
+  GameObject* screen = engine::MakeScreen(world, "CaptureCanvas", "screen capture");
   auto* capture = screen->AddComponent<CaptureCube3>();
   screen->AddComponent<MovesTestComponent>();
   capture->cam = camera;

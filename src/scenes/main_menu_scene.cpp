@@ -10,25 +10,8 @@
 namespace {
 
 using engine::GameObject;
-
-GameObject* AddNode(GameObject* parent, const char* name, const char* role) {
-  GameObject* o = parent->AddChild(name);
-  o->SetRole(role);
-  return o;
-}
-
-// A button with a text label child; the label's text is set later by the
-// menu (from the language pack) unless `label` is given.
-GameObject* AddButton(GameObject* parent, const std::string& name, const std::string& labelName,
-                      const char* role, std::function<void()> onClick, std::string label = {}) {
-  GameObject* button = parent->AddChild(name);
-  button->SetRole(role);
-  button->AddComponent<engine::Button>(std::move(onClick));
-  GameObject* text = button->AddChild(labelName);
-  text->SetRole("label");
-  text->AddComponent<engine::Text>(std::move(label));
-  return button;
-}
+using engine::MakeButton;
+using engine::MakePanel;
 
 struct LanguageChoice {
   const char* language;  // the pack's name for it, stored as "CurrentLanguage"
@@ -46,43 +29,41 @@ constexpr std::array<LanguageChoice, 5> kLanguages{{
 }  // namespace
 
 void BuildMainMenu(engine::World& world) {
-  GameObject* screen = world.CreateObject("MainMenuCanvas");
-  screen->SetRole("screen main-menu");
+  GameObject* screen = engine::MakeScreen(world, "MainMenuCanvas", "screen main-menu");
   auto* menu = screen->AddComponent<MainMenuManager>();
   menu->GlobalTemplate = app_prefabs::GlobalPrefab();
   menu->Click = app_prefabs::ClickPrefab();
 
-  GameObject* header = AddNode(screen, "MenuHeader", "panel menu-header");
-  GameObject* title = AddNode(header, "txt_Title", "title hero");
-  title->AddComponent<engine::Text>("Cube Tutor");
+  // Button labels are set by the menu from the language pack, unless given.
+  GameObject* header = MakePanel(screen, "MenuHeader", "panel menu-header");
+  engine::MakeText(header, "txt_Title", "Cube Tutor", "title hero");
 
-  GameObject* buttons = AddNode(screen, "MenuButtons", "column menu-buttons");
-  AddButton(buttons, "btn_CaptureCube", "txt_CaptureCube", "button primary",
-            [menu] { menu->CaptureCube(); });
-  AddButton(buttons, "btn_KnowYourCube", "txt_KnowYourCube", "button primary",
-            [menu] { menu->KnowYourCube(); });
-  AddButton(buttons, "btn_Algorithm", "txt_Algorithm", "button primary",
-            [menu] { menu->Algorithm(); });
-  AddButton(buttons, "btn_Exit", "txt_Exit", "button secondary", [menu] { menu->Exit(); });
+  GameObject* buttons = MakePanel(screen, "MenuButtons", "column menu-buttons");
+  MakeButton(buttons, "btn_CaptureCube", "txt_CaptureCube", "", "button primary",
+             [menu] { menu->CaptureCube(); });
+  MakeButton(buttons, "btn_KnowYourCube", "txt_KnowYourCube", "", "button primary",
+             [menu] { menu->KnowYourCube(); });
+  MakeButton(buttons, "btn_Algorithm", "txt_Algorithm", "", "button primary",
+             [menu] { menu->Algorithm(); });
+  MakeButton(buttons, "btn_Exit", "txt_Exit", "", "button secondary", [menu] { menu->Exit(); });
 
-  GameObject* footer = AddNode(screen, "MenuFooter", "row menu-footer");
-  AddButton(footer, "btn_Language", "txt_Language", "button secondary language",
-            [menu] { menu->LanguageButton(); });
+  GameObject* footer = MakePanel(screen, "MenuFooter", "row menu-footer");
+  MakeButton(footer, "btn_Language", "txt_Language", "", "button secondary language",
+             [menu] { menu->LanguageButton(); });
 
   // The language dialog: hidden until the language button opens it.
-  GameObject* box = AddNode(screen, "LanguageDialougeBox", "overlay language-overlay");
-  GameObject* dialog = AddNode(box, "LanguageDialog", "dialog language-dialog");
-  GameObject* dialogHeader = AddNode(dialog, "LanguageDialogHeader", "row dialog-header");
-  AddNode(dialogHeader, "txt_LanguageTitle", "title")->AddComponent<engine::Text>();
-  AddButton(
-      dialogHeader, "btn_CloseLanguage", "txt_CloseLanguage", "button icon close",
-      [menu] { menu->CloseLanguageDialog(); }, "\u2715");
-  GameObject* list = AddNode(dialog, "LanguageList", "column language-list");
+  GameObject* box = MakePanel(screen, "LanguageDialougeBox", "overlay language-overlay");
+  GameObject* dialog = MakePanel(box, "LanguageDialog", "dialog language-dialog");
+  GameObject* dialogHeader = MakePanel(dialog, "LanguageDialogHeader", "row dialog-header");
+  engine::MakeText(dialogHeader, "txt_LanguageTitle", "", "title");
+  MakeButton(dialogHeader, "btn_CloseLanguage", "txt_CloseLanguage", "\u2715", "button icon close",
+             [menu] { menu->CloseLanguageDialog(); });
+  GameObject* list = MakePanel(dialog, "LanguageList", "column language-list");
   for (const LanguageChoice& choice : kLanguages) {
     std::string language = choice.language;
-    GameObject* button = AddButton(
-        list, "btn_" + language, "txt_" + language, "button language-option",
-        [menu, language] { menu->ChangeLanguage(language); }, choice.ownName);
+    GameObject* button =
+        MakeButton(list, "btn_" + language, "txt_" + language, choice.ownName,
+                   "button language-option", [menu, language] { menu->ChangeLanguage(language); });
     menu->LanguageOptions.emplace_back(language, button);
   }
   box->SetActive(false);

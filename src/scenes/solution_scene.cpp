@@ -55,8 +55,7 @@ void BuildSolutionScene(engine::World& world) {
   auto model = std::make_shared<solution::SolutionModel>();
   auto pictureSets = std::make_shared<pictures::PictureSets>();
 
-  GameObject* screen = world.CreateObject("SolutionCanvas");
-  screen->SetRole("screen solution");
+  GameObject* screen = engine::MakeScreen(world, "SolutionCanvas", "screen solution");
   auto* views = screen->AddComponent<SolutionViews>();
   views->Click = click;
 

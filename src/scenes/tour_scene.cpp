@@ -16,7 +16,7 @@ void BuildTourScene(engine::World& world) {
   const cube_model::StickerMaterials materials = cube_model::LoadStickerMaterials();
   const cube_model::CubeModel model = cube_model::BuildCubeModel(world, materials);
 
-  engine::GameObject* screen = engine::MakePanel(nullptr, "KnowYourCubeCanvas", "screen tour");
+  engine::GameObject* screen = engine::MakeScreen(world, "KnowYourCubeCanvas", "screen tour");
   auto* tour = screen->AddComponent<KnowYourCube>();
   tour->TorvicsCube = model.root;
   tour->cam = camera;

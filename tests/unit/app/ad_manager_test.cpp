@@ -1,11 +1,12 @@
 // AdManager over the scriptable SDK: banner at start, one interstitial per
 // manager, handlers that only log, and the settings file.
+#include "app/ad_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/ad_manager.h"
 #include "platform/headless/headless_driver.h"
 
 namespace {
