@@ -63,7 +63,7 @@ void CaptureCube3::Start() {
     if (tutorial->Tutorial) tutorial->Tutorial->SetActive(false);
   }
   PaintGray();
-  if (tutorial && !tutorial->Seen()) StartTutorial();
+  if (tutorial && !tutorial->Seen()) tutorial->StartTutorial();
 }
 
 void CaptureCube3::Update() {
@@ -315,18 +315,6 @@ void CaptureCube3::CopyCube(const Grid& cubeFrom, Grid& cubeTo) {
 
 bool CaptureCube3::TutorialShowing() const {
   return tutorial && tutorial->Showing();
-}
-
-void CaptureCube3::StartTutorial() {
-  if (tutorial) tutorial->StartTutorial();
-}
-
-void CaptureCube3::NextTut() {
-  if (tutorial) tutorial->NextTut();
-}
-
-void CaptureCube3::SkipTutotorial() {
-  if (tutorial) tutorial->SkipTutotorial();
 }
 
 // ---------------------------------------------------------------- helpers

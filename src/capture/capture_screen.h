@@ -54,7 +54,8 @@ class CaptureCube3 : public engine::Component, public ColourSetValidation {
   std::unique_ptr<TouchGesture> touch1;
   int top = TOP;
   int front = FRONT;
-  // The tutorial: its overlay `Tutorial`, the pages `tuts` and `currentTut`.
+  // The tutorial: its overlay `Tutorial`, the pages `tuts` and `currentTut`,
+  // StartTutorial, NextTut and SkipTutotorial.
   TutorialPages* tutorial = nullptr;
 
   // ---- Run by the engine ----
@@ -79,8 +80,8 @@ class CaptureCube3 : public engine::Component, public ColourSetValidation {
   // and `front`; any other name changes nothing.
   void SetTopAndFront(const std::string& dir);
   void SetDefaultFocus();
-  void NextTut();
-  void SkipTutotorial();
+  // (The tutorial's next and skip buttons call NextTut and SkipTutotorial of
+  // `tutorial`.)
 
   // ---- Internal (public for tests) ----
   // The sticker index after `current` in the reading order of (`top`,
@@ -91,7 +92,6 @@ class CaptureCube3 : public engine::Component, public ColourSetValidation {
   // one named "txt_Done", "txt_Clear", "txt_BackToMenu", "txt_CloseMessage",
   // "txt_TutorialNext", "txt_TutorialSkip", shown or not).
   void SetText();
-  void StartTutorial();
   // The colour-set validation of `cube`.
   bool IsValid() { return ColourSetValidation::IsValid(cube); }
   bool TutorialShowing() const;

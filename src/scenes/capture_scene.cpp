@@ -100,6 +100,7 @@ void BuildCaptureScene(engine::World& world) {
   capture->MessageBox = box;
 
   GameObject* tutorial = engine::MakePanel(screen, "Tutorial", "overlay capture-tutorial");
+  auto* pages = screen->AddComponent<TutorialPages>();
   constexpr int kPages = text_keys::kCaptureTutPages;
   for (int k = 0; k < kPages; ++k) {
     const std::string n = std::to_string(k);
@@ -110,13 +111,12 @@ void BuildCaptureScene(engine::World& world) {
     GameObject* row = engine::MakePanel(page, "TutorialButtons" + n, "row");
     if (k < kPages - 1)
       engine::MakeButton(row, "btn_TutorialSkip" + n, "txt_TutorialSkip", "", "button secondary",
-                         [capture] { capture->SkipTutotorial(); });
+                         [pages] { pages->SkipTutotorial(); });
     engine::MakeButton(row, "btn_TutorialNext" + n,
                        k < kPages - 1 ? "txt_TutorialNext" : "txt_TutorialFinish", "",
-                       "button primary", [capture] { capture->NextTut(); });
+                       "button primary", [pages] { pages->NextTut(); });
   }
   tutorial->SetActive(false);
-  auto* pages = screen->AddComponent<TutorialPages>();
   pages->Tutorial = tutorial;
   pages->pageCount = kPages;
   pages->pageKey = text_keys::CaptureTutKey;

@@ -160,6 +160,7 @@ void BuildSolutionScene(engine::World& world) {
 
   // ---- Tutorial: five pages, then its buttons ----
   GameObject* tutorial = MakePanel(screen, "Tutorial", "overlay tutorial");
+  auto* pages = stepsView->AddComponent<TutorialPages>();
   for (int page = 0; page < text_keys::kSolutionTutPages; ++page) {
     GameObject* p =
         MakePanel(tutorial, "TutorialPage" + std::to_string(page), "dialog tutorial-page");
@@ -169,11 +170,10 @@ void BuildSolutionScene(engine::World& world) {
   GameObject* tutorialButtons =
       MakePanel(tutorial, "TutorialButtons", "row dialog tutorial-buttons");
   MakeButton(tutorialButtons, "btn_SkipTutorial", "txt_SkipTutorial", "", "button secondary",
-             [steps] { steps->SkipTutotorial(); });
+             [pages] { pages->SkipTutotorial(); });
   MakeButton(tutorialButtons, "btn_NextTut", "txt_NextTut", "", "button primary",
-             [steps] { steps->NextTut(); });
+             [pages] { pages->NextTut(); });
   tutorial->SetActive(false);
-  auto* pages = stepsView->AddComponent<TutorialPages>();
   pages->Tutorial = tutorial;
   pages->pageCount = text_keys::kSolutionTutPages;
   pages->pageKey = text_keys::SolutionTutKey;

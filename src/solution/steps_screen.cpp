@@ -62,7 +62,7 @@ void InstructiveSteps::Start() {
   engine::SetTextIn(engine::Find("txt_MainMenu"), Text(text_keys::kMainMenu));
 
   if (!ready) return;  // the tutorial explains a solution; there is none to explain
-  if (tutorial && !tutorial->Seen()) StartTutorial();
+  if (tutorial && !tutorial->Seen()) tutorial->StartTutorial();
 }
 
 bool InstructiveSteps::Again() {
@@ -249,18 +249,6 @@ void InstructiveSteps::CloseMessage() {
   SpawnClick();
   if (Blocker && Blocker->activeSelf()) Blocker->SetActive(false);
   if (MessageBox) MessageBox->SetActive(false);
-}
-
-void InstructiveSteps::StartTutorial() {
-  if (tutorial) tutorial->StartTutorial();
-}
-
-void InstructiveSteps::NextTut() {
-  if (tutorial) tutorial->NextTut();
-}
-
-void InstructiveSteps::SkipTutotorial() {
-  if (tutorial) tutorial->SkipTutotorial();
 }
 
 void InstructiveSteps::MainMenu() {

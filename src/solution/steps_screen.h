@@ -43,7 +43,8 @@ class InstructiveSteps : public engine::Component {
   engine::Text* Msg = nullptr;  // the message box's text
   engine::GameObject* MessageBox = nullptr;
   engine::GameObject* Blocker = nullptr;  // blocks input while the message box is up
-  // The tutorial: its overlay `Tutorial`, the pages `tuts` and `currentTut`.
+  // The tutorial: its overlay `Tutorial`, the pages `tuts` and `currentTut`,
+  // StartTutorial, NextTut and SkipTutotorial.
   TutorialPages* tutorial = nullptr;
   // Shown instead of the steps when there is no readable solution; its Text
   // (or its first descendant's) says why.
@@ -84,8 +85,8 @@ class InstructiveSteps : public engine::Component {
   void NextStep();
   void PreviousStep();
   void CloseMessage();
-  void NextTut();
-  void SkipTutotorial();
+  // (The tutorial's next and skip buttons call NextTut and SkipTutotorial of
+  // `tutorial`.)
   void MainMenu();
   void BackToCapture();  // loads the capture screen (offered without a solution)
   void ShowMessage(const std::string& msg);
@@ -102,7 +103,6 @@ class InstructiveSteps : public engine::Component {
   void SetButtonStatus();
   bool Next();
   bool Previous();
-  void StartTutorial();
   // Draws move code `rM` into slot `pos` in the colours of `cube`'s view.
   void SetMove(int pos, int rM, const MyCube& cube);
   // The end of the plan: set 15 already solved or on its last step.
