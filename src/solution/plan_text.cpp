@@ -102,7 +102,14 @@ int SetNumberOf(const std::string& line) {
 }
 
 std::string Quoted(std::string_view name) {
-  return "\"" + std::string(name) + "\"";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about
+  // "\"" + std::string(name).
+  std::string quoted;
+  quoted.reserve(name.size() + 2);
+  quoted += '"';
+  quoted += name;
+  quoted += '"';
+  return quoted;
 }
 
 }  // namespace

@@ -220,7 +220,9 @@ TEST(Steps, ReplayUndoesTheConversion) {
       MyCube expected(start);
       expected.Move(token, "Front");
       MyCube cube(start);
-      Step step(side, " " + std::string(token), cube);
+      std::string line = " ";  // a move line begins with a space
+      line += token;
+      Step step(side, line, cube);
       step.PerformMoves(cube);
       EXPECT_EQ(cube.cube, expected.cube) << token << " " << side;
       EXPECT_EQ(step.afterCube, expected.cube);
