@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cube/notation.h"
+
 namespace text_keys {
 
 // Colour words: every lookup marks these up, so every language defines them.
@@ -48,7 +50,10 @@ inline std::string StepKey(int set) {
   return "Step" + std::to_string(set);
 }
 inline constexpr std::string_view kOrientationTop = "OrientaitionTop";
-inline constexpr std::array<std::string_view, 4> kViewSides{"Front", "Right", "Back", "Left"};
+// The viewing sides: the four side faces.
+inline constexpr std::array<std::string_view, 4> kViewSides{
+    notation::kFaceNames[FRONT], notation::kFaceNames[RIGHT], notation::kFaceNames[BACK],
+    notation::kFaceNames[LEFT]};
 inline std::string OrientationKey(std::string_view side) {
   return "Orientaition" + std::string(side);
 }
