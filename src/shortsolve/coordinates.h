@@ -1,0 +1,71 @@
+// Coordinates: the numbers the search works on, each read off a piece cube
+// (Get) and made into one (Set, on the solved cube, leaving the other pieces
+// alone where it can). Every coordinate is 0 on the solved cube.
+//
+// Phase 1 (any cube, towards the subgroup <U, D, R2, L2, F2, B2>):
+//   twist  corner orientations, 3^7 = 2187
+//   flip   edge orientations, 2^11 = 2048
+//   slice  which four slots hold the middle-layer edges FR FL BL BR, C(12,4) = 495
+// Phase 2 (cubes of that subgroup, towards the solved cube):
+//   cperm  corner permutation, 8! = 40320
+//   eperm  permutation of the eight Top and Bottom layer edges, 8! = 40320
+//   mperm  permutation of the four middle-layer edges, 4! = 24
+//   ccomb  which four corner slots hold the Top layer corners, C(8,4) = 70
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "shortsolve/piece_cube.h"
+
+namespace shortsolve {
+
+struct Twist {
+  static constexpr int kSize = 2187;
+  static int Get(const PieceCube& c);
+  static void Set(PieceCube& c, int value);
+};
+
+struct Flip {
+  static constexpr int kSize = 2048;
+  static int Get(const PieceCube& c);
+  static void Set(PieceCube& c, int value);
+};
+
+struct Slice {
+  static constexpr int kSize = 495;
+  static int Get(const PieceCube& c);
+  static void Set(PieceCube& c, int value);  // also places the other edges in order
+};
+
+struct CPerm {
+  static constexpr int kSize = 40320;
+  static int Get(const PieceCube& c);
+  static void Set(PieceCube& c, int value);
+};
+
+// Defined while the Top and Bottom edges are in the Top and Bottom slots.
+struct EPerm {
+  static constexpr int kSize = 40320;
+  static int Get(const PieceCube& c);
+  static void Set(PieceCube& c, int value);
+};
+
+// Defined while the middle-layer edges are in the middle-layer slots.
+struct MPerm {
+  static constexpr int kSize = 24;
+  static int Get(const PieceCube& c);
+  static void Set(PieceCube& c, int value);
+};
+
+struct CComb {
+  static constexpr int kSize = 70;
+  static int Get(const PieceCube& c);
+  static void Set(PieceCube& c, int value);  // also places the other corners in order
+};
+
+// Lehmer code of the permutation perm[0..n-1] of 0..n-1 (n <= 8), and back.
+int PermutationIndex(const uint8_t* perm, int n);
+void PermutationFromIndex(int index, uint8_t* perm, int n);
+
+}  // namespace shortsolve

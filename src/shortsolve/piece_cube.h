@@ -1,0 +1,75 @@
+// The cube as pieces: which corner and which edge sits in every slot, and how
+// each is turned there. This is the level on which moves and symmetries are
+// composed; the coordinates of the search are read off it.
+//
+// Slots are those of cube/pieces.h: corners UFR UFL UBL UBR DFR DFL DBL DBR
+// (pieces::kCorners) and edges UR UF UL UB DR DF DL DB FR FL BL BR
+// (pieces::kEdges), each with its stickers in the listed order. A piece is
+// named by its home slot.
+//
+// Representation ("replaced by"): slot i holds piece cp[i]. Its orientation
+// co[i] says which of the piece's stickers shows on which of the slot's: for
+// co = t in 0..2 the piece's first sticker (its Top or Bottom one) lies on
+// the slot's sticker t and the others follow clockwise; for co = 3 + t the
+// first lies on sticker t and the others follow anticlockwise, which only a
+// mirror image of the cube shows (the reflections among the symmetries).
+// Edges: eo[i] = 1 when the piece's first sticker lies on the slot's second.
+//
+// a * b is "a, then b": (a * b).cp[i] = a.cp[b.cp[i]]. A cube turned by a move
+// is cube * MoveCube(move).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace shortsolve {
+
+struct PieceCube {
+  std::array<uint8_t, 8> cp{0, 1, 2, 3, 4, 5, 6, 7};
+  std::array<uint8_t, 8> co{};
+  std::array<uint8_t, 12> ep{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  std::array<uint8_t, 12> eo{};
+
+  bool operator==(const PieceCube&) const = default;
+};
+
+// Corner slots and edge slots by name.
+enum CornerSlot : uint8_t { UFR, UFL, UBL, UBR, DFR, DFL, DBL, DBR };
+enum EdgeSlot : uint8_t { UR, UF, UL, UB, DR, DF, DL, DB, FR, FL, BL, BR };
+
+// The 18 face turns, move = 3 * face + (quarter turns - 1), faces in the
+// order of the standard notation's facelet strings: U R F D L B. Faces f and
+// f + 3 are opposite; face % 3 is the axis.
+constexpr int kMoves = 18;
+enum Face : uint8_t { kU, kR, kF, kD, kL, kB };
+constexpr int FaceOf(int move) { return move / 3; }
+constexpr int AxisOf(int move) { return move / 3 % 3; }
+constexpr int QuartersOf(int move) { return move % 3 + 1; }
+constexpr int InverseMove(int move) { return move - move % 3 + (2 - move % 3); }
+
+// Grid face index (cube/grid.h) of each notation face.
+constexpr std::array<int, 6> kGridFace = {4 /*Top*/, 1 /*Right*/, 0 /*Front*/,
+                                          5 /*Bottom*/, 3 /*Left*/, 2 /*Back*/};
+// Letters of the notation faces.
+constexpr char kFaceLetters[] = "URFDLB";
+
+PieceCube Multiply(const PieceCube& a, const PieceCube& b);
+PieceCube Inverse(const PieceCube& c);
+
+// Composition of two corner orientations: the orientation in slot i of a * b
+// from a's orientation in slot b.cp[i] and b's in slot i.
+uint8_t ComposeCornerTwist(uint8_t a, uint8_t b);
+
+// The piece cube of each face turn, taken from the grid turns (cube/turns.h),
+// so both levels turn alike by construction.
+const std::array<PieceCube, kMoves>& MoveCubes();
+inline const PieceCube& MoveCube(int move) {
+  return MoveCubes()[static_cast<size_t>(move)];
+}
+
+// Parity of the corner and of the edge permutation (true when odd).
+bool OddCornerPermutation(const PieceCube& c);
+bool OddEdgePermutation(const PieceCube& c);
+
+}  // namespace shortsolve

@@ -1,0 +1,84 @@
+// The two-phase search: iterative deepening (IDA*) over phase 1, from the
+// cube to the subgroup <U, D, R2, L2, F2, B2>, and for every phase-1 path
+// found, IDA* over phase 2 to the solved cube with the moves that are left.
+//
+// The search runs on six versions of the cube at once, each phase-1 depth in
+// turn: the cube, the cube seen along the other two axes (conjugated by the
+// diagonal rotation), and the inverses of these three. They have different
+// phase-1 paths, so a short solution turns up sooner in one of them. Cut-offs:
+// no face follows itself, opposite faces come in one order only, a phase-1
+// path ends with a quarter turn of R, L, F or B (else a shorter one reaches
+// the subgroup too), and phase 2 starts on another face.
+//
+// Once a solution of at most maxLength moves is found the search goes on for
+// a shorter one until budgetMs have passed since the start, then returns the
+// shortest it has. With no budget it returns the first one.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "shortsolve/piece_cube.h"
+#include "shortsolve/tables.h"
+
+namespace shortsolve {
+
+struct SearchLimits {
+  int maxLength = 21;
+  // Time after the start until which the search looks for shorter solutions
+  // once it has one; 0 returns the first solution.
+  double budgetMs = 0;
+  // The search gives up after this long, with or without a solution; 0 for
+  // no limit (a solution of 20 moves or fewer always exists).
+  double timeLimitMs = 0;
+};
+
+struct SearchResult {
+  bool found = false;
+  std::vector<uint8_t> moves;  // face-turn codes (piece_cube.h), in the cube's own frame
+  // Nothing shorter than the result (or nothing at all within maxLength)
+  // exists among the phase-1 paths of every length: the search ran out.
+  bool exhausted = false;
+  bool timedOut = false;
+  long phase1Nodes = 0;
+  long phase2Starts = 0;
+  double elapsedMs = 0;
+};
+
+class Search {
+ public:
+  explicit Search(const Tables& tables) : t_(tables) {}
+  // `cube` must be solvable (a product of face turns).
+  SearchResult Run(const PieceCube& cube, const SearchLimits& limits);
+
+ private:
+  struct Start {
+    PieceCube cube;
+    int twist = 0, flip = 0, slice = 0;
+    int urf = 0;           // conjugated by the diagonal rotation this many times
+    bool inverse = false;  // the inverse cube
+  };
+
+  bool Phase1(int twist, int flip, int slice, int depth, int togo, int last);
+  bool Phase2Start(int depth1);
+  bool Phase2(unsigned cperm, unsigned eperm, unsigned mperm, int depth, int togo, int last);
+  bool OutOfTime(bool haveSolution);
+  void Record(int depth1, int depth2);
+
+  const Tables& t_;
+  SearchLimits limits_;
+  const Start* start_ = nullptr;
+  int best_ = 0;  // length of the best solution so far, or maxLength + 1
+  SearchResult result_;
+  bool stop_ = false;
+  double startTime_ = 0;
+  uint8_t path1_[32] = {};
+  uint8_t path2_[32] = {};
+  // Corner and edge permutations after each phase-1 move of the current
+  // path, valid up to index valid_.
+  uint8_t corners_[32][8] = {};
+  uint8_t edges_[32][12] = {};
+  int valid_ = 0;
+};
+
+}  // namespace shortsolve

@@ -1,0 +1,78 @@
+#include "shortsolve/short_solver.h"
+
+#include <chrono>
+
+#include "cube/turns.h"
+#include "shortsolve/facelets.h"
+
+namespace shortsolve {
+namespace {
+
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+std::string MoveName(int move) {
+  std::string name(1, kFaceLetters[FaceOf(move)]);
+  if (QuartersOf(move) == 2) name += '2';
+  if (QuartersOf(move) == 3) name += '\'';
+  return name;
+}
+
+std::string Notation(const std::vector<uint8_t>& moves) {
+  std::string text;
+  for (uint8_t m : moves) {
+    if (!text.empty()) text += ' ';
+    text += MoveName(m);
+  }
+  return text;
+}
+
+std::string ShortSolution::Notation() const { return shortsolve::Notation(moves); }
+
+void ApplyMove(Grid& grid, int move) {
+  const int face = kGridFace[static_cast<size_t>(FaceOf(move))];
+  if (QuartersOf(move) == 3) {
+    turns::Turn(grid, face, true);
+  } else {
+    for (int q = 0; q < QuartersOf(move); ++q) turns::Turn(grid, face, false);
+  }
+}
+
+ShortSolver::ShortSolver(TableOptions tableOptions)
+    : setupMs_(-NowMs()), tables_(tableOptions) {
+  setupMs_ += NowMs();
+}
+
+ShortSolution ShortSolver::Solve(const Grid& grid, const Options& options) const {
+  ShortSolution solution;
+  solution.diagnosis = Diagnose(grid);
+  if (!solution.diagnosis.validColours) {
+    solution.outcome = Outcome::kImpossibleColours;
+    return solution;
+  }
+  if (!solution.diagnosis.solvable) {
+    solution.outcome = Outcome::kUnsolvable;
+    return solution;
+  }
+  const std::optional<PieceCube> cube = ReadPieces(grid);
+  if (!cube) {  // the diagnosis has read the same pieces
+    solution.outcome = Outcome::kUnsolvable;
+    return solution;
+  }
+  Search search(tables_);
+  SearchLimits limits;
+  limits.maxLength = options.maxLength;
+  limits.budgetMs = options.budgetMs;
+  limits.timeLimitMs = options.timeLimitMs;
+  solution.search = search.Run(*cube, limits);
+  solution.outcome = solution.search.found ? Outcome::kSolved : Outcome::kNotFound;
+  solution.moves = solution.search.moves;
+  return solution;
+}
+
+}  // namespace shortsolve

@@ -1,0 +1,78 @@
+// The short solver: a near-optimal solution of any solvable cube in face
+// turns (quarter and half turns), found by the two-phase search.
+//
+// Layers, each its own file: facelets.h reads the pieces off the facelet
+// grid, piece_cube.h composes pieces, coordinates.h turns them into numbers,
+// symmetry.h and pruning.h reduce and fill the tables of tables.h, search.h
+// runs the search. This file is the entrance: it refuses, through the
+// diagnosis, every grid that is no solvable cube, and never searches one.
+//
+// The tables are built once, in memory, by the constructor (a few tens of
+// milliseconds); Solve may then be called any number of times, also from
+// several threads at once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cube/grid.h"
+#include "shortsolve/search.h"
+#include "shortsolve/tables.h"
+#include "solver/diagnosis.h"
+
+namespace shortsolve {
+
+struct Options {
+  // The longest solution wanted, in face turns. One of 20 or more always
+  // exists and is found; a shorter limit may take long or find none.
+  int maxLength = 21;
+  // After the first solution, keep looking for a shorter one until this many
+  // milliseconds have passed since the start; 0 returns the first.
+  double budgetMs = 0;
+  // Give up after this many milliseconds without a solution within
+  // maxLength; 0 never gives up.
+  double timeLimitMs = 0;
+};
+
+enum class Outcome {
+  kSolved,
+  kImpossibleColours,  // the colour set fails the colour-set validation
+  kUnsolvable,         // the diagnosis finds no way to solve it
+  kNotFound,           // no solution within maxLength before the time limit
+};
+
+struct ShortSolution {
+  Outcome outcome = Outcome::kNotFound;
+  std::vector<uint8_t> moves;  // face-turn codes (piece_cube.h), in the grid's own frame
+  Diagnosis diagnosis;
+  SearchResult search;  // the search's figures (empty when refused)
+
+  bool solved() const { return outcome == Outcome::kSolved; }
+  int length() const { return static_cast<int>(moves.size()); }
+  // Standard notation, half turns as X2: "R U2 F' ...". "" for no moves.
+  std::string Notation() const;
+};
+
+class ShortSolver {
+ public:
+  explicit ShortSolver(TableOptions tableOptions = {});
+
+  ShortSolution Solve(const Grid& grid, const Options& options = {}) const;
+
+  const Tables& tables() const { return tables_; }
+  double setupMs() const { return setupMs_; }
+
+ private:
+  double setupMs_ = 0;
+  Tables tables_;
+};
+
+// "U", "U2", "U'", ... for a face-turn code.
+std::string MoveName(int move);
+// Moves in standard notation separated by single spaces.
+std::string Notation(const std::vector<uint8_t>& moves);
+// Turns `grid` by a face-turn code with the grid turns of cube/turns.h.
+void ApplyMove(Grid& grid, int move);
+
+}  // namespace shortsolve
