@@ -28,6 +28,12 @@ inline bool MayFollow(int move, int last) {
 #endif
 constexpr int kPhase2Cap = P2CAP;
 
+PieceCube CornersOf(const uint8_t* cp) {
+  PieceCube cube;
+  std::memcpy(cube.cp.data(), cp, 8);
+  return cube;
+}
+
 }  // namespace
 
 bool Search::OutOfTime(bool haveSolution) {
@@ -58,9 +64,9 @@ SearchResult Search::Run(const PieceCube& cube, const SearchLimits& limits) {
       const bool seen = std::any_of(starts.begin(), starts.end(),
                                     [&](const Start& o) { return o.cube == s.cube; });
       if (seen) continue;
-      s.twist = Twist::Get(s.cube);
-      s.flip = Flip::Get(s.cube);
-      s.slice = Slice::Get(s.cube);
+      s.twist = t_.twistSym[static_cast<size_t>(Twist::Get(s.cube))];
+      s.flip = t_.flipSym[static_cast<size_t>(Flip::Get(s.cube))];
+      s.slice = static_cast<unsigned>(Slice::Get(s.cube));
       starts.push_back(s);
     }
     turned = Conjugate(turned, sym.urf);
@@ -76,7 +82,8 @@ SearchResult Search::Run(const PieceCube& cube, const SearchLimits& limits) {
       std::memcpy(corners_[0], start_->cube.cp.data(), 8);
       std::memcpy(edges_[0], start_->cube.ep.data(), 12);
       valid_ = 0;
-      stopped = Phase1(start_->twist, start_->flip, start_->slice, 0, depth1, -1);
+      stopped = depth1 == 0 ? Phase2Start(0)
+                            : Phase1(start_->twist, start_->flip, start_->slice, 0, depth1, -1);
     }
   }
   result_.exhausted = !stopped;
@@ -84,21 +91,43 @@ SearchResult Search::Run(const PieceCube& cube, const SearchLimits& limits) {
   return result_;
 }
 
-bool Search::Phase1(int twist, int flip, int slice, int depth, int togo, int last) {
-  if (togo == 0) return Phase2Start(depth);
+bool Search::Phase1(unsigned twist, unsigned flip, unsigned slice, int depth, int togo,
+                    int last) {
   if ((++result_.phase1Nodes & 1023) == 0 && OutOfTime(result_.found)) return true;
-  for (int m = 0; m < kMoves; ++m) {
-    if (!MayFollow(m, last)) continue;
+  if (togo == 1) {
     // The last phase-1 move leaves the subgroup's moves: a quarter turn of
-    // R, L, F or B.
-    if (togo == 1 && kPhase2Index[static_cast<size_t>(m)] >= 0) continue;
-    const int twist2 = t_.twistMove[static_cast<size_t>(twist * kMoves + m)];
-    const int flip2 = t_.flipMove[static_cast<size_t>(flip * kMoves + m)];
-    const int slice2 = t_.sliceMove[static_cast<size_t>(slice * kMoves + m)];
-    if (t_.Phase1Bound(twist2, flip2, slice2) >= togo) continue;
+    // R, L, F or B that lands in the subgroup (all three coordinates 0).
+    for (int m : {3, 5, 6, 8, 12, 14, 15, 17}) {
+      if (!MayFollow(m, last)) continue;
+      if (t_.sliceMove[slice * kMoves + static_cast<unsigned>(m)] != 0 ||
+          (t_.TwistAfter(twist, m) >> 3) != 0 || (t_.FlipAfter(flip, m) >> 3) != 0)
+        continue;
+      path1_[depth] = static_cast<uint8_t>(m);
+      if (valid_ > depth) valid_ = depth;
+      if (Phase2Start(depth + 1)) return true;
+    }
+    return false;
+  }
+  // The (twist, slice) bound of every move first, without branches, so that
+  // the table reads overlap.
+  unsigned twists[kMoves], slices[kMoves];
+  uint8_t bounds[kMoves];
+  for (int m = 0; m < kMoves; ++m) {
+    twists[m] = t_.TwistAfter(twist, m);
+    slices[m] = t_.sliceMove[slice * kMoves + static_cast<unsigned>(m)];
+    bounds[m] = t_.TwistSliceBound(twists[m], slices[m]);
+  }
+  for (int m = 0; m < kMoves; ++m) {
+    if (!MayFollow(m, last)) {
+      m += 2;  // the whole face
+      continue;
+    }
+    if (bounds[m] >= togo) continue;
+    const unsigned flip2 = t_.FlipAfter(flip, m);
+    if (!t_.FlipBelow(twists[m], flip2, slices[m], togo)) continue;
     path1_[depth] = static_cast<uint8_t>(m);
     if (valid_ > depth) valid_ = depth;
-    if (Phase1(twist2, flip2, slice2, depth + 1, togo - 1, m)) return true;
+    if (Phase1(twists[m], flip2, slices[m], depth + 1, togo - 1, m)) return true;
   }
   return false;
 }
@@ -127,12 +156,13 @@ bool Search::Phase2Start(int depth1) {
   const int epermRaw = PermutationIndex(edges_[depth1], 8);
   const unsigned eperm = static_cast<unsigned>(t_.eperm.classIndex[static_cast<size_t>(epermRaw)]) * 16u +
                          t_.eperm.symOf[static_cast<size_t>(epermRaw)];
-  const int bound = t_.Phase2Bound(cperm, eperm, mperm);
+  const unsigned ccomb = static_cast<unsigned>(CComb::Get(CornersOf(corners_[depth1])));
+  const int bound = t_.Phase2Bound(cperm, eperm, mperm, ccomb);
   if (bound > maxDepth2) return false;
 
   const int last = depth1 > 0 ? path1_[depth1 - 1] : -1;
   for (int depth2 = bound; depth2 <= maxDepth2; ++depth2) {
-    if (Phase2(cperm, eperm, mperm, 0, depth2, last)) {
+    if (Phase2(cperm, eperm, mperm, ccomb, 0, depth2, last)) {
       Record(depth1, depth2);
       return limits_.budgetMs <= 0 || OutOfTime(true);
     }
@@ -140,8 +170,8 @@ bool Search::Phase2Start(int depth1) {
   return false;
 }
 
-bool Search::Phase2(unsigned cperm, unsigned eperm, unsigned mperm, int depth, int togo,
-                    int last) {
+bool Search::Phase2(unsigned cperm, unsigned eperm, unsigned mperm, unsigned ccomb, int depth,
+                    int togo, int last) {
   if (togo == 0) return true;  // every bound is 0: solved
   for (int p = 0; p < kPhase2Moves; ++p) {
     const int m = kPhase2Move[static_cast<size_t>(p)];
@@ -153,9 +183,10 @@ bool Search::Phase2(unsigned cperm, unsigned eperm, unsigned mperm, int depth, i
     const unsigned e = t_.epermMove[(eperm >> 4) * kPhase2Moves + t_.phase2MoveToClass[es][p]];
     const unsigned eperm2 = (e & ~15u) | t_.symMultiply[es][e & 15u];
     const unsigned mperm2 = t_.mpermMove[mperm][static_cast<size_t>(p)];
-    if (t_.Phase2Bound(cperm2, eperm2, mperm2) >= togo) continue;
+    const unsigned ccomb2 = t_.ccombMove[ccomb][static_cast<size_t>(p)];
+    if (t_.Phase2Bound(cperm2, eperm2, mperm2, ccomb2) >= togo) continue;
     path2_[depth] = static_cast<uint8_t>(m);
-    if (Phase2(cperm2, eperm2, mperm2, depth + 1, togo - 1, m)) return true;
+    if (Phase2(cperm2, eperm2, mperm2, ccomb2, depth + 1, togo - 1, m)) return true;
   }
   return false;
 }

@@ -54,14 +54,16 @@ class Search {
  private:
   struct Start {
     PieceCube cube;
-    int twist = 0, flip = 0, slice = 0;
+    unsigned twist = 0, flip = 0;  // packed symmetry coordinates (tables.h)
+    unsigned slice = 0;
     int urf = 0;           // conjugated by the diagonal rotation this many times
     bool inverse = false;  // the inverse cube
   };
 
-  bool Phase1(int twist, int flip, int slice, int depth, int togo, int last);
+  bool Phase1(unsigned twist, unsigned flip, unsigned slice, int depth, int togo, int last);
   bool Phase2Start(int depth1);
-  bool Phase2(unsigned cperm, unsigned eperm, unsigned mperm, int depth, int togo, int last);
+  bool Phase2(unsigned cperm, unsigned eperm, unsigned mperm, unsigned ccomb, int depth, int togo,
+              int last);
   bool OutOfTime(bool haveSolution);
   void Record(int depth1, int depth2);
 

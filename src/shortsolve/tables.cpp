@@ -36,8 +36,9 @@ std::vector<uint16_t> SymMoveTable(const SymClasses<C>& classes) {
   return table;
 }
 
-// Phase-1 classes of a coordinate: packed class * 8 + the symmetry that maps
-// a value to its representative, with the representatives and stabilisers.
+// Phase-1 classes of a coordinate: the value packed as class * 8 + s with
+// the value Conjugate(representative, s), the representatives and their
+// stabilisers. A group of one symmetry makes every value its own class.
 struct Phase1Classes {
   std::vector<uint16_t> packed;
   std::vector<uint16_t> representative;
@@ -47,24 +48,35 @@ struct Phase1Classes {
 template <typename C>
 Phase1Classes ClassesOf(int group) {
   Phase1Classes out;
-  if (group == 1) {
-    out.packed.resize(C::kSize);
-    out.representative.resize(C::kSize);
-    for (int x = 0; x < C::kSize; ++x) {
-      out.packed[static_cast<size_t>(x)] = static_cast<uint16_t>(x * 8);
-      out.representative[static_cast<size_t>(x)] = static_cast<uint16_t>(x);
-    }
-    out.stabiliser.assign(C::kSize, 1);
-    return out;
-  }
   const SymClasses<C> classes(group);
-  const Symmetries& sym = GetSymmetries();
   out.packed.resize(C::kSize);
   for (size_t x = 0; x < static_cast<size_t>(C::kSize); ++x)
-    out.packed[x] = static_cast<uint16_t>(classes.classIndex[x] * 8 + sym.inverse[classes.symOf[x]]);
+    out.packed[x] = static_cast<uint16_t>(classes.classIndex[x] * 8 + classes.symOf[x]);
   out.representative = classes.representative;
   out.stabiliser = classes.stabiliser;
   return out;
+}
+
+// Symmetry move table of a phase-1 coordinate from its plain one.
+std::vector<uint16_t> Phase1SymMove(const Phase1Classes& xs, const std::vector<uint16_t>& move) {
+  std::vector<uint16_t> table(xs.representative.size() * kMoves);
+  for (size_t r = 0; r < xs.representative.size(); ++r)
+    for (size_t m = 0; m < kMoves; ++m)
+      table[r * kMoves + m] = xs.packed[move[xs.representative[r] * size_t{kMoves} + m]];
+  return table;
+}
+
+// C of every value conjugated by the inverse of each of the first `group`
+// symmetries, [value * group + s].
+template <typename C>
+std::vector<uint16_t> ToClassTable(int group) {
+  const Symmetries& sym = GetSymmetries();
+  const std::vector<uint16_t> conj = ConjugationTable<C>(group);
+  std::vector<uint16_t> table(conj.size());
+  const auto g = static_cast<size_t>(group);
+  for (size_t y = 0; y < static_cast<size_t>(C::kSize); ++y)
+    for (size_t s = 0; s < g; ++s) table[y * g + s] = conj[y * g + sym.inverse[s]];
+  return table;
 }
 
 std::vector<int> Range(int n) {
@@ -93,41 +105,53 @@ Tables::Tables(TableOptions opts) : options(opts) {
   sliceMove = MoveTable<Slice>();
   const Phase1Classes twists = ClassesOf<Twist>(g);
   const Phase1Classes flips = ClassesOf<Flip>(g);
-  twistClass = twists.packed;
-  flipClass = flips.packed;
+  twistSym = twists.packed;
+  flipSym = flips.packed;
   twistClasses = static_cast<int>(twists.representative.size());
   flipClasses = static_cast<int>(flips.representative.size());
-  sliceConj = ConjugationTable<Slice>(g);
-  flipConj = ConjugationTable<Flip>(g);
-
+  twistSymMove = Phase1SymMove(twists, twistMove);
+  flipSymMove = Phase1SymMove(flips, flipMove);
+  for (size_t s = 0; s < kPhase1Syms; ++s) {
+    for (size_t m = 0; m < kMoves; ++m) moveToClass[s][m] = sym.move[sym.inverse[s]][m];
+    for (size_t u = 0; u < kPhase1Syms; ++u) intoFrame[s][u] = sym.multiply[sym.inverse[s]][u];
+  }
+  sliceToClass = ToClassTable<Slice>(g);
+  flipToClass = ToClassTable<Flip>(g);
   const auto gs = static_cast<size_t>(g);
-  const auto conjSlice = [&](int y, int t) {
-    return static_cast<int>(sliceConj[static_cast<size_t>(y) * gs + static_cast<size_t>(t)]);
-  };
-  const auto conjFlip = [&](int y, int t) {
-    return static_cast<int>(flipConj[static_cast<size_t>(y) * gs + static_cast<size_t>(t)]);
+  {
+    const std::vector<uint16_t> flipConj = ConjugationTable<Flip>(g);
+    flipRepConj.resize(flips.representative.size() * gs);
+    for (size_t r = 0; r < flips.representative.size(); ++r)
+      for (size_t s = 0; s < gs; ++s)
+        flipRepConj[r * gs + s] = flipConj[flips.representative[r] * gs + s];
+  }
+
+  const auto toClass = [gs](const std::vector<uint16_t>& table) {
+    return [&table, gs](int y, int s) {
+      return static_cast<int>(table[static_cast<size_t>(y) * gs + static_cast<size_t>(s)]);
+    };
   };
   const std::vector<int> all = Range(kMoves);
 
-  // (class of x, y) tables of phase 1 with x moved by xMove and y by yMove.
-  const auto phase1 = [&](const Phase1Classes& xs, const std::vector<uint16_t>& xMove,
-                          const std::vector<uint16_t>& yMove, int ySize, auto conjY) {
+  // (class of x, y) tables of phase 1 with y moved by yMove and taken into a
+  // class's frame by yToClass.
+  const auto phase1 = [&](const Phase1Classes& xs, const std::vector<uint16_t>& xSymMove,
+                          const std::vector<uint16_t>& yMove, int ySize, auto yToClass) {
     return BuildPruning(
         static_cast<int>(xs.representative.size()), ySize, all,
         [&](int r, int y, int m, auto emit) {
-          const size_t x = xs.representative[static_cast<size_t>(r)];
-          const unsigned c = xs.packed[xMove[x * kMoves + static_cast<size_t>(m)]];
+          const unsigned c = xSymMove[static_cast<size_t>(r) * kMoves + static_cast<size_t>(m)];
           const int y2 = yMove[static_cast<size_t>(y) * kMoves + static_cast<size_t>(m)];
-          emit(static_cast<int>(c >> 3), conjY(y2, static_cast<int>(c & 7u)));
+          emit(static_cast<int>(c >> 3), yToClass(y2, static_cast<int>(c & 7u)));
         },
         [&](int r, int y, auto emit) {
           ForStabiliser(xs.stabiliser[static_cast<size_t>(r)], r,
-                        [&](int t) { return conjY(y, t); }, emit);
+                        [&](int t) { return yToClass(y, t); }, emit);
         });
   };
-  twistSlicePrune = phase1(twists, twistMove, sliceMove, Slice::kSize, conjSlice);
-  flipSlicePrune = phase1(flips, flipMove, sliceMove, Slice::kSize, conjSlice);
-  twistFlipPrune = phase1(twists, twistMove, flipMove, Flip::kSize, conjFlip);
+  twistSlicePrune = phase1(twists, twistSymMove, sliceMove, Slice::kSize, toClass(sliceToClass));
+  flipSlicePrune = phase1(flips, flipSymMove, sliceMove, Slice::kSize, toClass(sliceToClass));
+  twistFlipPrune = phase1(twists, twistSymMove, flipMove, Flip::kSize, toClass(flipToClass));
 
   // Phase 2.
   cpermMove = SymMoveTable(cperm);
@@ -142,42 +166,59 @@ Tables::Tables(TableOptions opts) : options(opts) {
       mpermToClass[static_cast<size_t>(mp)][static_cast<size_t>(s)] =
           static_cast<uint8_t>(MPerm::Get(Conjugate(cube, sym.inverse[static_cast<size_t>(s)])));
   }
+  for (int cc = 0; cc < CComb::kSize; ++cc) {
+    PieceCube cube;
+    CComb::Set(cube, cc);
+    for (int p = 0; p < kPhase2Moves; ++p)
+      ccombMove[static_cast<size_t>(cc)][static_cast<size_t>(p)] =
+          static_cast<uint8_t>(CComb::Get(Multiply(cube, MoveCube(kPhase2Move[p]))));
+    for (int s = 0; s < kSyms; ++s)
+      ccombToClass[static_cast<size_t>(cc)][static_cast<size_t>(s)] =
+          static_cast<uint8_t>(CComb::Get(Conjugate(cube, sym.inverse[static_cast<size_t>(s)])));
+  }
   for (size_t s = 0; s < kSyms; ++s)
     for (size_t p = 0; p < kPhase2Moves; ++p)
       phase2MoveToClass[s][p] = static_cast<uint8_t>(
           kPhase2Index[sym.move[sym.inverse[s]][kPhase2Move[p]]]);
 
   const std::vector<int> phase2Moves = Range(kPhase2Moves);
-  const auto phase2 = [&](const auto& classes, const std::vector<uint16_t>& move) {
+  // (class of x, y) tables of phase 2, y moved by yMove and taken into a
+  // class's frame by yToClass.
+  const auto phase2 = [&](const auto& classes, const std::vector<uint16_t>& move,
+                          const auto& yMove, const auto& yToClass) {
     return BuildPruning(
-        classes.Classes(), MPerm::kSize, phase2Moves,
+        classes.Classes(), static_cast<int>(yMove.size()), phase2Moves,
         [&](int r, int y, int p, auto emit) {
           const unsigned c = move[static_cast<size_t>(r * kPhase2Moves + p)];
-          const int y2 = mpermMove[static_cast<size_t>(y)][static_cast<size_t>(p)];
-          emit(static_cast<int>(c >> 4), mpermToClass[static_cast<size_t>(y2)][c & 15u]);
+          const int y2 = yMove[static_cast<size_t>(y)][static_cast<size_t>(p)];
+          emit(static_cast<int>(c >> 4), yToClass[static_cast<size_t>(y2)][c & 15u]);
         },
         [&](int r, int y, auto emit) {
           ForStabiliser(classes.stabiliser[static_cast<size_t>(r)], r,
                         [&](int t) {
                           return static_cast<int>(
-                              mpermToClass[static_cast<size_t>(y)][static_cast<size_t>(t)]);
+                              yToClass[static_cast<size_t>(y)][static_cast<size_t>(t)]);
                         },
                         emit);
         });
   };
-  cpermMPermPrune = phase2(cperm, cpermMove);
-  epermMPermPrune = phase2(eperm, epermMove);
+  cpermMPermPrune = phase2(cperm, cpermMove, mpermMove, mpermToClass);
+  epermMPermPrune = phase2(eperm, epermMove, mpermMove, mpermToClass);
+  epermCCombPrune = phase2(eperm, epermMove, ccombMove, ccombToClass);
 }
 
 size_t Tables::Bytes() const {
   const auto bytes = [](const auto& v) { return v.size() * sizeof(v[0]); };
-  return bytes(twistMove) + bytes(flipMove) + bytes(sliceMove) + bytes(twistClass) +
-         bytes(flipClass) + bytes(sliceConj) + bytes(flipConj) + bytes(twistSlicePrune) +
+  return bytes(twistMove) + bytes(flipMove) + bytes(sliceMove) + bytes(twistSym) +
+         bytes(flipSym) + bytes(twistSymMove) + bytes(flipSymMove) + sizeof(moveToClass) +
+         bytes(sliceToClass) + bytes(flipToClass) + bytes(flipRepConj) + sizeof(intoFrame) +
+         bytes(twistSlicePrune) +
          bytes(flipSlicePrune) + bytes(twistFlipPrune) + bytes(cperm.classIndex) +
          bytes(cperm.symOf) + bytes(cperm.representative) + bytes(cperm.stabiliser) +
          bytes(eperm.classIndex) + bytes(eperm.symOf) + bytes(eperm.representative) +
          bytes(eperm.stabiliser) + bytes(cpermMove) + bytes(epermMove) + sizeof(mpermMove) +
-         sizeof(mpermToClass) + sizeof(phase2MoveToClass) + sizeof(symMultiply) +
+         sizeof(mpermToClass) + sizeof(ccombMove) + sizeof(ccombToClass) +
+         bytes(epermCCombPrune) + sizeof(phase2MoveToClass) + sizeof(symMultiply) +
          bytes(cpermMPermPrune) + bytes(epermMPermPrune);
 }
 

@@ -45,12 +45,23 @@ struct Tables {
 
   // Phase 1: plain move tables, [value * kMoves + move].
   std::vector<uint16_t> twistMove, flipMove, sliceMove;
-  // Class of every twist and flip value, packed as class * 8 + s where
-  // symmetry s maps the value to its class representative.
-  std::vector<uint16_t> twistClass, flipClass;
+  // Twist and flip as symmetry coordinates, packed as class * 8 + s for the
+  // value Conjugate(representative of class, s), by plain value.
+  std::vector<uint16_t> twistSym, flipSym;
   int twistClasses = 0, flipClasses = 0;
-  // Conjugates, [value * phase1Group + s].
-  std::vector<uint16_t> sliceConj, flipConj;
+  // Symmetry move tables, [class * kMoves + move], packed alike: the class
+  // representative turned.
+  std::vector<uint16_t> twistSymMove, flipSymMove;
+  // Face turn conjugated by the inverse of symmetry s, [s][move]: the move as
+  // a class representative sees it.
+  std::array<std::array<uint8_t, kMoves>, kPhase1Syms> moveToClass{};
+  // A slice or flip value conjugated by the inverse of s: seen from the
+  // frame of a representative, [value * phase1Group + s].
+  std::vector<uint16_t> sliceToClass, flipToClass;
+  // Flip of the flip representative conjugated by s, [class * phase1Group + s].
+  std::vector<uint16_t> flipRepConj;
+  // mult[inverse(a)][b]: takes a flip's symmetry into the twist's frame.
+  std::array<std::array<uint8_t, kPhase1Syms>, kPhase1Syms> intoFrame{};
   std::vector<uint8_t> twistSlicePrune, flipSlicePrune, twistFlipPrune;
 
   // Phase 2: symmetry move tables, [class * kPhase2Moves + move] packed as
@@ -62,32 +73,61 @@ struct Tables {
   // mperm of the cube conjugated by the inverse of symmetry s: the frame of
   // a class representative whose conjugate by s is the cube, [mperm][s].
   std::array<std::array<uint8_t, kSyms>, MPerm::kSize> mpermToClass{};
+  std::array<std::array<uint8_t, kPhase2Moves>, CComb::kSize> ccombMove{};
+  std::array<std::array<uint8_t, kSyms>, CComb::kSize> ccombToClass{};
   // Phase-2 move index of each phase-2 move conjugated by the inverse of
   // symmetry s, [s][move]: the move as the class representative sees it.
   std::array<std::array<uint8_t, kPhase2Moves>, kSyms> phase2MoveToClass{};
   std::array<std::array<uint8_t, kSyms>, kSyms> symMultiply{};
-  std::vector<uint8_t> cpermMPermPrune, epermMPermPrune;
+  std::vector<uint8_t> cpermMPermPrune, epermMPermPrune, epermCCombPrune;
 
-  // Phase-1 lower bound of a coordinate triple.
-  int Phase1Bound(int twist, int flip, int slice) const {
+  // Phase-1 moves of the packed symmetry coordinates.
+  unsigned TwistAfter(unsigned twist, int move) const {
+    const unsigned s = twist & 7u;
+    const unsigned t = twistSymMove[(twist >> 3) * kMoves + moveToClass[s][static_cast<size_t>(move)]];
+    return (t & ~7u) | symMultiply[s][t & 7u];
+  }
+  unsigned FlipAfter(unsigned flip, int move) const {
+    const unsigned s = flip & 7u;
+    const unsigned f = flipSymMove[(flip >> 3) * kMoves + moveToClass[s][static_cast<size_t>(move)]];
+    return (f & ~7u) | symMultiply[s][f & 7u];
+  }
+
+  // The phase-1 bound in two steps, so that a branch can be cut before its
+  // flip is turned: the (twist, slice) table is below `limit`, and so are
+  // the tables with the flip.
+  uint8_t TwistSliceBound(unsigned twist, unsigned slice) const {
     const unsigned g = static_cast<unsigned>(phase1Group);
-    const unsigned tc = twistClass[static_cast<size_t>(twist)];
-    const unsigned fc = flipClass[static_cast<size_t>(flip)];
-    const unsigned ts = tc & 7u, fs = fc & 7u;
-    const int a = twistSlicePrune[(tc >> 3) * Slice::kSize + sliceConj[slice * g + ts]];
-    const int b = flipSlicePrune[(fc >> 3) * Slice::kSize + sliceConj[slice * g + fs]];
-    const int c = twistFlipPrune[(tc >> 3) * Flip::kSize + flipConj[flip * g + ts]];
-    return a > b ? (a > c ? a : c) : (b > c ? b : c);
+    return twistSlicePrune[(twist >> 3) * Slice::kSize + sliceToClass[slice * g + (twist & 7u)]];
+  }
+  bool TwistSliceBelow(unsigned twist, unsigned slice, int limit) const {
+    return TwistSliceBound(twist, slice) < limit;
+  }
+  bool FlipBelow(unsigned twist, unsigned flip, unsigned slice, int limit) const {
+    const unsigned g = static_cast<unsigned>(phase1Group);
+    const unsigned f = flipRepConj[(flip >> 3) * g + intoFrame[twist & 7u][flip & 7u]];
+    return twistFlipPrune[(twist >> 3) * Flip::kSize + f] < limit &&
+           flipSlicePrune[(flip >> 3) * Slice::kSize + sliceToClass[slice * g + (flip & 7u)]] <
+               limit;
+  }
+  int Phase1Bound(unsigned twist, unsigned flip, unsigned slice) const {
+    int bound = 0;
+    while (!TwistSliceBelow(twist, slice, bound + 1) || !FlipBelow(twist, flip, slice, bound + 1))
+      ++bound;
+    return bound;
   }
 
   // Phase-2 lower bound from the packed symmetry coordinates of cperm and
   // eperm and the plain mperm.
-  int Phase2Bound(unsigned cpermSym, unsigned epermSym, unsigned mperm) const {
+  int Phase2Bound(unsigned cpermSym, unsigned epermSym, unsigned mperm, unsigned ccomb) const {
     const int a =
         cpermMPermPrune[(cpermSym >> 4) * MPerm::kSize + mpermToClass[mperm][cpermSym & 15]];
     const int b =
         epermMPermPrune[(epermSym >> 4) * MPerm::kSize + mpermToClass[mperm][epermSym & 15]];
-    return a > b ? a : b;
+    const int c =
+        epermCCombPrune[(epermSym >> 4) * CComb::kSize + ccombToClass[ccomb][epermSym & 15]];
+    const int ab = a > b ? a : b;
+    return ab > c ? ab : c;
   }
 
   // Bytes held by all tables.
