@@ -23,10 +23,10 @@ inline bool MayFollow(int move, int last) {
   return face != lastFace && (face % 3 != lastFace % 3 || face > lastFace);
 }
 
-#ifndef P2CAP
-#define P2CAP 12
-#endif
-constexpr int kPhase2Cap = P2CAP;
+// Phase 2 is not searched deeper than this while a shorter phase 2 after a
+// longer phase 1 may still be found: deep phase-2 searches cost more than
+// they bring. A search that ends with nothing runs again without the cap.
+constexpr int kPhase2Cap = 12;
 
 PieceCube CornersOf(const uint8_t* cp) {
   PieceCube cube;
@@ -75,16 +75,22 @@ SearchResult Search::Run(const PieceCube& cube, const SearchLimits& limits) {
   for (const Start& s : starts) bounds.push_back(t_.Phase1Bound(s.twist, s.flip, s.slice));
 
   bool stopped = false;
-  for (int depth1 = 0; depth1 < best_ && !stopped; ++depth1) {
-    for (size_t i = 0; i < starts.size() && !stopped; ++i) {
-      if (bounds[i] > depth1) continue;
-      start_ = &starts[i];
-      std::memcpy(corners_[0], start_->cube.cp.data(), 8);
-      std::memcpy(edges_[0], start_->cube.ep.data(), 12);
-      valid_ = 0;
-      stopped = depth1 == 0 ? Phase2Start(0)
-                            : Phase1(start_->twist, start_->flip, start_->slice, 0, depth1, -1);
+  capPhase2_ = true;
+  for (int round = 0; round < 2 && !stopped; ++round) {
+    capped_ = false;
+    for (int depth1 = 0; depth1 < best_ && !stopped; ++depth1) {
+      for (size_t i = 0; i < starts.size() && !stopped; ++i) {
+        if (bounds[i] > depth1) continue;
+        start_ = &starts[i];
+        std::memcpy(corners_[0], start_->cube.cp.data(), 8);
+        std::memcpy(edges_[0], start_->cube.ep.data(), 12);
+        valid_ = 0;
+        stopped = depth1 == 0 ? Phase2Start(0)
+                              : Phase1(start_->twist, start_->flip, start_->slice, 0, depth1, -1);
+      }
     }
+    if (!capped_) break;  // the cap cut nothing: the search was complete
+    capPhase2_ = false;
   }
   result_.exhausted = !stopped;
   result_.elapsedMs = NowMs() - startTime_;
@@ -133,8 +139,12 @@ bool Search::Phase1(unsigned twist, unsigned flip, unsigned slice, int depth, in
 }
 
 bool Search::Phase2Start(int depth1) {
-  const int maxDepth2 = std::min(best_ - 1 - depth1, kPhase2Cap);
+  int maxDepth2 = best_ - 1 - depth1;
   if (maxDepth2 < 0) return false;
+  if (capPhase2_ && maxDepth2 > kPhase2Cap) {
+    maxDepth2 = kPhase2Cap;
+    capped_ = true;
+  }
   ++result_.phase2Starts;
   // Bring the permutations up to the end of the path.
   for (int k = valid_; k < depth1; ++k) {

@@ -81,6 +81,8 @@ class Search {
   uint8_t corners_[32][8] = {};
   uint8_t edges_[32][12] = {};
   int valid_ = 0;
+  bool capPhase2_ = true;  // phase 2 is held to kPhase2Cap moves
+  bool capped_ = false;    // the cap has cut a phase-2 search short
 };
 
 }  // namespace shortsolve

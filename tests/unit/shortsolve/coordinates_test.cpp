@@ -1,0 +1,119 @@
+// Coordinates: round trips, and every move table against the piece-level
+// moves (which pieces_test holds against the grid turns) from random cubes.
+#include <gtest/gtest.h>
+
+#include "shortsolve/coordinates.h"
+#include "shortsolve/random_cube.h"
+#include "shortsolve/symmetry.h"
+#include "shortsolve_fixture.h"
+
+namespace shortsolve {
+namespace {
+
+template <typename C>
+void ExpectRoundTrip() {
+  for (int x = 0; x < C::kSize; ++x) {
+    PieceCube cube;
+    C::Set(cube, x);
+    ASSERT_EQ(C::Get(cube), x);
+  }
+  EXPECT_EQ(C::Get(PieceCube{}), 0);
+}
+
+TEST(Coordinates, EveryValueRoundTrips) {
+  ExpectRoundTrip<Twist>();
+  ExpectRoundTrip<Flip>();
+  ExpectRoundTrip<Slice>();
+  ExpectRoundTrip<CPerm>();
+  ExpectRoundTrip<EPerm>();
+  ExpectRoundTrip<MPerm>();
+  ExpectRoundTrip<CComb>();
+}
+
+TEST(Coordinates, SetKeepsTheCubeLegal) {
+  // Twist and flip fill in the last piece so that the sums stay whole turns.
+  for (int x = 0; x < Twist::kSize; ++x) {
+    PieceCube cube;
+    Twist::Set(cube, x);
+    int sum = 0;
+    for (uint8_t o : cube.co) sum += o;
+    ASSERT_EQ(sum % 3, 0) << x;
+  }
+  for (int x = 0; x < Flip::kSize; ++x) {
+    PieceCube cube;
+    Flip::Set(cube, x);
+    int sum = 0;
+    for (uint8_t o : cube.eo) sum += o;
+    ASSERT_EQ(sum % 2, 0) << x;
+  }
+}
+
+TEST(Coordinates, PermutationIndexIsALehmerCode) {
+  const uint8_t identity[] = {0, 1, 2, 3};
+  const uint8_t last[] = {3, 2, 1, 0};
+  const uint8_t swap[] = {1, 0, 2, 3};
+  EXPECT_EQ(PermutationIndex(identity, 4), 0);
+  EXPECT_EQ(PermutationIndex(last, 4), 23);
+  EXPECT_EQ(PermutationIndex(swap, 4), 6);
+}
+
+// The unpacked value of a packed symmetry coordinate.
+template <typename C>
+int Unpack(const SymClasses<C>& classes, unsigned packed, unsigned symBits) {
+  PieceCube cube;
+  C::Set(cube, classes.representative[packed >> symBits]);
+  return C::Get(Conjugate(cube, static_cast<int>(packed & ((1u << symBits) - 1))));
+}
+
+TEST(Coordinates, Phase1MoveTablesFollowThePieces) {
+  const Tables& t = SharedSolver().tables();
+  const SymClasses<Twist> twists(kPhase1Syms);
+  const SymClasses<Flip> flips(kPhase1Syms);
+  RandomSource random(21);
+  for (int i = 0; i < 300; ++i) {
+    const PieceCube cube = RandomCube(random);
+    const unsigned twist = t.twistSym[static_cast<size_t>(Twist::Get(cube))];
+    const unsigned flip = t.flipSym[static_cast<size_t>(Flip::Get(cube))];
+    ASSERT_EQ(Unpack(twists, twist, 3), Twist::Get(cube));
+    ASSERT_EQ(Unpack(flips, flip, 3), Flip::Get(cube));
+    for (int m = 0; m < kMoves; ++m) {
+      const PieceCube turned = Multiply(cube, MoveCube(m));
+      const auto mi = static_cast<size_t>(m);
+      EXPECT_EQ(t.twistMove[static_cast<size_t>(Twist::Get(cube)) * kMoves + mi], Twist::Get(turned));
+      EXPECT_EQ(t.flipMove[static_cast<size_t>(Flip::Get(cube)) * kMoves + mi], Flip::Get(turned));
+      EXPECT_EQ(t.sliceMove[static_cast<size_t>(Slice::Get(cube)) * kMoves + mi], Slice::Get(turned));
+      EXPECT_EQ(Unpack(twists, t.TwistAfter(twist, m), 3), Twist::Get(turned)) << MoveName(m);
+      EXPECT_EQ(Unpack(flips, t.FlipAfter(flip, m), 3), Flip::Get(turned)) << MoveName(m);
+    }
+  }
+}
+
+TEST(Coordinates, Phase2MoveTablesFollowThePieces) {
+  const Tables& t = SharedSolver().tables();
+  RandomSource random(22);
+  const auto packed = [](const auto& classes, int raw) {
+    return static_cast<unsigned>(classes.classIndex[static_cast<size_t>(raw)]) * 16u +
+           classes.symOf[static_cast<size_t>(raw)];
+  };
+  for (int i = 0; i < 300; ++i) {
+    const PieceCube cube = RandomPhase2Cube(random);
+    const unsigned cperm = packed(t.cperm, CPerm::Get(cube));
+    const unsigned eperm = packed(t.eperm, EPerm::Get(cube));
+    for (int p = 0; p < kPhase2Moves; ++p) {
+      const PieceCube turned = Multiply(cube, MoveCube(kPhase2Move[static_cast<size_t>(p)]));
+      // The search's step: the move seen from the representative, then the
+      // symmetries composed.
+      const unsigned cs = cperm & 15u;
+      const unsigned c = t.cpermMove[(cperm >> 4) * kPhase2Moves + t.phase2MoveToClass[cs][static_cast<size_t>(p)]];
+      EXPECT_EQ(Unpack(t.cperm, (c & ~15u) | t.symMultiply[cs][c & 15u], 4), CPerm::Get(turned));
+      const unsigned es = eperm & 15u;
+      const unsigned e = t.epermMove[(eperm >> 4) * kPhase2Moves + t.phase2MoveToClass[es][static_cast<size_t>(p)]];
+      EXPECT_EQ(Unpack(t.eperm, (e & ~15u) | t.symMultiply[es][e & 15u], 4), EPerm::Get(turned));
+      EXPECT_EQ(t.mpermMove[static_cast<size_t>(MPerm::Get(cube))][static_cast<size_t>(p)], MPerm::Get(turned));
+      EXPECT_EQ(t.ccombMove[static_cast<size_t>(CComb::Get(cube))][static_cast<size_t>(p)], CComb::Get(turned));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace shortsolve

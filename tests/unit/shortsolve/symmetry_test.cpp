@@ -1,0 +1,144 @@
+// The symmetries, the classes they make and the pruning tables reduced by
+// them, which must give the same bounds as tables of plain values.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "shortsolve/coordinates.h"
+#include "shortsolve/random_cube.h"
+#include "shortsolve/symmetry.h"
+#include "shortsolve_fixture.h"
+
+namespace shortsolve {
+namespace {
+
+TEST(Symmetry, SixteenDistinctSymmetriesFormAGroup) {
+  const Symmetries& sym = GetSymmetries();
+  EXPECT_EQ(sym.cube[0], PieceCube{});
+  std::set<std::vector<uint8_t>> distinct;
+  for (const PieceCube& c : sym.cube) {
+    std::vector<uint8_t> key(c.cp.begin(), c.cp.end());
+    key.insert(key.end(), c.co.begin(), c.co.end());
+    key.insert(key.end(), c.ep.begin(), c.ep.end());
+    key.insert(key.end(), c.eo.begin(), c.eo.end());
+    distinct.insert(key);
+  }
+  EXPECT_EQ(distinct.size(), size_t{kSyms});
+  for (size_t a = 0; a < kSyms; ++a) {
+    EXPECT_EQ(sym.multiply[a][sym.inverse[a]], 0);
+    for (size_t b = 0; b < kSyms; ++b) {
+      ASSERT_LT(sym.multiply[a][b], kSyms);
+      EXPECT_EQ(sym.cube[sym.multiply[a][b]], Multiply(sym.cube[a], sym.cube[b]));
+      // The first eight are a group of their own.
+      if (a < kPhase1Syms && b < kPhase1Syms) {
+        EXPECT_LT(sym.multiply[a][b], kPhase1Syms);
+      }
+    }
+  }
+}
+
+TEST(Symmetry, ConjugatesOfFaceTurnsAreFaceTurns) {
+  const Symmetries& sym = GetSymmetries();
+  for (size_t s = 0; s < kSyms; ++s) {
+    for (int m = 0; m < kMoves; ++m) {
+      const int image = sym.move[s][static_cast<size_t>(m)];
+      ASSERT_GE(image, 0);
+      ASSERT_LT(image, kMoves);
+      // The Top-Bottom axis is kept; half turns stay half turns.
+      EXPECT_EQ(AxisOf(m) == kU, AxisOf(image) == kU) << s << " " << MoveName(m);
+      EXPECT_EQ(QuartersOf(m) == 2, QuartersOf(image) == 2);
+      // The first eight keep every axis.
+      if (s < kPhase1Syms) {
+        EXPECT_EQ(AxisOf(m), AxisOf(image));
+      }
+    }
+  }
+  // A mirror turns clockwise into counter-clockwise: the Right-Left mirror
+  // (symmetry 1, x -> -x) takes R to L'.
+  EXPECT_EQ(MoveName(sym.move[1][3]), "L'");
+  // The diagonal rotation has order three and moves the Top-Bottom axis.
+  EXPECT_EQ(Multiply(Multiply(sym.urf, sym.urf), sym.urf), PieceCube{});
+  EXPECT_NE(AxisOf(sym.urfMove[0]), kU);
+}
+
+// A coordinate's conjugate depends on the coordinate alone: conjugating any
+// cube with that value gives the value of the table.
+template <typename C>
+void ExpectConjugationIsAFunction(int group, const std::vector<PieceCube>& cubes) {
+  const std::vector<uint16_t> table = ConjugationTable<C>(group);
+  for (const PieceCube& cube : cubes)
+    for (int s = 0; s < group; ++s)
+      ASSERT_EQ(C::Get(Conjugate(cube, s)),
+                table[static_cast<size_t>(C::Get(cube) * group + s)])
+          << s;
+}
+
+TEST(Symmetry, CoordinatesConjugateByThemselves) {
+  RandomSource random(31);
+  std::vector<PieceCube> any, phase2;
+  for (int i = 0; i < 200; ++i) {
+    any.push_back(RandomCube(random));
+    phase2.push_back(RandomPhase2Cube(random));
+  }
+  ExpectConjugationIsAFunction<Twist>(kSyms, any);
+  ExpectConjugationIsAFunction<Flip>(kPhase1Syms, any);
+  ExpectConjugationIsAFunction<Slice>(kSyms, any);
+  ExpectConjugationIsAFunction<CPerm>(kSyms, any);
+  ExpectConjugationIsAFunction<CComb>(kSyms, any);
+  ExpectConjugationIsAFunction<EPerm>(kSyms, phase2);
+  ExpectConjugationIsAFunction<MPerm>(kSyms, phase2);
+  // Conjugation keeps the phase-2 subgroup.
+  for (const PieceCube& cube : phase2)
+    for (int s = 0; s < kSyms; ++s) {
+      const PieceCube c = Conjugate(cube, s);
+      ASSERT_EQ(Twist::Get(c) + Flip::Get(c) + Slice::Get(c), 0);
+    }
+}
+
+TEST(Symmetry, ClassCounts) {
+  // The known sizes: 324 twist and 336 flip classes under the eight
+  // symmetries that fix every axis, 2768 corner-permutation classes under
+  // all sixteen.
+  const Tables& t = SharedSolver().tables();
+  EXPECT_EQ(t.twistClasses, 324);
+  EXPECT_EQ(t.flipClasses, 336);
+  EXPECT_EQ(t.cperm.Classes(), 2768);
+  EXPECT_EQ(t.eperm.Classes(), 2768);
+  // Every value is the conjugate of its representative.
+  for (int x = 0; x < CPerm::kSize; ++x) {
+    PieceCube rep;
+    CPerm::Set(rep, t.cperm.representative[t.cperm.classIndex[static_cast<size_t>(x)]]);
+    ASSERT_EQ(CPerm::Get(Conjugate(rep, t.cperm.symOf[static_cast<size_t>(x)])), x);
+  }
+}
+
+TEST(Symmetry, ReducedPhase1TablesBoundLikePlainOnes) {
+  const Tables& reduced = SharedSolver().tables();
+  const Tables plain(TableOptions{false});
+  EXPECT_EQ(plain.twistClasses, Twist::kSize);
+  EXPECT_LT(reduced.Bytes() * 3, plain.Bytes());
+  RandomSource random(41);
+  const auto bound = [](const Tables& t, const PieceCube& c) {
+    return t.Phase1Bound(t.twistSym[static_cast<size_t>(Twist::Get(c))],
+                         t.flipSym[static_cast<size_t>(Flip::Get(c))],
+                         static_cast<unsigned>(Slice::Get(c)));
+  };
+  int deepest = 0;
+  for (int i = 0; i < 300; ++i) {
+    PieceCube cube = RandomCube(random);
+    // Walk away from the random cube too, to meet near and far entries.
+    for (int step = 0; step < 20; ++step) {
+      const int b = bound(reduced, cube);
+      ASSERT_EQ(b, bound(plain, cube));
+      deepest = std::max(deepest, b);
+      cube = Multiply(cube, MoveCube(random.Below(kMoves)));
+    }
+  }
+  EXPECT_GE(deepest, 8);
+  // In the subgroup the bound is 0, one quarter turn of R away it is 1.
+  EXPECT_EQ(bound(reduced, PieceCube{}), 0);
+  EXPECT_EQ(bound(reduced, MoveCube(3)), 1);
+}
+
+}  // namespace
+}  // namespace shortsolve
