@@ -23,6 +23,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "cube/notation.h"
+
 namespace shortsolve {
 
 struct PieceCube {
@@ -48,11 +50,8 @@ constexpr int AxisOf(int move) { return move / 3 % 3; }
 constexpr int QuartersOf(int move) { return move % 3 + 1; }
 constexpr int InverseMove(int move) { return move - move % 3 + (2 - move % 3); }
 
-// Grid face index (cube/grid.h) of each notation face.
-constexpr std::array<int, 6> kGridFace = {4 /*Top*/, 1 /*Right*/, 0 /*Front*/,
-                                          5 /*Bottom*/, 3 /*Left*/, 2 /*Back*/};
-// Letters of the notation faces.
-constexpr char kFaceLetters[] = "URFDLB";
+// Grid face index (cube/notation.h) of each of these faces.
+constexpr std::array<int, 6> kGridFace = {TOP, RIGHT, FRONT, BOTTOM, LEFT, BACK};
 
 PieceCube Multiply(const PieceCube& a, const PieceCube& b);
 PieceCube Inverse(const PieceCube& c);

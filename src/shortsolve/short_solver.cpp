@@ -17,7 +17,7 @@ double NowMs() {
 }  // namespace
 
 std::string MoveName(int move) {
-  std::string name(1, kFaceLetters[FaceOf(move)]);
+  std::string name(1, notation::kFaceLetters[static_cast<size_t>(kGridFace[static_cast<size_t>(FaceOf(move))])]);
   if (QuartersOf(move) == 2) name += '2';
   if (QuartersOf(move) == 3) name += '\'';
   return name;

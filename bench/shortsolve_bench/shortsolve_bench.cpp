@@ -1,0 +1,87 @@
+// The short solver on one core over a fixed seeded set of 1,000 uniformly
+// random cubes: solves per second and mean length at the default limit of 21
+// moves and at 20, and the table set-up time and memory, with the phase-1
+// tables reduced by symmetry (the default) and stored by plain value.
+//
+//   build/bench/shortsolve_bench/shortsolve_bench
+// Goals: >= 3,000 solves/s at 21, mean <= 20.5; set-up < 150 ms; tables < 16 MB.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "cube/grid.h"
+#include "shortsolve/facelets.h"
+#include "shortsolve/random_cube.h"
+#include "shortsolve/short_solver.h"
+
+namespace {
+
+constexpr int kCubes = 1000;
+
+const std::vector<Grid>& Cubes() {
+  static const std::vector<Grid> grids = [] {
+    std::vector<Grid> all;
+    RandomSource random(20261222);
+    for (int i = 0; i < kCubes; ++i) all.push_back(shortsolve::DrawPieces(shortsolve::RandomCube(random)));
+    return all;
+  }();
+  return grids;
+}
+
+const shortsolve::ShortSolver& Solver(bool symmetric) {
+  static const shortsolve::ShortSolver reduced(shortsolve::TableOptions{true});
+  static const shortsolve::ShortSolver plain(shortsolve::TableOptions{false});
+  return symmetric ? reduced : plain;
+}
+
+// One solve per iteration, cycling through the set; the mean length is that
+// of one whole pass.
+void Solve(benchmark::State& state, bool symmetric, int maxLength) {
+  const shortsolve::ShortSolver& solver = Solver(symmetric);
+  const std::vector<Grid>& grids = Cubes();
+  shortsolve::Options options;
+  options.maxLength = maxLength;
+  size_t i = 0;
+  for (auto _ : state) {
+    const shortsolve::ShortSolution s = solver.Solve(grids[i], options);
+    benchmark::DoNotOptimize(s.moves.data());
+    if (++i == grids.size()) i = 0;
+  }
+  long total = 0;
+  bool all = true;
+  for (const Grid& g : grids) {
+    const shortsolve::ShortSolution s = solver.Solve(g, options);
+    all = all && s.solved();
+    total += s.length();
+  }
+  state.counters["mean_length"] = static_cast<double>(total) / kCubes;
+  state.counters["solves_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  if (!all) state.SkipWithError("a cube was not solved");
+}
+
+void BM_Solve21(benchmark::State& state) { Solve(state, true, 21); }
+void BM_Solve20(benchmark::State& state) { Solve(state, true, 20); }
+void BM_Solve21PlainPhase1Tables(benchmark::State& state) { Solve(state, false, 21); }
+BENCHMARK(BM_Solve21)->Unit(benchmark::kMillisecond)->Iterations(kCubes * 3);
+BENCHMARK(BM_Solve20)->Unit(benchmark::kMillisecond)->Iterations(kCubes);
+BENCHMARK(BM_Solve21PlainPhase1Tables)->Unit(benchmark::kMillisecond)->Iterations(kCubes * 3);
+
+void Setup(benchmark::State& state, bool symmetric) {
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const shortsolve::Tables tables(shortsolve::TableOptions{symmetric});
+    bytes = tables.Bytes();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["table_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+void BM_TableSetup(benchmark::State& state) { Setup(state, true); }
+void BM_TableSetupPlainPhase1Tables(benchmark::State& state) { Setup(state, false); }
+BENCHMARK(BM_TableSetup)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_TableSetupPlainPhase1Tables)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
