@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the browser app into build-web/site: the WebAssembly app (Emscripten,
-# build dir build-web), the generated pictures (native picgen, when the tool
-# exists), the resources bundled into one data file with its index, icons,
-# the page and the service worker.
+# Builds the browser app into build-web/site: the WebAssembly app and the
+# short solver's worker (Emscripten, build dir build-web), the generated
+# pictures (native picgen, when the tool exists), the resources bundled into
+# one data file with its index, icons, the page and the service worker.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -16,7 +16,7 @@ echo "== web: wasm app ($BUILD)"
 # Every library is built with C++ exceptions on: errors thrown in one layer
 # (a malformed language pack, say) are caught in another.
 emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target cube_web
+cmake --build "$BUILD" -j "$JOBS" --target cube_web shortsolve_worker
 
 PICTURES=$BUILD/pictures
 if [ "${CUBE_REUSE_PICTURES:-0}" = 1 ] && [ -d "$PICTURES/Images" ]; then
@@ -41,6 +41,8 @@ rm -rf "$SITE"
 mkdir -p "$SITE"
 cp web/index.html web/style.css web/glue.js web/manifest.webmanifest "$SITE/"
 cp "$BUILD/src/main/app.js" "$BUILD/src/main/app.wasm" "$SITE/"
+# The short solver's Web Worker.
+cp web/shortsolve-worker.js "$BUILD/src/main/shortsolve.js" "$BUILD/src/main/shortsolve.wasm" "$SITE/"
 node web/tools/icons.mjs "$SITE/icons"
 RESOURCE_DIRS=()
 [ -d assets ] && RESOURCE_DIRS+=("$ROOT/assets")
