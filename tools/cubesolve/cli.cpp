@@ -13,6 +13,7 @@
 #include "cube/turns.h"
 #include "platform/memory_services.h"
 #include "platform/text_encoding.h"
+#include "shortsolve/short_solver.h"
 #include "solver/solver.h"
 #include "solver/validation.h"
 
@@ -354,6 +355,29 @@ Report SolveGrid(const Grid& grid) {
   return report;
 }
 
+void AddShortSolution(Report& report, const ShortRequest& request) {
+  report.shortAsked = true;
+  if (report.exitCode != kSolved) return;
+  const shortsolve::ShortSolver solver;
+  shortsolve::Options options;
+  options.maxLength = request.maxLength;
+  options.budgetMs = request.budgetMs;
+  // Below 20 moves a solution may not exist, and ruling one out takes long.
+  if (request.maxLength < 20) options.timeLimitMs = std::max(10000.0, request.budgetMs);
+  const shortsolve::ShortSolution s = solver.Solve(report.grid, options);
+  if (s.solved()) {
+    report.shortFound = true;
+    report.shortMoves = s.Notation();
+    report.shortLength = s.length();
+    return;
+  }
+  report.exitCode = kNoShortSolution;
+  report.error = "no solution of at most " + std::to_string(request.maxLength) + " moves " +
+                 (s.search.timedOut
+                      ? "found within " + std::to_string(static_cast<long>(options.timeLimitMs)) + " ms"
+                      : "exists");
+}
+
 std::string JsonString(std::string_view text) {
   std::string out;
   engine::AppendJsonString(out, text);
@@ -388,6 +412,10 @@ std::string FormatJson(const Report& r) {
   json += ",\"facelets\":" + JsonString(ToFacelets(r.grid));
   if (!r.scramble.empty()) json += ",\"scramble\":" + JsonString(r.scramble);
   if (!r.error.empty()) json += ",\"error\":" + JsonString(r.error);
+  if (r.shortAsked) {
+    json += ",\"short\":" + JsonString(r.shortMoves);
+    json += ",\"shortLength\":" + (r.shortFound ? std::to_string(r.shortLength) : "null");
+  }
   json += ",\"exitCode\":" + std::to_string(r.exitCode);
   return json + "}\n";
 }
@@ -462,9 +490,20 @@ std::string HelpText(const std::vector<OutputFormat>& formats) {
       "making them. So --moves joins the move lines as they stand, and replaying that\n"
       "sequence with Front towards you and Top up solves the cube.\n"
       "\n"
+      "SHORT SOLUTION:\n"
+      "  --short             print a short solution instead, found by a two-phase search, in\n"
+      "                      standard notation with half turns as X2 (R U2 F' ...), on one\n"
+      "                      line; with --json the object adds short and shortLength.\n"
+      "  --max-length N      the longest short solution wanted, in face turns (default 21;\n"
+      "                      20 or more always succeeds; below 20 the search gives up after\n"
+      "                      10 s, or the budget when that is longer).\n"
+      "  --budget-ms N       after the first solution, look for a shorter one until N ms\n"
+      "                      have passed (default 0: the first solution).\n"
+      "\n"
       "Exit status: 0 solved, 2 bad input or usage, 3 impossible colour set, 4 unsolvable\n"
       "cube (flipped edge, twisted corner, swapped pieces, mirrored corner or centres not\n"
-      "in the standard scheme). Errors are one line on standard error.\n";
+      "in the standard scheme), 5 no short solution within --max-length. Errors are one\n"
+      "line on standard error.\n";
   return text;
 }
 
@@ -480,6 +519,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   bool letterArgs = false;
   std::optional<uint64_t> seed;
   const OutputFormat* format = nullptr;
+  ShortRequest shortRequest;
 
   const auto setSource = [&](Source s) {
     if (source != Source::kNone && !(s == Source::kLetters && letterArgs)) return false;
@@ -525,6 +565,26 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         seed = n;
         continue;
       }
+      if (name == "--short" && !inlineValue) {
+        shortRequest.asked = true;
+        continue;
+      }
+      if (name == "--max-length" || name == "--budget-ms") {
+        std::string text;
+        if (!takeValue(text)) return fail(kBadInput, name + " needs a value");
+        const long most = name == "--max-length" ? 40 : 3600000;
+        long n = -1;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (ec != std::errc() || end != text.data() + text.size() || n < 0 || n > most)
+          return fail(kBadInput, name + " needs a whole number from 0 to " + std::to_string(most) +
+                                     ", got '" + text.substr(0, 30) + "'");
+        if (name == "--max-length") {
+          shortRequest.maxLength = static_cast<int>(n);
+        } else {
+          shortRequest.budgetMs = static_cast<double>(n);
+        }
+        continue;
+      }
       if (name == "--random" && !inlineValue) {
         if (!setSource(Source::kRandom)) return fail(kBadInput, kOneCube);
         continue;
@@ -551,6 +611,12 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
 
   if (source == Source::kNone) return fail(kBadInput, "no cube given; see --help");
   if (seed && source != Source::kRandom) return fail(kBadInput, "--seed goes with --random");
+  if (shortRequest.asked && format && format->flag != "--json")
+    return fail(kBadInput, "--short prints its own solution; it goes with --json only, not " +
+                               format->flag);
+  if (!shortRequest.asked && (shortRequest.maxLength != 21 || shortRequest.budgetMs != 0))
+    return fail(kBadInput, "--max-length and --budget-ms go with --short");
+  const bool shortLine = shortRequest.asked && !format;
   if (!format) format = &formats.front();
 
   if (value == "-" && source != Source::kRandom) {
@@ -598,11 +664,12 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
 
   Report report = SolveGrid(grid);
   report.scramble = scramble;
+  if (shortRequest.asked) AddShortSolution(report, shortRequest);
   if (report.exitCode != kSolved) {
-    if (format->onFailure) out << format->write(report);
+    if (format->onFailure && !shortLine) out << format->write(report);
     return fail(report.exitCode, report.error);
   }
-  out << format->write(report);
+  out << (shortLine ? report.shortMoves + "\n" : format->write(report));
   return kSolved;
 }
 

@@ -25,6 +25,7 @@ enum ExitCode : int {
   kBadInput = 2,
   kImpossibleColours = 3,
   kUnsolvable = 4,
+  kNoShortSolution = 5,
 };
 
 // A value, or a one-line message saying what is wrong with the input.
@@ -79,7 +80,23 @@ struct Report {
   std::vector<std::string> moves;
   int exitCode = kSolved;
   std::string error;  // one line, empty when solved
+  // The short solution (--short): asked for, and found.
+  bool shortAsked = false;
+  bool shortFound = false;
+  std::string shortMoves;  // standard notation, half turns as X2
+  int shortLength = 0;
 };
+
+// What --short asks of the two-phase solver.
+struct ShortRequest {
+  bool asked = false;
+  int maxLength = 21;
+  double budgetMs = 0;
+};
+
+// Adds the short solution of report.grid to a report of a solvable cube; sets
+// kNoShortSolution and the error when none is found within the limits.
+void AddShortSolution(Report& report, const ShortRequest& request);
 
 // Validates, diagnoses and (when possible) solves `grid`.
 Report SolveGrid(const Grid& grid);

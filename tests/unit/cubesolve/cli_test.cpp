@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/json.h"
@@ -144,6 +145,82 @@ TEST(Run, AnyInputEndsWithADocumentedCode) {
       ASSERT_EQ(e.find('\n'), e.size() - 1) << e;  // one line
     }
   }
+}
+
+struct RunResult {
+  int code;
+  std::string out, err;
+};
+
+RunResult RunCli(const std::vector<std::string>& args) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int code = cubesolve::Run(args, in, out, err, cubesolve::StandardFormats());
+  return {code, out.str(), err.str()};
+}
+
+// The move tokens of a --short line, replayed on the grid they solve.
+Grid AfterShortLine(Grid grid, const std::string& line) {
+  auto parsed = ParseScramble(line);
+  EXPECT_TRUE(parsed) << parsed.error;
+  return ApplyScramble(grid, parsed.value.value_or(std::vector<std::string>{}));
+}
+
+TEST(Short, PrintsOneLineOfStandardNotationThatSolves) {
+  const RunResult three = RunCli({"--short", "--scramble", "R U2 F'"});
+  EXPECT_EQ(three.code, 0);
+  EXPECT_EQ(three.out, "F U2 R'\n");  // the only three-move solution
+  // A URFDLB string of a random cube: at most 21 moves, and 20 when asked.
+  const Grid grid = Scrambled("L D2 R' L' B F L' B F' U' L R' U2 D2 L2 D B2 D2 L' R L D2 L' F' U2");
+  for (const std::string max : {"21", "20"}) {
+    const RunResult r = RunCli({"--short", "--max-length", max, "--facelets", ToFacelets(grid)});
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.out.back(), '\n');
+    const std::string line = r.out.substr(0, r.out.size() - 1);
+    EXPECT_LE(std::count(line.begin(), line.end(), ' ') + 1, std::stoi(max)) << line;
+    EXPECT_EQ(AfterShortLine(grid, line), SolvedGrid()) << line;
+  }
+}
+
+TEST(Short, JsonAddsTheShortSolution) {
+  const RunResult r = RunCli({"--short", "--json", "--budget-ms", "5", "--scramble", "F R2 U'"});
+  ASSERT_EQ(r.code, 0);
+  const JsonValue json = ParseJson(r.out);
+  EXPECT_EQ(json.Find("short")->string, "U R2 F'");
+  EXPECT_EQ(json.Find("shortLength")->number, 3);
+  EXPECT_EQ(json.Find("moves")->string, "U R R F'");  // the teaching solution stays
+  EXPECT_EQ(RunCli({"--json", "--scramble", "F"}).out.find("short"), std::string::npos);
+}
+
+TEST(Short, RefusalsAndBadOptions) {
+  Grid flipped = SolvedGrid();
+  std::swap(flipped[TOP][7], flipped[FRONT][1]);
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string err;  // the start of the one-line message
+  };
+  const std::vector<Case> cases = {
+      {{"--short", "--facelets", ToFacelets(flipped)}, 4, "cubesolve: unsolvable cube: an edge is flipped"},
+      {{"--short", "--max-length", "4", "--scramble", "R U F D L"}, 5,
+       "cubesolve: no solution of at most 4 moves exists"},
+      {{"--short", "--max-length", "x", "--random"}, 2, "cubesolve: --max-length needs a whole number"},
+      {{"--short", "--max-length", "41", "--random"}, 2, "cubesolve: --max-length needs a whole number"},
+      {{"--short", "--budget-ms", "-1", "--random"}, 2, "cubesolve: --budget-ms needs a whole number"},
+      {{"--short", "--max-length"}, 2, "cubesolve: --max-length needs a value"},
+      {{"--short", "--moves", "--random"}, 2, "cubesolve: --short prints its own solution"},
+      {{"--max-length", "20", "--random"}, 2, "cubesolve: --max-length and --budget-ms go with --short"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = RunCli(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args[1] << ": " << r.err;
+    EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  // With --json a refusal still writes the object.
+  const RunResult json = RunCli({"--short", "--json", "--max-length", "4", "--scramble", "R U F D L"});
+  EXPECT_EQ(json.code, 5);
+  EXPECT_TRUE(ParseJson(json.out).Find("shortLength")->IsNull());
 }
 
 }  // namespace
