@@ -40,7 +40,7 @@ const shortsolve::ShortSolver& Solver(bool symmetric) {
 void Solve(benchmark::State& state, bool symmetric, int maxLength) {
   const shortsolve::ShortSolver& solver = Solver(symmetric);
   const std::vector<Grid>& grids = Cubes();
-  shortsolve::Options options;
+  shortsolve::Limits options;
   options.maxLength = maxLength;
   size_t i = 0;
   for (auto _ : state) {

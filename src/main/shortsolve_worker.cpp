@@ -56,7 +56,7 @@ EMSCRIPTEN_KEEPALIVE int shortsolve_solve(const int32_t* cells, int maxLength, d
   shortsolve_init();
   Grid grid{};
   for (int i = 0; i < 54; ++i) grid[static_cast<size_t>(i / 9)][static_cast<size_t>(i % 9)] = cells[i];
-  shortsolve::Options options;
+  shortsolve::Limits options;
   options.maxLength = maxLength < 0 ? 0 : (maxLength > 30 ? 30 : maxLength);
   options.budgetMs = budgetMs > 0 ? budgetMs : 0;
   options.timeLimitMs = timeLimitMs > 0 ? timeLimitMs : 0;

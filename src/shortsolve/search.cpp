@@ -9,12 +9,6 @@
 namespace shortsolve {
 namespace {
 
-double NowMs() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
 // Face-rule cut: `move` may follow `last` (-1 for none).
 inline bool MayFollow(int move, int last) {
   if (last < 0) return true;
@@ -36,6 +30,12 @@ PieceCube CornersOf(const uint8_t* cp) {
 
 }  // namespace
 
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 bool Search::OutOfTime(bool haveSolution) {
   const double elapsed = NowMs() - startTime_;
   if (limits_.timeLimitMs > 0 && elapsed >= limits_.timeLimitMs) {
@@ -45,7 +45,7 @@ bool Search::OutOfTime(bool haveSolution) {
   return haveSolution && elapsed >= limits_.budgetMs;
 }
 
-SearchResult Search::Run(const PieceCube& cube, const SearchLimits& limits) {
+SearchResult Search::Run(const PieceCube& cube, const Limits& limits) {
   limits_ = limits;
   result_ = SearchResult{};
   stop_ = false;

@@ -23,15 +23,20 @@
 
 namespace shortsolve {
 
-struct SearchLimits {
+struct Limits {
+  // The longest solution wanted, in face turns. One of 20 or fewer always
+  // exists and is found; a shorter limit may take long or find none.
   int maxLength = 21;
-  // Time after the start until which the search looks for shorter solutions
-  // once it has one; 0 returns the first solution.
+  // Once a solution is found, look for a shorter one until this many
+  // milliseconds have passed since the start; 0 returns the first solution.
   double budgetMs = 0;
-  // The search gives up after this long, with or without a solution; 0 for
-  // no limit (a solution of 20 moves or fewer always exists).
+  // Give up after this many milliseconds, with the best solution found so
+  // far or none; 0 never gives up.
   double timeLimitMs = 0;
 };
+
+// Milliseconds of a steady clock.
+double NowMs();
 
 struct SearchResult {
   bool found = false;
@@ -49,7 +54,7 @@ class Search {
  public:
   explicit Search(const Tables& tables) : t_(tables) {}
   // `cube` must be solvable (a product of face turns).
-  SearchResult Run(const PieceCube& cube, const SearchLimits& limits);
+  SearchResult Run(const PieceCube& cube, const Limits& limits);
 
  private:
   struct Start {
@@ -68,7 +73,7 @@ class Search {
   void Record(int depth1, int depth2);
 
   const Tables& t_;
-  SearchLimits limits_;
+  Limits limits_;
   const Start* start_ = nullptr;
   int best_ = 0;  // length of the best solution so far, or maxLength + 1
   SearchResult result_;

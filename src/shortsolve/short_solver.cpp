@@ -1,21 +1,9 @@
 #include "shortsolve/short_solver.h"
 
-#include <chrono>
-
 #include "cube/turns.h"
 #include "shortsolve/facelets.h"
 
 namespace shortsolve {
-namespace {
-
-double NowMs() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-}  // namespace
-
 std::string MoveName(int move) {
   std::string name(1, notation::kFaceLetters[static_cast<size_t>(kGridFace[static_cast<size_t>(FaceOf(move))])]);
   if (QuartersOf(move) == 2) name += '2';
@@ -48,7 +36,7 @@ ShortSolver::ShortSolver(TableOptions tableOptions)
   setupMs_ += NowMs();
 }
 
-ShortSolution ShortSolver::Solve(const Grid& grid, const Options& options) const {
+ShortSolution ShortSolver::Solve(const Grid& grid, const Limits& limits) const {
   ShortSolution solution;
   solution.diagnosis = Diagnose(grid);
   if (!solution.diagnosis.validColours) {
@@ -65,10 +53,6 @@ ShortSolution ShortSolver::Solve(const Grid& grid, const Options& options) const
     return solution;
   }
   Search search(tables_);
-  SearchLimits limits;
-  limits.maxLength = options.maxLength;
-  limits.budgetMs = options.budgetMs;
-  limits.timeLimitMs = options.timeLimitMs;
   solution.search = search.Run(*cube, limits);
   solution.outcome = solution.search.found ? Outcome::kSolved : Outcome::kNotFound;
   solution.moves = solution.search.moves;

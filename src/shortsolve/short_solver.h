@@ -23,23 +23,11 @@
 
 namespace shortsolve {
 
-struct Options {
-  // The longest solution wanted, in face turns. One of 20 or more always
-  // exists and is found; a shorter limit may take long or find none.
-  int maxLength = 21;
-  // After the first solution, keep looking for a shorter one until this many
-  // milliseconds have passed since the start; 0 returns the first.
-  double budgetMs = 0;
-  // Give up after this many milliseconds without a solution within
-  // maxLength; 0 never gives up.
-  double timeLimitMs = 0;
-};
-
 enum class Outcome {
   kSolved,
   kImpossibleColours,  // the colour set fails the colour-set validation
   kUnsolvable,         // the diagnosis finds no way to solve it
-  kNotFound,           // no solution within maxLength before the time limit
+  kNotFound,           // no solution within maxLength (none exists, or the time limit came)
 };
 
 struct ShortSolution {
@@ -58,7 +46,7 @@ class ShortSolver {
  public:
   explicit ShortSolver(TableOptions tableOptions = {});
 
-  ShortSolution Solve(const Grid& grid, const Options& options = {}) const;
+  ShortSolution Solve(const Grid& grid, const Limits& limits = {}) const;
 
   const Tables& tables() const { return tables_; }
   double setupMs() const { return setupMs_; }

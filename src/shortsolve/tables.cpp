@@ -36,6 +36,22 @@ std::vector<uint16_t> SymMoveTable(const SymClasses<C>& classes) {
   return table;
 }
 
+// Phase-2 move table of a small plain coordinate and its values seen from a
+// class representative's frame (conjugated by the inverse of each symmetry).
+template <typename C>
+void SmallPhase2Tables(std::array<std::array<uint8_t, kPhase2Moves>, C::kSize>& move,
+                       std::array<std::array<uint8_t, kSyms>, C::kSize>& toClass) {
+  const Symmetries& sym = GetSymmetries();
+  for (size_t y = 0; y < static_cast<size_t>(C::kSize); ++y) {
+    PieceCube cube;
+    C::Set(cube, static_cast<int>(y));
+    for (size_t p = 0; p < kPhase2Moves; ++p)
+      move[y][p] = static_cast<uint8_t>(C::Get(Multiply(cube, MoveCube(kPhase2Move[p]))));
+    for (size_t s = 0; s < kSyms; ++s)
+      toClass[y][s] = static_cast<uint8_t>(C::Get(Conjugate(cube, sym.inverse[s])));
+  }
+}
+
 // Phase-1 classes of a coordinate: the value packed as class * 8 + s with
 // the value Conjugate(representative, s), the representatives and their
 // stabilisers. A group of one symmetry makes every value its own class.
@@ -156,26 +172,8 @@ Tables::Tables(TableOptions opts) : options(opts) {
   // Phase 2.
   cpermMove = SymMoveTable(cperm);
   epermMove = SymMoveTable(eperm);
-  for (int mp = 0; mp < MPerm::kSize; ++mp) {
-    PieceCube cube;
-    MPerm::Set(cube, mp);
-    for (int p = 0; p < kPhase2Moves; ++p)
-      mpermMove[static_cast<size_t>(mp)][static_cast<size_t>(p)] =
-          static_cast<uint8_t>(MPerm::Get(Multiply(cube, MoveCube(kPhase2Move[p]))));
-    for (int s = 0; s < kSyms; ++s)
-      mpermToClass[static_cast<size_t>(mp)][static_cast<size_t>(s)] =
-          static_cast<uint8_t>(MPerm::Get(Conjugate(cube, sym.inverse[static_cast<size_t>(s)])));
-  }
-  for (int cc = 0; cc < CComb::kSize; ++cc) {
-    PieceCube cube;
-    CComb::Set(cube, cc);
-    for (int p = 0; p < kPhase2Moves; ++p)
-      ccombMove[static_cast<size_t>(cc)][static_cast<size_t>(p)] =
-          static_cast<uint8_t>(CComb::Get(Multiply(cube, MoveCube(kPhase2Move[p]))));
-    for (int s = 0; s < kSyms; ++s)
-      ccombToClass[static_cast<size_t>(cc)][static_cast<size_t>(s)] =
-          static_cast<uint8_t>(CComb::Get(Conjugate(cube, sym.inverse[static_cast<size_t>(s)])));
-  }
+  SmallPhase2Tables<MPerm>(mpermMove, mpermToClass);
+  SmallPhase2Tables<CComb>(ccombMove, ccombToClass);
   for (size_t s = 0; s < kSyms; ++s)
     for (size_t p = 0; p < kPhase2Moves; ++p)
       phase2MoveToClass[s][p] = static_cast<uint8_t>(

@@ -359,7 +359,7 @@ void AddShortSolution(Report& report, const ShortRequest& request) {
   report.shortAsked = true;
   if (report.exitCode != kSolved) return;
   const shortsolve::ShortSolver solver;
-  shortsolve::Options options;
+  shortsolve::Limits options;
   options.maxLength = request.maxLength;
   options.budgetMs = request.budgetMs;
   // Below 20 moves a solution may not exist, and ruling one out takes long.

@@ -48,7 +48,7 @@ TEST(ShortSolver, RandomCubesAreSolvedWithin21Moves) {
 TEST(ShortSolver, TwentyMovesAlwaysSucceed) {
   const ShortSolver& solver = SharedSolver();
   RandomSource random(20);
-  Options options;
+  Limits options;
   options.maxLength = 20;
   for (int i = 0; i < SHORTSOLVE_LENGTH20_CUBES; ++i) {
     const Grid grid = DrawPieces(RandomCube(random));
@@ -84,7 +84,7 @@ TEST(ShortSolver, KnownPositionsWithinTheirKnownLengths) {
       {"solved", PieceCube{}, 0},
   };
   for (const Case& c : cases) {
-    Options options;
+    Limits options;
     options.maxLength = c.length;
     const Grid grid = DrawPieces(c.cube);
     const ShortSolution s = SharedSolver().Solve(grid, options);
@@ -106,7 +106,7 @@ TEST(ShortSolver, ShortScramblesAreUndoneWithinTheirLength) {
         if (!scramble.empty() && FaceOf(m) == FaceOf(scramble.back())) continue;
         scramble.push_back(m);
       }
-      Options options;
+      Limits options;
       options.maxLength = n;
       const Grid grid = DrawPieces(FromMoves(scramble));
       const ShortSolution s = SharedSolver().Solve(grid, options);
@@ -122,7 +122,7 @@ TEST(ShortSolver, ABudgetFindsNoLongerSolutions) {
   long first = 0, searched = 0;
   for (int i = 0; i < 20; ++i) {
     const Grid grid = DrawPieces(RandomCube(random));
-    Options budget;
+    Limits budget;
     budget.budgetMs = 20;
     const ShortSolution quick = SharedSolver().Solve(grid);
     const ShortSolution longer = SharedSolver().Solve(grid, budget);
@@ -138,7 +138,7 @@ TEST(ShortSolver, ABudgetFindsNoLongerSolutions) {
 TEST(ShortSolver, ATooShortLimitFindsNothing) {
   // A random cube has no solution of 8 moves: the search runs out and says so.
   RandomSource random(4);
-  Options options;
+  Limits options;
   options.maxLength = 8;
   const ShortSolution s = SharedSolver().Solve(DrawPieces(RandomCube(random)), options);
   EXPECT_EQ(s.outcome, Outcome::kNotFound);
@@ -149,7 +149,7 @@ TEST(ShortSolver, ATooShortLimitFindsNothing) {
 
 TEST(ShortSolver, ATimeLimitEndsAHopelessSearch) {
   RandomSource random(6);
-  Options options;
+  Limits options;
   options.maxLength = 15;  // very unlikely for a random cube, and slow to rule out
   options.timeLimitMs = 30;
   const ShortSolution s = SharedSolver().Solve(DrawPieces(RandomCube(random)), options);
