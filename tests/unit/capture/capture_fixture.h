@@ -12,6 +12,16 @@
 #include "platform/headless/headless_driver.h"
 #include "scenes/all_scenes.h"
 #include "scenes/cube_model.h"
+#include "solver/solver.h"
+
+// A cube scrambled by 40 random turns from `seed`.
+inline Grid Scrambled(uint64_t seed) {
+  MovesTest m;
+  m.InitializeCube();
+  m.random.Seed(seed);
+  m.RandomMoves(40);
+  return m.cube;
+}
 
 class CaptureScene : public ::testing::Test {
  protected:

@@ -23,13 +23,6 @@ using engine::Vec3;
 
 const std::string kTutored = "CaptureCubeTutored";
 
-Grid Scrambled(uint64_t seed) {
-  MovesTest m;
-  m.InitializeCube();
-  m.random.Seed(seed);
-  m.RandomMoves(40);
-  return m.cube;
-}
 
 // ---------------------------------------------------------------- tutorial
 

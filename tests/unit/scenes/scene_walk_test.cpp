@@ -7,26 +7,18 @@
 
 #include <string>
 
+#include "../capture/capture_fixture.h"
 #include "app/data.h"
 #include "capture/capture_screen.h"
 #include "cube/grid.h"
 #include "platform/headless/headless_driver.h"
 #include "scenes/all_scenes.h"
 #include "scenes/cube_model.h"
-#include "solver/solver.h"
 
 namespace {
 
 constexpr const char* kColourButtons[6] = {"btn_Red",    "btn_Blue",   "btn_Green",
                                            "btn_Yellow", "btn_Orange", "btn_White"};
-
-Grid Scrambled(uint64_t seed) {
-  MovesTest m;
-  m.InitializeCube();
-  m.random.Seed(seed);
-  m.RandomMoves(40);
-  return m.cube;
-}
 
 class SceneWalk : public ::testing::Test {
  protected:
