@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "cube/pieces.h"
+#include "cube/whole_cube.h"
 #include "solver/validation.h"
 
 namespace {
@@ -41,6 +43,25 @@ bool OddPermutation(const std::array<int, M>& perm) {
   return transpositions % 2 == 1;
 }
 
+// The corner slot (pieces::kCorners) that holds the stickers which
+// `rotation` brings into slot `slot`.
+int SlotBefore(const whole_cube::Rotation& rotation, size_t slot) {
+  std::array<int, 3> cells{};
+  for (size_t i = 0; i < 3; ++i) {
+    const notation::Facelet f = pieces::kCorners[slot][i];
+    cells[i] = rotation.from[static_cast<size_t>(f.face * 9 + f.sticker)];
+  }
+  std::sort(cells.begin(), cells.end());
+  for (size_t s = 0; s < pieces::kCorners.size(); ++s) {
+    std::array<int, 3> at{};
+    for (size_t i = 0; i < 3; ++i)
+      at[i] = pieces::kCorners[s][i].face * 9 + pieces::kCorners[s][i].sticker;
+    std::sort(at.begin(), at.end());
+    if (at == cells) return static_cast<int>(s);
+  }
+  return -1;
+}
+
 }  // namespace
 
 bool Diagnosis::Has(Invariant invariant) const {
@@ -61,15 +82,25 @@ const char* InvariantId(Invariant invariant) {
   return "";
 }
 
-Diagnosis Diagnose(const Grid& grid) {
+Diagnosis Diagnose(const Grid& entered) {
   Diagnosis d;
   d.centresStandard = true;
   for (int face = 0; face < 6; ++face)
-    if (grid[face][4] != kSolvedFaceColours[face]) d.centresStandard = false;
+    if (entered[face][4] != kSolvedFaceColours[face]) d.centresStandard = false;
+  const std::optional<whole_cube::Rotation> toStandard = whole_cube::ToStandardCentres(entered);
+  if (toStandard && !d.centresStandard) {
+    d.centresTurned = true;
+    for (int face = 0; face < 6; ++face) {
+      if (entered[face][4] == GREEN) d.greenCentreFace = face;
+      if (entered[face][4] == YELLOW) d.yellowCentreFace = face;
+    }
+  }
 
   ColourSetValidation validation;
-  d.validColours = validation.IsValid(grid);
-  if (!d.validColours) return d;
+  d.validColours = validation.IsValid(entered);
+  if (!d.validColours || !toStandard) return d;
+  // The cube held as the centres say it belongs.
+  const Grid grid = whole_cube::Rotate(entered, *toStandard);
 
   std::array<int, 8> cornerPerm{};
   int twist = 0;
@@ -85,7 +116,7 @@ Diagnosis Diagnose(const Grid& grid) {
     twist += t;
     // The real piece shows its colours in this cyclic order, turned by t.
     if (shown[(t + 1) % 3] != want[1] || shown[(t + 2) % 3] != want[2])
-      d.mirroredCorners.push_back(static_cast<int>(slot));
+      d.mirroredCorners.push_back(SlotBefore(*toStandard, slot));
   }
   d.cornerTwist = twist % 3;
 
@@ -107,6 +138,7 @@ Diagnosis Diagnose(const Grid& grid) {
     d.broken.push_back(Invariant::kTwistedCorner);
   if (d.cornerParityOdd != d.edgeParityOdd) d.broken.push_back(Invariant::kSwappedPieces);
   if (!d.mirroredCorners.empty()) d.broken.push_back(Invariant::kMirroredCorner);
+  std::sort(d.mirroredCorners.begin(), d.mirroredCorners.end());
   d.solvable = d.broken.empty() && d.centresStandard;
   return d;
 }

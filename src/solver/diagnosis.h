@@ -14,6 +14,13 @@
 // Face turns never move centres, so centres outside the standard scheme
 // also leave the cube unsolvable for the solver: it solves towards the
 // standard colours whatever the centres show.
+//
+// Pieces are judged only in the frame the centres give. Centres that are the
+// standard scheme on a cube held another way (a whole-cube rotation of it)
+// give that frame: the grid is turned back to the standard one first, and
+// what is said of a corner slot is said of the slot as entered. Centres that
+// no way of holding the cube brings to the standard scheme give no frame:
+// nothing is said about the pieces then.
 #pragma once
 
 #include <vector>
@@ -30,8 +37,14 @@ enum class Invariant {
 struct Diagnosis {
   bool validColours = false;     // the grid passes the colour-set validation
   bool centresStandard = false;  // the six centres show the standard scheme
+  // The centres show the standard scheme on the cube held another way; then
+  // the faces that show the GREEN and the YELLOW centre, which belong in
+  // front and on top (-1 otherwise).
+  bool centresTurned = false;
+  int greenCentreFace = -1;
+  int yellowCentreFace = -1;
   // Broken invariants, in the order of the enum. Empty when the colour set is
-  // not valid (nothing else is worked out then).
+  // not valid or the centres give no frame (nothing else is worked out then).
   std::vector<Invariant> broken;
   // Valid colours, no broken invariant and standard centres: the solver will
   // solve it.
@@ -43,7 +56,7 @@ struct Diagnosis {
                          // corner is mirrored: such a corner has no real twist)
   bool cornerParityOdd = false;
   bool edgeParityOdd = false;
-  std::vector<int> mirroredCorners;  // slots (pieces::kCorners) in mirror order
+  std::vector<int> mirroredCorners;  // slots (pieces::kCorners, as entered) in mirror order
 
   bool Has(Invariant invariant) const;
 };

@@ -53,20 +53,6 @@ std::string ColourName(int32_t colour) {
   return "no colour (" + std::to_string(colour) + ")";
 }
 
-template <size_t N>
-std::string SlotName(const std::array<notation::Facelet, N>& slot) {
-  std::string name;
-  for (const auto& f : slot) name += (name.empty() ? "" : "/") + notation::StickerName(f);
-  return name;
-}
-
-template <size_t N>
-std::string ColoursName(const std::array<int32_t, N>& colours) {
-  std::string name;
-  for (int32_t c : colours) name += (name.empty() ? "" : "-") + ColourName(c);
-  return name;
-}
-
 std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
   std::string text;
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -74,6 +60,20 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
     text += parts[i];
   }
   return text;
+}
+
+template <size_t N>
+std::string SlotName(const std::array<notation::Facelet, N>& slot) {
+  std::vector<std::string> names;
+  for (const auto& f : slot) names.push_back(notation::StickerName(f));
+  return Join(names, "/");
+}
+
+template <size_t N>
+std::string ColoursName(const std::array<int32_t, N>& colours) {
+  std::vector<std::string> names;
+  for (int32_t c : colours) names.push_back(ColourName(c));
+  return Join(names, "-");
 }
 
 std::string Times(int n) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "cube/whole_cube.h"
 #include "geometry.h"
 
 namespace picgen {
@@ -42,17 +43,23 @@ const MoveLook& LookOf(const std::string& token);
 V3 AxisDirection(int axis);
 double Component(V3 p, int axis);
 
-// Face directions by face index: Front, Right, Back, Left, Top, Bottom, with
-// the in-face axes as seen from outside (u to the right, v downwards).
+// Face directions by face index: the cube's face frames (cube/whole_cube.h),
+// normal n and the in-face axes as seen from outside (u to the right, v
+// downwards).
 struct FaceDir {
   V3 n, u, v;
 };
-inline constexpr std::array<FaceDir, 6> kFaceDirs = {{{kFront, kRight, kDown},
-                                                      {kRight, kBack, kDown},
-                                                      {kBack, kLeft, kDown},
-                                                      {kLeft, kFront, kDown},
-                                                      {kUp, kRight, kFront},
-                                                      {kDown, kRight, kBack}}};
+inline constexpr std::array<FaceDir, 6> kFaceDirs = [] {
+  const auto v3 = [](const whole_cube::Vector& v) {
+    return V3{double(v[0]), double(v[1]), double(v[2])};
+  };
+  std::array<FaceDir, 6> dirs{};
+  for (size_t face = 0; face < 6; ++face) {
+    const whole_cube::FaceFrame& frame = whole_cube::kFaceFrames[face];
+    dirs[face] = {v3(frame.normal), v3(frame.right), v3(frame.down)};
+  }
+  return dirs;
+}();
 
 // The camera of every picture: from the front and above.
 Camera TheCamera();

@@ -10,11 +10,15 @@
 namespace picgen {
 
 std::string FormatTenths(long tenths) {
-  std::string s = tenths < 0 ? "-" : "";
   const long a = std::labs(tenths);
+  if (a == 0) return "0";
+  std::string s;
+  if (tenths < 0) s += '-';
   if (a >= 10) s += std::to_string(a / 10);
-  if (a % 10 != 0) s += "." + std::to_string(a % 10);
-  if (a == 0) s = "0";
+  if (a % 10 != 0) {
+    s += '.';
+    s += static_cast<char>('0' + a % 10);
+  }
   return s;
 }
 

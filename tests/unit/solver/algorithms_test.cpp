@@ -36,8 +36,10 @@ Grid Apply(Grid grid, std::string_view sequence) {
 std::string Inverse(std::string_view sequence) {
   const std::vector<std::string> tokens = Tokens(sequence);
   std::string inverse;
-  for (auto it = tokens.rbegin(); it != tokens.rend(); ++it)
-    inverse += (inverse.empty() ? "" : " ") + std::string(notation::InverseToken(*it));
+  for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) {
+    if (!inverse.empty()) inverse += ' ';
+    inverse += notation::InverseToken(*it);
+  }
   return inverse;
 }
 
