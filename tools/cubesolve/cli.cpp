@@ -1,12 +1,17 @@
 #include "cli.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <random>
+#include <system_error>
 
 #include "cube/notation.h"
 #include "cube/pieces.h"
@@ -39,14 +44,36 @@ char Upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// A character for a message: 'X', or its byte value when not printable.
+// A character for a message, quoted and escaped: 'X', '\x1b'.
 std::string Shown(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  if (byte >= 0x21 && byte < 0x7f) return std::string("'") + c + "'";
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "byte 0x%02X", byte);
-  return buffer;
+  std::string shown = "'";
+  shown += Escaped(std::string_view(&c, 1), 1);
+  shown += '\'';
+  return shown;
 }
+
+}  // namespace
+
+std::string Escaped(std::string_view text, size_t limit) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (size_t i = 0; i < text.size() && i < limit; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\\') {
+      shown += "\\\\";
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      shown += static_cast<char>(byte);
+    } else {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 15];
+    }
+  }
+  if (text.size() > limit) shown += "...";
+  return shown;
+}
+
+namespace {
 
 std::string ColourName(int32_t colour) {
   if (notation::IsColour(colour)) return kColourNames[colour];
@@ -183,13 +210,7 @@ Parsed<std::vector<std::string>> ParseScramble(std::string_view text) {
     if (end == pos) break;
     const std::string_view token = text.substr(pos, end - pos);
     if (QuarterTurns(token) == 0) {
-      std::string shown;
-      for (char c : token.substr(0, 20))
-        shown += (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f)
-                     ? std::string(1, c)
-                     : "?";
-      if (token.size() > 20) shown += "...";
-      result.error = "unknown move token '" + shown + "' (move " +
+      result.error = "unknown move token '" + Escaped(token, 20) + "' (move " +
                      std::to_string(tokens.size() + 1) +
                      "): expected F R B L U D, each alone, with ' or with 2";
       return result;
@@ -291,16 +312,32 @@ std::string DescribeColourSet(const Grid& grid) {
 
 std::string DescribeUnsolvable(const Grid& grid, const Diagnosis& d) {
   std::vector<std::string> parts;
+  if (d.centresTurned) {
+    // The pieces are fine or not in the frame the centres give; the first
+    // thing to say is how to hold the cube, and nothing about its pieces.
+    std::string held = "the cube is held another way: its centres are the standard scheme turned ";
+    held += "as a whole (the GREEN centre is on the ";
+    held += notation::kFaceNames[d.greenCentreFace];
+    held += " face, the YELLOW one on the ";
+    held += notation::kFaceNames[d.yellowCentreFace];
+    held += " face); hold it with GREEN in front and YELLOW on top and enter it again";
+    return held;
+  }
   if (!d.centresStandard) {
     std::vector<std::string> wrong;
     for (int face = 0; face < 6; ++face)
-      if (grid[face][4] != kSolvedFaceColours[face])
-        wrong.push_back(std::string(notation::kFaceNames[face]) + " shows " +
-                        ColourName(grid[face][4]));
-    parts.push_back(
+      if (grid[face][4] != kSolvedFaceColours[face]) {
+        std::string shows = notation::kFaceNames[face];
+        shows += " shows ";
+        shows += ColourName(grid[face][4]);
+        wrong.push_back(shows);
+      }
+    std::string centres =
         "the centres are not in the standard scheme (Front GREEN, Right ORANGE, Back BLUE, "
-        "Left RED, Top YELLOW, Bottom WHITE): " +
-        Join(wrong, ", "));
+        "Left RED, Top YELLOW, Bottom WHITE): ";
+    centres += Join(wrong, ", ");
+    centres += ", and no way of holding the cube brings them to it";
+    return centres;
   }
   for (Invariant invariant : d.broken) {
     switch (invariant) {
@@ -372,10 +409,11 @@ void AddShortSolution(Report& report, const ShortRequest& request) {
     return;
   }
   report.exitCode = kNoShortSolution;
-  report.error = "no solution of at most " + std::to_string(request.maxLength) + " moves " +
-                 (s.search.timedOut
-                      ? "found within " + std::to_string(static_cast<long>(options.timeLimitMs)) + " ms"
-                      : "exists");
+  report.error =
+      "no solution of at most " + std::to_string(request.maxLength) + " moves " +
+      (s.search.timedOut
+           ? "found within " + std::to_string(static_cast<long>(options.timeLimitMs)) + " ms"
+           : "exists");
 }
 
 std::string JsonString(std::string_view text) {
@@ -408,7 +446,13 @@ std::string FormatJson(const Report& r) {
   json += ",\"cornerTwist\":" + std::to_string(d.cornerTwist);
   json += ",\"cornerParityOdd\":" + std::string(boolean(d.cornerParityOdd));
   json += ",\"edgeParityOdd\":" + std::string(boolean(d.edgeParityOdd));
-  json += ",\"mirroredCorners\":[" + Join(mirrored, ",") + "]}";
+  json += ",\"mirroredCorners\":[" + Join(mirrored, ",") + "]";
+  json += ",\"centresTurned\":" + std::string(boolean(d.centresTurned));
+  if (d.centresTurned) {
+    json += ",\"greenCentre\":" + JsonString(notation::kFaceNames[d.greenCentreFace]);
+    json += ",\"yellowCentre\":" + JsonString(notation::kFaceNames[d.yellowCentreFace]);
+  }
+  json += "}";
   json += ",\"facelets\":" + JsonString(ToFacelets(r.grid));
   if (!r.scramble.empty()) json += ",\"scramble\":" + JsonString(r.scramble);
   if (!r.error.empty()) json += ",\"error\":" + JsonString(r.error);
@@ -420,16 +464,22 @@ std::string FormatJson(const Report& r) {
   return json + "}\n";
 }
 
+std::string FormatJsonRefusal(std::string_view error) {
+  return "{\"error\":" + JsonString(error) + ",\"exitCode\":" + std::to_string(kBadInput) + "}\n";
+}
+
 std::vector<OutputFormat> StandardFormats() {
   return {
       {"--text", "the solution text, exactly as the app stores it (the default)",
-       [](const Report& r) { return r.text; }, false},
+       [](const Report& r) { return r.text; }, false, nullptr},
       {"--moves", "the whole solution as one move sequence on one line",
-       [](const Report& r) { return FormatMoves(r); }, false},
+       [](const Report& r) { return FormatMoves(r); }, false, nullptr},
       {"--json",
        "a JSON object: valid, solvable, solved, text, moves, moveCount, diagnosis, "
-       "facelets, scramble, error, exitCode (also written for a cube that fails)",
-       [](const Report& r) { return FormatJson(r); }, true},
+       "facelets, scramble, error, exitCode; also written for a cube that fails (exit 3 or 4) "
+       "and, as an object of error and exitCode only, for input that is refused (exit 2)",
+       [](const Report& r) { return FormatJson(r); }, true,
+       [](std::string_view error) { return FormatJsonRefusal(error); }},
   };
 }
 
@@ -500,39 +550,53 @@ std::string HelpText(const std::vector<OutputFormat>& formats) {
       "  --budget-ms N       after the first solution, look for a shorter one until N ms\n"
       "                      have passed (default 0: the first solution).\n"
       "\n"
-      "Exit status: 0 solved, 2 bad input or usage, 3 impossible colour set, 4 unsolvable\n"
-      "cube (flipped edge, twisted corner, swapped pieces, mirrored corner or centres not\n"
-      "in the standard scheme), 5 no short solution within --max-length. Errors are one\n"
-      "line on standard error.\n";
+      "Exit status: 0 solved, 1 the output could not be written, 2 bad input or usage,\n"
+      "3 impossible colour set, 4 unsolvable cube (flipped edge, twisted corner, swapped\n"
+      "pieces, mirrored corner, or centres not in the standard scheme: a cube held another\n"
+      "way is told how to hold it), 5 no short solution within --max-length. Errors are one\n"
+      "line on standard error; bytes that are not printable show as \\xNN. A UTF-8\n"
+      "byte-order mark before the cube is skipped.\n";
   return text;
 }
 
-int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-        std::ostream& err, const std::vector<OutputFormat>& formats) {
-  const auto fail = [&err](int code, const std::string& message) {
-    err << "cubesolve: " << message << "\n";
-    return code;
-  };
-  enum class Source { kNone, kLetters, kScramble, kFacelets, kRandom };
+namespace {
+
+enum class Source { kNone, kLetters, kScramble, kFacelets, kRandom };
+
+// What the arguments ask for.
+struct Request {
+  bool help = false;
   Source source = Source::kNone;
-  std::string value;
-  bool letterArgs = false;
+  std::string value;  // the cube as given, or "-" for standard input
   std::optional<uint64_t> seed;
   const OutputFormat* format = nullptr;
   ShortRequest shortRequest;
+  bool shortLine = false;  // --short without a format: the short solution alone
+};
 
+constexpr const char* kOneCube = "give one cube only: letters, --scramble, --facelets or --random";
+
+Parsed<Request> Refused(std::string message) {
+  Parsed<Request> refused;
+  refused.error = std::move(message);
+  return refused;
+}
+
+// Reads the arguments in order; the first --help wins over what follows it.
+Parsed<Request> ReadArguments(const std::vector<std::string>& args,
+                              const std::vector<OutputFormat>& formats) {
+  Request r;
+  bool letterArgs = false;
   const auto setSource = [&](Source s) {
-    if (source != Source::kNone && !(s == Source::kLetters && letterArgs)) return false;
-    source = s;
+    if (r.source != Source::kNone && !(s == Source::kLetters && letterArgs)) return false;
+    r.source = s;
     return true;
   };
-  const char* kOneCube = "give one cube only: letters, --scramble, --facelets or --random";
-
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
-      out << HelpText(formats);
-      return kSolved;
+      r.help = true;
+      return {r, ""};
     }
     if (arg.rfind("--", 0) == 0) {
       const size_t eq = arg.find('=');
@@ -549,127 +613,245 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
       };
       if (name == "--scramble" || name == "--facelets") {
         if (!setSource(name == "--scramble" ? Source::kScramble : Source::kFacelets))
-          return fail(kBadInput, kOneCube);
-        if (!takeValue(value)) return fail(kBadInput, name + " needs a value");
+          return Refused(kOneCube);
+        if (!takeValue(r.value)) return Refused(name + " needs a value");
         continue;
       }
       if (name == "--seed") {
         std::string text;
-        if (!takeValue(text)) return fail(kBadInput, "--seed needs a value");
+        if (!takeValue(text)) return Refused("--seed needs a value");
         uint64_t n = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
         if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-          return fail(kBadInput,
-                      "--seed needs a whole number from 0 to 18446744073709551615, got '" +
-                          text.substr(0, 30) + "'");
-        seed = n;
+          return Refused("--seed needs a whole number from 0 to 18446744073709551615, got '" +
+                         Escaped(text, 30) + "'");
+        r.seed = n;
         continue;
       }
       if (name == "--short" && !inlineValue) {
-        shortRequest.asked = true;
+        r.shortRequest.asked = true;
         continue;
       }
       if (name == "--max-length" || name == "--budget-ms") {
         std::string text;
-        if (!takeValue(text)) return fail(kBadInput, name + " needs a value");
+        if (!takeValue(text)) return Refused(name + " needs a value");
         const long most = name == "--max-length" ? 40 : 3600000;
         long n = -1;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
         if (ec != std::errc() || end != text.data() + text.size() || n < 0 || n > most)
-          return fail(kBadInput, name + " needs a whole number from 0 to " + std::to_string(most) +
-                                     ", got '" + text.substr(0, 30) + "'");
+          return Refused(name + " needs a whole number from 0 to " + std::to_string(most) +
+                         ", got '" + Escaped(text, 30) + "'");
         if (name == "--max-length") {
-          shortRequest.maxLength = static_cast<int>(n);
+          r.shortRequest.maxLength = static_cast<int>(n);
         } else {
-          shortRequest.budgetMs = static_cast<double>(n);
+          r.shortRequest.budgetMs = static_cast<double>(n);
         }
         continue;
       }
       if (name == "--random" && !inlineValue) {
-        if (!setSource(Source::kRandom)) return fail(kBadInput, kOneCube);
+        if (!setSource(Source::kRandom)) return Refused(kOneCube);
         continue;
       }
       const OutputFormat* chosen = nullptr;
       for (const OutputFormat& f : formats)
         if (f.flag == arg) chosen = &f;
-      if (!chosen) return fail(kBadInput, "unknown option '" + arg.substr(0, 40) + "'; see --help");
-      if (format && format != chosen)
-        return fail(kBadInput, "choose one output format: " + format->flag + " or " + chosen->flag);
-      format = chosen;
+      if (!chosen) return Refused("unknown option '" + Escaped(arg, 40) + "'; see --help");
+      if (r.format && r.format != chosen)
+        return Refused("choose one output format: " + r.format->flag + " or " + chosen->flag);
+      r.format = chosen;
       continue;
     }
     if (arg.size() > 1 && arg[0] == '-')
-      return fail(kBadInput, "unknown option '" + arg.substr(0, 40) + "'; see --help");
+      return Refused("unknown option '" + Escaped(arg, 40) + "'; see --help");
     // Colour letters, possibly spread over several arguments, or "-".
-    if (!setSource(Source::kLetters)) return fail(kBadInput, kOneCube);
-    if (letterArgs && (arg == "-" || value == "-"))
-      return fail(kBadInput,
-                  "'-' reads the whole cube from standard input; give no letters with it");
-    value += (letterArgs ? " " : "") + arg;
+    if (!setSource(Source::kLetters)) return Refused(kOneCube);
+    if (letterArgs && (arg == "-" || r.value == "-"))
+      return Refused("'-' reads the whole cube from standard input; give no letters with it");
+    if (letterArgs) r.value += ' ';
+    r.value += arg;
     letterArgs = true;
   }
+  if (r.source == Source::kNone) return Refused("no cube given; see --help");
+  if (r.seed && r.source != Source::kRandom) return Refused("--seed goes with --random");
+  if (r.shortRequest.asked && r.format && r.format->flag != "--json")
+    return Refused("--short prints its own solution; it goes with --json only, not " +
+                   r.format->flag);
+  if (!r.shortRequest.asked && (r.shortRequest.maxLength != 21 || r.shortRequest.budgetMs != 0))
+    return Refused("--max-length and --budget-ms go with --short");
+  r.shortLine = r.shortRequest.asked && !r.format;
+  if (!r.format) r.format = &formats.front();
+  return {r, ""};
+}
 
-  if (source == Source::kNone) return fail(kBadInput, "no cube given; see --help");
-  if (seed && source != Source::kRandom) return fail(kBadInput, "--seed goes with --random");
-  if (shortRequest.asked && format && format->flag != "--json")
-    return fail(kBadInput, "--short prints its own solution; it goes with --json only, not " +
-                               format->flag);
-  if (!shortRequest.asked && (shortRequest.maxLength != 21 || shortRequest.budgetMs != 0))
-    return fail(kBadInput, "--max-length and --budget-ms go with --short");
-  const bool shortLine = shortRequest.asked && !format;
-  if (!format) format = &formats.front();
+// The format a refusal is written in: the one format the arguments name,
+// wherever it stands (the arguments may be refused before it is reached).
+const OutputFormat* FormatNamed(const std::vector<std::string>& args,
+                                const std::vector<OutputFormat>& formats) {
+  const OutputFormat* named = nullptr;
+  for (const std::string& arg : args)
+    for (const OutputFormat& f : formats)
+      if (f.flag == arg) {
+        if (named && named != &f) return nullptr;
+        named = &f;
+      }
+  return named;
+}
 
-  if (value == "-" && source != Source::kRandom) {
-    std::string input(kMaxInput + 1, '\0');
-    in.read(input.data(), static_cast<std::streamsize>(input.size()));
-    input.resize(static_cast<size_t>(in.gcount()));
-    if (input.size() > kMaxInput) return fail(kBadInput, "standard input is longer than 1 MiB");
-    value = std::move(input);
-  }
+// The errno of a failed read of `in`, when it can tell one.
+int ReadError(const std::istream& in) {
+  if (const auto* descriptor = dynamic_cast<const DescriptorInput*>(in.rdbuf()))
+    return descriptor->error();
+  return 0;
+}
 
-  Grid grid = SolvedGrid();
-  std::string scramble;
-  switch (source) {
-    case Source::kLetters: {
-      auto parsed = ParseColourLetters(value);
-      if (!parsed) return fail(kBadInput, parsed.error);
-      grid = *parsed.value;
-      break;
+Parsed<std::string> ReadStandardInput(std::istream& in) {
+  Parsed<std::string> result;
+  std::string input(kMaxInput + 1, '\0');
+  in.read(input.data(), static_cast<std::streamsize>(input.size()));
+  input.resize(static_cast<size_t>(in.gcount()));
+  if (in.bad()) {
+    result.error = "cannot read standard input";
+    if (const int error = ReadError(in)) {
+      result.error += ": ";
+      result.error += std::strerror(error);
     }
+    return result;
+  }
+  if (input.size() > kMaxInput) {
+    result.error = "standard input is longer than 1 MiB";
+    return result;
+  }
+  result.value = std::move(input);
+  return result;
+}
+
+// The cube a request names.
+struct Cube {
+  Grid grid = SolvedGrid();
+  std::string scramble;  // when the cube was given as one
+};
+
+// Reads standard input when the request says "-", skips a byte-order mark
+// and parses the cube. The seed of a random scramble goes to `err`.
+Parsed<Cube> ReadCube(const Request& request, std::istream& in, std::ostream& err) {
+  Parsed<Cube> result;
+  std::string value = request.value;
+  if (value == "-" && request.source != Source::kRandom) {
+    Parsed<std::string> input = ReadStandardInput(in);
+    if (!input) {
+      result.error = input.error;
+      return result;
+    }
+    value = std::move(*input.value);
+  }
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (value.starts_with(kByteOrderMark)) value.erase(0, kByteOrderMark.size());
+
+  Cube cube;
+  switch (request.source) {
+    case Source::kLetters:
     case Source::kFacelets: {
-      auto parsed = ParseFacelets(value);
-      if (!parsed) return fail(kBadInput, parsed.error);
-      grid = *parsed.value;
+      Parsed<Grid> parsed =
+          request.source == Source::kLetters ? ParseColourLetters(value) : ParseFacelets(value);
+      if (!parsed) {
+        result.error = parsed.error;
+        return result;
+      }
+      cube.grid = *parsed.value;
       break;
     }
     case Source::kScramble: {
-      auto parsed = ParseScramble(value);
-      if (!parsed) return fail(kBadInput, parsed.error);
-      grid = ApplyScramble(grid, *parsed.value);
-      scramble = Join(*parsed.value, " ");
+      Parsed<std::vector<std::string>> parsed = ParseScramble(value);
+      if (!parsed) {
+        result.error = parsed.error;
+        return result;
+      }
+      cube.grid = ApplyScramble(cube.grid, *parsed.value);
+      cube.scramble = Join(*parsed.value, " ");
       break;
     }
     case Source::kRandom: {
-      if (!seed)
-        seed = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
-      const auto moves = RandomScramble(*seed);
-      grid = ApplyScramble(grid, moves);
-      scramble = Join(moves, " ");
-      err << "cubesolve: random scramble (--seed " << *seed << "): " << scramble << "\n";
+      const uint64_t seed = request.seed ? *request.seed
+                                         : (static_cast<uint64_t>(std::random_device{}()) << 32) ^
+                                               std::random_device{}();
+      const std::vector<std::string> moves = RandomScramble(seed);
+      cube.grid = ApplyScramble(cube.grid, moves);
+      cube.scramble = Join(moves, " ");
+      err << "cubesolve: random scramble (--seed " << seed << "): " << cube.scramble << "\n";
       break;
     }
     case Source::kNone:
       break;
   }
+  result.value = std::move(cube);
+  return result;
+}
 
-  Report report = SolveGrid(grid);
-  report.scramble = scramble;
-  if (shortRequest.asked) AddShortSolution(report, shortRequest);
-  if (report.exitCode != kSolved) {
-    if (format->onFailure && !shortLine) out << format->write(report);
-    return fail(report.exitCode, report.error);
+// One line on standard error; returns `code`.
+int Fail(std::ostream& err, int code, const std::string& message) {
+  err << "cubesolve: " << message << "\n";
+  err.flush();
+  return code;
+}
+
+// Writes `text` to standard output; a failed write is an error of its own.
+bool Write(std::ostream& out, const std::string& text) {
+  errno = 0;
+  out << text;
+  out.flush();
+  return out.good();
+}
+
+int CannotWrite(std::ostream& err) {
+  std::string message = "cannot write the output";
+  if (errno != 0) {
+    message += ": ";
+    message += std::strerror(errno);
   }
-  out << (shortLine ? report.shortMoves + "\n" : format->write(report));
+  return Fail(err, kCannotWrite, message);
+}
+
+}  // namespace
+
+DescriptorInput::int_type DescriptorInput::underflow() {
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
+    if (n > 0) {
+      setg(buffer_, buffer_, buffer_ + n);
+      return traits_type::to_int_type(*gptr());
+    }
+    if (n == 0) return traits_type::eof();
+    if (errno == EINTR) continue;
+    // The stream takes the exception for an error of its own (badbit).
+    error_ = errno;
+    throw std::system_error(error_, std::generic_category(), "read");
+  }
+}
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err, const std::vector<OutputFormat>& formats) {
+  const auto refuse = [&](const std::string& message) {
+    const OutputFormat* format = FormatNamed(args, formats);
+    if (format && format->refusal && !Write(out, format->refusal(message))) return CannotWrite(err);
+    return Fail(err, kBadInput, message);
+  };
+  const Parsed<Request> request = ReadArguments(args, formats);
+  if (!request) return refuse(request.error);
+  if (request.value->help) return Write(out, HelpText(formats)) ? kSolved : CannotWrite(err);
+
+  const Parsed<Cube> cube = ReadCube(*request.value, in, err);
+  if (!cube) return refuse(cube.error);
+
+  Report report = SolveGrid(cube.value->grid);
+  report.scramble = cube.value->scramble;
+  if (request.value->shortRequest.asked) AddShortSolution(report, request.value->shortRequest);
+  const OutputFormat& format = *request.value->format;
+  const bool shortLine = request.value->shortLine;
+  if (report.exitCode == kSolved || (format.onFailure && !shortLine)) {
+    if (!Write(out, shortLine ? report.shortMoves + "\n" : format.write(report)))
+      return CannotWrite(err);
+  }
+  if (report.exitCode != kSolved) return Fail(err, report.exitCode, report.error);
   return kSolved;
 }
 

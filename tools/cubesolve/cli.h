@@ -10,6 +10,7 @@
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ namespace cubesolve {
 enum ExitCode : int {
   kSolved = 0,
   kInternalError = 1,
+  kCannotWrite = 1,  // the output could not be written
   kBadInput = 2,
   kImpossibleColours = 3,
   kUnsolvable = 4,
@@ -108,12 +110,14 @@ std::string DescribeUnsolvable(const Grid& grid, const Diagnosis& diagnosis);
 
 // An output format: chosen by `flag`, described by `help`, written by `write`
 // to standard output. Formats with `onFailure` also write for a cube that is
-// impossible or unsolvable (then Report::error is set).
+// impossible or unsolvable (then Report::error is set); formats with a
+// `refusal` also write, from the one-line message, when the input is refused.
 struct OutputFormat {
   std::string flag;
   std::string help;
   std::function<std::string(const Report&)> write;
   bool onFailure = false;
+  std::function<std::string(std::string_view error)> refusal;
 };
 
 // --text (the default: the exact solution text), --moves, --json.
@@ -121,13 +125,40 @@ std::vector<OutputFormat> StandardFormats();
 
 std::string FormatMoves(const Report& report);
 std::string FormatJson(const Report& report);
+// {"error": ..., "exitCode": 2} for input that is refused.
+std::string FormatJsonRefusal(std::string_view error);
 // `text` as a JSON string literal.
 std::string JsonString(std::string_view text);
 
 std::string HelpText(const std::vector<OutputFormat>& formats);
 
-// Runs the command with arguments `args` (without the program name). The first
-// format of `formats` is the default. Returns the exit code.
+// `text` for a one-line message: printable ASCII as it is, a backslash
+// doubled, every other byte as \xNN; at most `limit` bytes, then "...".
+std::string Escaped(std::string_view text, size_t limit);
+
+// Standard input for Run: reads a file descriptor and, where std::cin takes a
+// failed read for the end of the input, makes it an error of the stream
+// (badbit), keeping the errno for the message.
+class DescriptorInput : public std::streambuf {
+ public:
+  explicit DescriptorInput(int fd) : fd_(fd) {}
+  // The errno of the read that failed; 0 while none has.
+  int error() const { return error_; }
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  int fd_;
+  int error_ = 0;
+  char buffer_[1 << 16];
+};
+
+// Runs the command with arguments `args` (without the program name): reads
+// the arguments, the cube (from `in` for "-"), solves it and writes the
+// chosen format to `out`; errors are one line on `err`. The first format of
+// `formats` is the default. Returns the exit code; a write to `out` that
+// fails is kCannotWrite. A stream `in` that fails to read sets its badbit.
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
         std::ostream& err, const std::vector<OutputFormat>& formats);
 

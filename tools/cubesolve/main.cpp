@@ -1,4 +1,6 @@
 // cubesolve: solves a cube given on the command line; see --help.
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 #include <string>
@@ -13,7 +15,9 @@ int main(int argc, char** argv) {
     // Output formats, the first is the default. Further formats are added here.
     std::vector<cubesolve::OutputFormat> formats = cubesolve::StandardFormats();
     formats.push_back(cubesolve::PlanFormat());
-    return cubesolve::Run(args, std::cin, std::cout, std::cerr, formats);
+    cubesolve::DescriptorInput stdinBuffer(STDIN_FILENO);
+    std::istream in(&stdinBuffer);
+    return cubesolve::Run(args, in, std::cout, std::cerr, formats);
   } catch (const std::exception& e) {
     std::cerr << "cubesolve: internal error: " << e.what() << "\n";
   } catch (...) {

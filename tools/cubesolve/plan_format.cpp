@@ -28,7 +28,7 @@ std::string FormatPlan(const Report& report) {
 
 OutputFormat PlanFormat() {
   return {"--plan", "the solution plan: per set its number, name and steps (side|moves)",
-          [](const Report& r) { return FormatPlan(r); }, false};
+          [](const Report& r) { return FormatPlan(r); }, false, nullptr};
 }
 
 }  // namespace cubesolve

@@ -33,15 +33,35 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
+// Where the binary's standard input comes from and its output goes, as shell
+// redirections; empty for the test's own files.
+struct Redirects {
+  std::string in, out;
+};
+
 // Runs the real binary with `args` and `input` on standard input.
-Result Cubesolve(const std::vector<std::string>& args, const std::string& input = "") {
+Result Cubesolve(const std::vector<std::string>& args, const std::string& input = "",
+                 const Redirects& redirects = {}) {
   const std::string dir = ::testing::TempDir();
   const std::string base = dir + "cubesolve_" + std::to_string(::getpid());
   std::ofstream(base + ".in", std::ios::binary) << input;
+  std::ofstream(base + ".out", std::ios::trunc);
   std::string command = Quote(CUBESOLVE_BINARY);
-  for (const auto& a : args) command += " " + Quote(a);
-  command +=
-      " <" + Quote(base + ".in") + " >" + Quote(base + ".out") + " 2>" + Quote(base + ".err");
+  const auto add = [&command](std::string_view part, const std::string& word) {
+    command += ' ';
+    command += part;
+    command += word;
+  };
+  for (const auto& a : args) add("", Quote(a));
+  if (redirects.in.empty())
+    add("<", Quote(base + ".in"));
+  else
+    add("", redirects.in);
+  if (redirects.out.empty())
+    add(">", Quote(base + ".out"));
+  else
+    add("", redirects.out);
+  add("2>", Quote(base + ".err"));
   const int status = std::system(command.c_str());
   Result r;
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -81,7 +101,7 @@ TEST(CubesolveBinary, BadInputTable) {
       {"too few letters", {kSolved.substr(1)}, "", 2, "expected 54 colour letters, got 53"},
       {"too many letters", {kSolved + "G"}, "", 2, "expected 54 colour letters, got 55"},
       {"bad letter", {badLetter}, "", 2, "bad colour letter 'X' at position 10 (Right 0)"},
-      {"bad byte", {"-"}, std::string("GG\xff"), 2, "bad colour letter byte 0xFF at position 3"},
+      {"bad byte", {"-"}, std::string("GG\xff"), 2, "bad colour letter '\\xff' at position 3"},
       {"empty stdin", {"-"}, "", 2, "expected 54 colour letters, got 0"},
       {"letters and dash", {"GGG", "-"}, "", 2, "give no letters with it"},
       {"unknown move", {"--scramble", "F R3 U"}, "", 2, "unknown move token 'R3' (move 2)"},
@@ -187,6 +207,109 @@ TEST(CubesolveBinary, RandomWithSeedIsRepeatableAndSolves) {
   const Result help = Cubesolve({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("--facelets"), std::string::npos);
+}
+
+// What cubesolve says it says: the output that cannot be written, input that
+// cannot be read, bytes that would break the line, and the refusal in JSON.
+TEST(CubesolveBinary, AWriteErrorIsAnError) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--random", "--seed", "3"},
+                                               {"--help"},
+                                               {kSolved},
+                                               {"--json", kSolved.substr(1)}}) {
+    const Result r = Cubesolve(args, "", {"", ">/dev/full"});
+    EXPECT_EQ(r.code, 1) << args[0] << ": " << r.err;
+    EXPECT_NE(r.err.find("cubesolve: cannot write the output: No space left on device\n"),
+              std::string::npos)
+        << args[0] << ": " << r.err;
+  }
+}
+
+TEST(CubesolveBinary, UnreadableInputSaysSo) {
+  const struct {
+    const char* name;
+    std::string redirect, message;
+  } cases[] = {
+      {"a directory", std::string("<") + Quote(::testing::TempDir()),
+       "cannot read standard input: Is a directory"},
+      {"closed", "<&-", "cannot read standard input: Bad file descriptor"},
+  };
+  for (const auto& c : cases)
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-"}, {"--scramble", "-"}, {"--facelets", "-"}}) {
+      const Result r = Cubesolve(args, "", {c.redirect, ""});
+      EXPECT_EQ(r.code, 2) << c.name;
+      EXPECT_EQ(r.err, std::string("cubesolve: ") + c.message + "\n") << c.name;
+    }
+}
+
+TEST(CubesolveBinary, AByteOrderMarkBeforeTheCubeIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const Result plain = Cubesolve({"-"}, kSolved);
+  const Result marked = Cubesolve({"-"}, bom + kSolved + "\n");
+  EXPECT_EQ(marked.code, 0) << marked.err;
+  EXPECT_EQ(marked.out, plain.out);
+  EXPECT_EQ(Cubesolve({"--scramble", "-"}, bom + "F R").code, 0);
+  EXPECT_EQ(Cubesolve({"--facelets", "-"}, bom + cubesolve::ToFacelets(SolvedGrid())).code, 0);
+  // Only at the start: one later in the text is a bad byte like any other.
+  const Result inside = Cubesolve({"-"}, kSolved.substr(0, 9) + bom + kSolved.substr(9));
+  EXPECT_EQ(inside.code, 2);
+  EXPECT_NE(inside.err.find("'\\xef' at position 10"), std::string::npos) << inside.err;
+}
+
+TEST(CubesolveBinary, BadBytesInArgumentsAreShownEscapedOnOneLine) {
+  const struct {
+    std::vector<std::string> args;
+    std::string shown;
+  } cases[] = {
+      {{"--x\x1b[2J"}, "unknown option '--x\\x1b[2J'"},
+      {{"-\x1b"}, "unknown option '-\\x1b'"},
+      {{"--random", "--seed", "1\n2"}, "got '1\\x0a2'"},
+      {{"--scramble", "F \x1b[31mR"}, "unknown move token '\\x1b[31mR'"},
+      {{kSolved.substr(0, 4) + "\x1b" + kSolved.substr(5)}, "bad colour letter '\\x1b'"},
+      {{"--frobnicate\\"}, "unknown option '--frobnicate\\\\'"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Cubesolve(c.args);
+    EXPECT_EQ(r.code, 2) << c.shown;
+    EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    for (char ch : r.err.substr(0, r.err.size() - 1))
+      EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "raw byte " << int(ch) << " in " << c.shown;
+  }
+}
+
+TEST(CubesolveBinary, JsonWritesItsRefusalAndHelpSaysSo) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--json", "--frobnicate"},
+                                               {"--frobnicate", "--json"},
+                                               {"--json"},
+                                               {"--json", "-"},
+                                               {"--json", "--scramble", "F X"}}) {
+    const Result r = Cubesolve(args);
+    EXPECT_EQ(r.code, 2) << args.back();
+    const std::string error = r.err.substr(11, r.err.size() - 12);  // without "cubesolve: "
+    EXPECT_EQ(r.out, cubesolve::FormatJsonRefusal(error));
+    EXPECT_EQ(r.out.rfind("{\"error\":", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find(",\"exitCode\":2}\n"), std::string::npos) << r.out;
+  }
+  EXPECT_NE(Cubesolve({"--help"}).out.find("for input that is refused (exit 2)"),
+            std::string::npos);
+}
+
+TEST(CubesolveBinary, ACubeHeldAnotherWayIsToldHowToHoldIt) {
+  // The solved cube turned so that Right is in front.
+  const std::string held = "RRRRRRRRRGGGGGGGGGOOOOOOOOOBBBBBBBBBYYYYYYYYYWWWWWWWWW";
+  const Result text = Cubesolve({held});
+  EXPECT_EQ(text.code, 4);
+  EXPECT_EQ(text.err,
+            "cubesolve: unsolvable cube: the cube is held another way: its centres are the "
+            "standard scheme turned as a whole (the GREEN centre is on the Right face, the "
+            "YELLOW one on the Top face); hold it with GREEN in front and YELLOW on top and "
+            "enter it again\n");
+  const Result json = Cubesolve({"--json", held});
+  EXPECT_NE(json.out.find("\"broken\":[],\"flippedEdges\":0"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"edgeParityOdd\":false"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"centresTurned\":true,\"greenCentre\":\"Right\""), std::string::npos)
+      << json.out;
 }
 
 }  // namespace

@@ -2,14 +2,19 @@
 // sequence, JSON and the descriptions of what is wrong.
 #include "cli.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/json.h"
 #include "cube/pieces.h"
 #include "cube/turns.h"
+#include "cube/whole_cube.h"
 #include "solver/random_source.h"
 
 namespace {
@@ -117,6 +122,110 @@ TEST(Json, ParsesAndCarriesTheResult) {
   EXPECT_EQ(cubesolve::JsonString("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\n\\u0001\"");
 }
 
+// Every way of holding a solved or scrambled cube but the standard one is
+// told how to hold it, and nothing is said about its pieces, which are fine
+// in the frame the centres give.
+TEST(HeldAnotherWay, EveryRotationIsToldHowToHoldItAndNothingAboutPieces) {
+  std::vector<Grid> cubes = {SolvedGrid()};
+  for (uint64_t seed = 1; seed <= 20; ++seed)
+    cubes.push_back(ApplyScramble(SolvedGrid(), cubesolve::RandomScramble(seed)));
+  const char* const kPieceWords[] = {"edge",  "corner",  "piece",  "flip",
+                                     "twist", "swapped", "mirror", "parity"};
+  const auto& rotations = whole_cube::AllRotations();
+  for (size_t c = 0; c < cubes.size(); ++c)
+    for (size_t k = 0; k < rotations.size(); ++k) {
+      SCOPED_TRACE("cube " + std::to_string(c) + ", rotation " + std::to_string(k));
+      const Grid held = whole_cube::Rotate(cubes[c], rotations[k]);
+      const cubesolve::Report report = cubesolve::SolveGrid(held);
+      if (k == 0) {  // the identity: the cube as it is
+        EXPECT_TRUE(report.solved);
+        continue;
+      }
+      EXPECT_EQ(report.exitCode, cubesolve::kUnsolvable);
+      int green = -1, yellow = -1;
+      for (int f = 0; f < 6; ++f) {
+        if (held[f][4] == GREEN) green = f;
+        if (held[f][4] == YELLOW) yellow = f;
+      }
+      const std::string where = std::string("(the GREEN centre is on the ") +
+                                notation::kFaceNames[green] + " face, the YELLOW one on the " +
+                                notation::kFaceNames[yellow] + " face)";
+      EXPECT_NE(report.error.find(where), std::string::npos) << report.error;
+      EXPECT_NE(report.error.find("hold it with GREEN in front and YELLOW on top"),
+                std::string::npos);
+      for (const char* word : kPieceWords)
+        EXPECT_EQ(report.error.find(word), std::string::npos) << word << ": " << report.error;
+      const JsonValue json = ParseJson(cubesolve::FormatJson(report));
+      const JsonValue* d = json.Find("diagnosis");
+      EXPECT_TRUE(d->Find("broken")->array.empty());
+      EXPECT_TRUE(d->Find("mirroredCorners")->array.empty());
+      // The details are those of the cube held the standard way.
+      const Diagnosis standard = Diagnose(cubes[c]);
+      EXPECT_EQ(d->Find("flippedEdges")->number, standard.flippedEdges);
+      EXPECT_EQ(d->Find("cornerTwist")->number, 0);
+      EXPECT_EQ(d->Find("cornerParityOdd")->boolean, standard.cornerParityOdd);
+      EXPECT_EQ(d->Find("edgeParityOdd")->boolean, standard.edgeParityOdd);
+      EXPECT_TRUE(d->Find("centresTurned")->boolean);
+      EXPECT_EQ(d->Find("greenCentre")->string, notation::kFaceNames[green]);
+    }
+}
+
+TEST(HeldAnotherWay, CentresNoWayOfHoldingExplainsSayNothingAboutPieces) {
+  Grid mirrored = SolvedGrid();
+  std::swap(mirrored[LEFT][4], mirrored[RIGHT][4]);
+  std::swap(mirrored[TOP][7], mirrored[FRONT][1]);  // and a flipped edge, not judged
+  const cubesolve::Report report = cubesolve::SolveGrid(mirrored);
+  EXPECT_EQ(report.exitCode, cubesolve::kUnsolvable);
+  EXPECT_EQ(report.error,
+            "unsolvable cube: the centres are not in the standard scheme (Front GREEN, Right "
+            "ORANGE, Back BLUE, Left RED, Top YELLOW, Bottom WHITE): Right shows RED, Left shows "
+            "ORANGE, and no way of holding the cube brings them to it");
+  EXPECT_TRUE(report.diagnosis.broken.empty());
+  EXPECT_FALSE(report.diagnosis.centresTurned);
+}
+
+TEST(Run, AStreamThatFailsToReadIsUnreadableInput) {
+  // A buffer whose every read fails, as a directory or a closed descriptor does.
+  struct Failing : std::streambuf {
+    int_type underflow() override { throw std::runtime_error("read"); }
+  } failing;
+  std::istream in(&failing);
+  std::ostringstream out, err;
+  EXPECT_EQ(cubesolve::Run({"-"}, in, out, err, cubesolve::StandardFormats()), 2);
+  EXPECT_EQ(err.str(), "cubesolve: cannot read standard input\n");
+
+  // The descriptor reader says why.
+  const int directory = ::open(::testing::TempDir().c_str(), O_RDONLY);
+  ASSERT_GE(directory, 0);
+  cubesolve::DescriptorInput buffer(directory);
+  std::istream fromDirectory(&buffer);
+  std::ostringstream out2, err2;
+  EXPECT_EQ(
+      cubesolve::Run({"--json", "-"}, fromDirectory, out2, err2, cubesolve::StandardFormats()), 2);
+  ::close(directory);
+  EXPECT_EQ(err2.str(), "cubesolve: cannot read standard input: Is a directory\n");
+  EXPECT_EQ(buffer.error(), EISDIR);
+  EXPECT_EQ(ParseJson(out2.str()).Find("exitCode")->number, 2);
+}
+
+TEST(Escaped, PrintableAsciiStaysEverythingElseIsHex) {
+  const struct {
+    std::string text;
+    size_t limit;
+    const char* shown;
+  } cases[] = {
+      {"F R'", 10, "F R'"},
+      {"\x1b[2J", 10, "\\x1b[2J"},
+      {"a\nb", 10, "a\\x0ab"},
+      {"back\\slash", 20, "back\\\\slash"},
+      {"\xc3\xa9", 10, "\\xc3\\xa9"},
+      {"abcdef", 3, "abc..."},
+      {std::string("\0", 1), 5, "\\x00"},
+      {"\x7f", 5, "\\x7f"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cubesolve::Escaped(c.text, c.limit), c.shown) << c.shown;
+}
+
 // No input makes the command crash or hang: random byte strings and
 // shuffled stickers end with one of the documented exit codes.
 TEST(Run, AnyInputEndsWithADocumentedCode) {
@@ -201,15 +310,26 @@ TEST(Short, RefusalsAndBadOptions) {
     std::string err;  // the start of the one-line message
   };
   const std::vector<Case> cases = {
-      {{"--short", "--facelets", ToFacelets(flipped)}, 4, "cubesolve: unsolvable cube: an edge is flipped"},
-      {{"--short", "--max-length", "4", "--scramble", "R U F D L"}, 5,
+      {{"--short", "--facelets", ToFacelets(flipped)},
+       4,
+       "cubesolve: unsolvable cube: an edge is flipped"},
+      {{"--short", "--max-length", "4", "--scramble", "R U F D L"},
+       5,
        "cubesolve: no solution of at most 4 moves exists"},
-      {{"--short", "--max-length", "x", "--random"}, 2, "cubesolve: --max-length needs a whole number"},
-      {{"--short", "--max-length", "41", "--random"}, 2, "cubesolve: --max-length needs a whole number"},
-      {{"--short", "--budget-ms", "-1", "--random"}, 2, "cubesolve: --budget-ms needs a whole number"},
+      {{"--short", "--max-length", "x", "--random"},
+       2,
+       "cubesolve: --max-length needs a whole number"},
+      {{"--short", "--max-length", "41", "--random"},
+       2,
+       "cubesolve: --max-length needs a whole number"},
+      {{"--short", "--budget-ms", "-1", "--random"},
+       2,
+       "cubesolve: --budget-ms needs a whole number"},
       {{"--short", "--max-length"}, 2, "cubesolve: --max-length needs a value"},
       {{"--short", "--moves", "--random"}, 2, "cubesolve: --short prints its own solution"},
-      {{"--max-length", "20", "--random"}, 2, "cubesolve: --max-length and --budget-ms go with --short"},
+      {{"--max-length", "20", "--random"},
+       2,
+       "cubesolve: --max-length and --budget-ms go with --short"},
   };
   for (const Case& c : cases) {
     const RunResult r = RunCli(c.args);
@@ -218,7 +338,8 @@ TEST(Short, RefusalsAndBadOptions) {
     EXPECT_EQ(r.out, "");
   }
   // With --json a refusal still writes the object.
-  const RunResult json = RunCli({"--short", "--json", "--max-length", "4", "--scramble", "R U F D L"});
+  const RunResult json =
+      RunCli({"--short", "--json", "--max-length", "4", "--scramble", "R U F D L"});
   EXPECT_EQ(json.code, 5);
   EXPECT_TRUE(ParseJson(json.out).Find("shortLength")->IsNull());
 }

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
+#include "cube/pieces.h"
+#include "cube/whole_cube.h"
 #include "grids.h"
 #include "platform/memory_services.h"
 #include "solver/solver.h"
@@ -84,8 +88,60 @@ TEST(Diagnose, CentresOutsideTheStandardScheme) {
   const Diagnosis d = Diagnose(g);
   EXPECT_TRUE(d.validColours);
   EXPECT_FALSE(d.centresStandard);
+  EXPECT_FALSE(d.centresTurned) << "no way of holding the cube shows these centres";
   EXPECT_TRUE(d.broken.empty());
   EXPECT_FALSE(d.solvable);
+}
+
+// A cube held another way is judged as the same cube held the standard way:
+// the same invariants broken, the same details, a mirrored corner named by
+// the slot it was entered in; and it is never solvable as entered.
+TEST(Diagnose, ACubeHeldAnotherWayIsJudgedInTheFrameOfItsCentres) {
+  RandomSource random(31);
+  const auto& rotations = whole_cube::AllRotations();
+  for (int i = 0; i < 60; ++i) {
+    Grid g = grids::Scramble(random, 1 + random.Below(30));
+    switch (i % 4) {  // a defect, or none
+      case 0:
+        grids::FlipEdge(g, random.Below(12));
+        break;
+      case 1:
+        grids::MirrorCorner(g, random.Below(8));
+        break;
+      case 2:
+        grids::SwapEdges(g, 0, 1 + random.Below(11));
+        break;
+      default:
+        break;
+    }
+    const Diagnosis standard = Diagnose(g);
+    for (size_t k = 1; k < rotations.size(); ++k) {
+      SCOPED_TRACE(std::to_string(i) + " rotation " + std::to_string(k));
+      const Grid held = whole_cube::Rotate(g, rotations[k]);
+      const Diagnosis d = Diagnose(held);
+      EXPECT_TRUE(d.validColours);
+      EXPECT_FALSE(d.centresStandard);
+      EXPECT_TRUE(d.centresTurned);
+      EXPECT_EQ(held[d.greenCentreFace][4], GREEN);
+      EXPECT_EQ(held[d.yellowCentreFace][4], YELLOW);
+      EXPECT_FALSE(d.solvable);
+      EXPECT_EQ(d.broken, standard.broken);
+      EXPECT_EQ(d.flippedEdges, standard.flippedEdges);
+      EXPECT_EQ(d.cornerTwist, standard.cornerTwist);
+      EXPECT_EQ(d.cornerParityOdd, standard.cornerParityOdd);
+      EXPECT_EQ(d.edgeParityOdd, standard.edgeParityOdd);
+      ASSERT_EQ(d.mirroredCorners.size(), standard.mirroredCorners.size());
+      for (int slot : d.mirroredCorners) {
+        // The stickers entered in that slot are those of a mirrored corner.
+        std::set<int> cells, before;
+        for (const notation::Facelet& f : pieces::kCorners[slot])
+          cells.insert(rotations[k].from[f.face * 9 + f.sticker]);
+        for (const notation::Facelet& f : pieces::kCorners[standard.mirroredCorners[0]])
+          before.insert(f.face * 9 + f.sticker);
+        EXPECT_EQ(cells, before);
+      }
+    }
+  }
 }
 
 TEST(Diagnose, ImpossibleColourSetIsNotJudgedFurther) {
