@@ -1,0 +1,50 @@
+// Speed of the colour reader: one 640 x 480 camera frame read through the
+// guide (the work done on every preview frame), a 4000 x 3000 photo, and a
+// whole cube from six face readings.
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "face_photo.h"
+#include "scan/cube_reader.h"
+#include "scan/face_reader.h"
+
+namespace {
+
+const photogen::Shoot& BenchShoot() {
+  static const photogen::Shoot shoot = photogen::MakeShoot(7, photogen::Condition::kWarm, 0);
+  return shoot;
+}
+
+void ReadFrame(benchmark::State& state, int width, int height) {
+  const photogen::Image photo = photogen::RenderFace(BenchShoot(), 0, width, height);
+  const scan::FrameView frame{photo.rgba.data(), width, height, width * 4};
+  const scan::CellRects cells = scan::GuideCells(width, height);
+  for (auto _ : state) {
+    scan::FaceReading reading = scan::ReadFace(frame, cells);
+    benchmark::DoNotOptimize(reading);
+  }
+}
+
+void BM_ReadFace640x480(benchmark::State& state) { ReadFrame(state, 640, 480); }
+BENCHMARK(BM_ReadFace640x480);
+
+void BM_ReadFacePhoto4000x3000(benchmark::State& state) { ReadFrame(state, 4000, 3000); }
+BENCHMARK(BM_ReadFacePhoto4000x3000);
+
+void BM_ReadCube(benchmark::State& state) {
+  std::array<scan::FaceReading, 6> faces;
+  for (int f = 0; f < 6; ++f) {
+    const photogen::Image photo = photogen::RenderFace(BenchShoot(), f, 640, 480);
+    faces[f] = scan::ReadFace({photo.rgba.data(), 640, 480, 640 * 4}, scan::GuideCells(640, 480));
+  }
+  for (auto _ : state) {
+    scan::CubeReading reading = scan::ReadCube(faces);
+    benchmark::DoNotOptimize(reading);
+  }
+}
+BENCHMARK(BM_ReadCube);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,253 @@
+#include "scan/cube_reader.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "scan/min_cost_assignment.h"
+
+namespace scan {
+
+namespace {
+
+constexpr int kStickers = 54;
+constexpr int kOthers = 48;  // stickers that are not centres
+// Rounds of lighting estimation before the final assignment.
+constexpr int kLightingRounds = 3;
+// Two centres closer than this (CIEDE2000) are taken for the same colour.
+constexpr float kSameCentreDistance = 4.0f;
+// A sticker whose colour is this far (CIEDE2000) ahead of its next best is
+// fully confident.
+constexpr float kConfidentMargin = 15.0f;
+// The least sure stickers whose second choices the constraints may try.
+constexpr int kCandidates = 12;
+// A sticker with more of its cell left out as glare does not inform the
+// lighting estimate; a channel this close to full scale is clipped.
+constexpr float kGlareForEstimate = 0.25f;
+constexpr float kClippedLinear = 0.97f;
+constexpr float kTiny = 1e-4f;
+
+constexpr int FaceOf(int s) { return s / 9; }
+
+// Non-centre sticker number n (0..47) as a grid sticker 0..53.
+constexpr int OtherSticker(int n) {
+  const int face = n / 8, k = n % 8;
+  return face * 9 + (k < 4 ? k : k + 1);
+}
+
+Linear Times(const Linear& x, const std::array<float, 3>& logGain) {
+  return {x[0] * std::exp(logGain[0]), x[1] * std::exp(logGain[1]), x[2] * std::exp(logGain[2])};
+}
+
+float Median(std::vector<float>& values) {
+  if (values.empty()) return 0;
+  const size_t mid = values.size() / 2;
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(mid), values.end());
+  return values[mid];
+}
+
+// A grid that face turns can solve: a possible colour set and no broken
+// invariant. (Centres are whatever the scan asked for.)
+bool Solvable(const Grid& grid) {
+  const Diagnosis d = Diagnose(grid);
+  return d.validColours && d.broken.empty();
+}
+
+}  // namespace
+
+int CubeReading::LeastSureCount() const {
+  int n = 0;
+  for (const auto& face : leastSure)
+    for (bool flag : face) n += flag ? 1 : 0;
+  return n;
+}
+
+CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
+                     const std::array<int32_t, 6>& centreColours) {
+  CubeReading out;
+  const auto cell = [&](int s) -> const CellColour& { return faces[FaceOf(s)].cells[s % 9]; };
+
+  for (int f = 0; f < 6; ++f) {
+    out.colours[f][4] = centreColours[f];
+    out.secondChoice[f][4] = centreColours[f];
+    out.confidence[f][4] = 1;
+    if (!faces[f].cells[4].usable) {
+      out.refusal = CubeRefusal::kUnreadableCentre;
+      out.faces = {f, -1};
+    }
+  }
+  if (out.refusal == CubeRefusal::kNone)
+    for (int f = 0; f < 6 && out.refusal == CubeRefusal::kNone; ++f)
+      for (int g = f + 1; g < 6; ++g)
+        if (DeltaE2000(faces[f].cells[4].lab, faces[g].cells[4].lab) < kSameCentreDistance) {
+          out.refusal = CubeRefusal::kSameCentres;
+          out.faces = {f, g};
+          break;
+        }
+  if (out.refusal != CubeRefusal::kNone) {
+    for (int f = 0; f < 6; ++f)
+      for (int i = 0; i < 9; ++i)
+        if (i != 4) {
+          out.colours[f][i] = -1;
+          out.secondChoice[f][i] = -1;
+          out.leastSure[f][i] = true;
+        }
+    out.diagnosis = Diagnose(out.colours);
+    return out;
+  }
+
+  // Colours are numbered by the face whose centre shows them (0..5).
+  std::array<std::array<float, 3>, 6> logGain{};  // per face
+  std::array<Linear, 6> reflectance{};            // per colour, under no gain
+  for (int k = 0; k < 6; ++k) reflectance[k] = faces[k].cells[4].linear;
+  std::array<int, kStickers> colourOf{};
+  for (int f = 0; f < 6; ++f) colourOf[f * 9 + 4] = f;
+  std::vector<double> cost(static_cast<size_t>(kOthers) * 6);
+
+  for (int round = 0; round <= kLightingRounds; ++round) {
+    // Every colour as it would look under every face's lighting.
+    std::array<std::array<Lab, 6>, 6> reference{};
+    for (int f = 0; f < 6; ++f)
+      for (int k = 0; k < 6; ++k) reference[f][k] = LinearToLab(Times(reflectance[k], logGain[f]));
+    for (int n = 0; n < kOthers; ++n) {
+      const int s = OtherSticker(n);
+      for (int k = 0; k < 6; ++k)
+        cost[n * 6 + k] = cell(s).usable ? DeltaE2000(cell(s).lab, reference[FaceOf(s)][k]) : 0.0;
+    }
+    // Eight slots per colour; slot column j belongs to colour j / 8.
+    std::vector<double> slots(static_cast<size_t>(kOthers) * kOthers);
+    for (int n = 0; n < kOthers; ++n)
+      for (int j = 0; j < kOthers; ++j) slots[n * kOthers + j] = cost[n * 6 + j / 8];
+    const std::vector<int> column = MinCostAssignment(slots, kOthers);
+    for (int n = 0; n < kOthers; ++n) colourOf[OtherSticker(n)] = column[n] / 8;
+    if (round == kLightingRounds) break;
+
+    // Reflectances: geometric mean of each colour's stickers with their
+    // face's gain taken out; then each face's gain: the median ratio of its
+    // stickers to their colour's reflectance. Glare and clipped channels
+    // say nothing about the light.
+    for (int k = 0; k < 6; ++k) {
+      std::array<double, 3> sum{};
+      std::array<int, 3> count{};
+      for (int s = 0; s < kStickers; ++s) {
+        if (colourOf[s] != k || !cell(s).usable || cell(s).highlight > kGlareForEstimate) continue;
+        for (int c = 0; c < 3; ++c) {
+          const float v = cell(s).linear[c];
+          if (v >= kClippedLinear) continue;
+          sum[c] += std::log(std::max(v, kTiny)) - logGain[FaceOf(s)][c];
+          ++count[c];
+        }
+      }
+      for (int c = 0; c < 3; ++c)
+        if (count[c] > 0) reflectance[k][c] = static_cast<float>(std::exp(sum[c] / count[c]));
+    }
+    std::array<float, 3> mean{};
+    for (int f = 0; f < 6; ++f) {
+      for (int c = 0; c < 3; ++c) {
+        std::vector<float> ratios;
+        for (int i = 0; i < 9; ++i) {
+          const int s = f * 9 + i;
+          if (!cell(s).usable || cell(s).highlight > kGlareForEstimate) continue;
+          const float v = cell(s).linear[c];
+          if (v >= kClippedLinear) continue;
+          ratios.push_back(std::log(std::max(v, kTiny)) -
+                           std::log(std::max(reflectance[colourOf[s]][c], kTiny)));
+        }
+        logGain[f][c] = ratios.empty() ? 0.0f : Median(ratios);
+        mean[c] += logGain[f][c] / 6;
+      }
+    }
+    // Only ratios between faces matter: keep the gains centred on 1.
+    for (int f = 0; f < 6; ++f)
+      for (int c = 0; c < 3; ++c) logGain[f][c] -= mean[c];
+    for (int k = 0; k < 6; ++k)
+      for (int c = 0; c < 3; ++c) reflectance[k][c] *= std::exp(mean[c]);
+  }
+
+  // Confidence and second choice of every non-centre sticker.
+  std::array<int, kOthers> second{};
+  std::array<double, kOthers> margin{};
+  for (int n = 0; n < kOthers; ++n) {
+    const int s = OtherSticker(n);
+    const int k = colourOf[s];
+    int best = -1;
+    for (int j = 0; j < 6; ++j)
+      if (j != k && (best < 0 || cost[n * 6 + j] < cost[n * 6 + best])) best = j;
+    second[n] = best;
+    margin[n] = cell(s).usable ? cost[n * 6 + best] - cost[n * 6 + k] : 0.0;
+  }
+
+  auto gridOf = [&](const std::array<int, kStickers>& colour) {
+    Grid grid{};
+    for (int s = 0; s < kStickers; ++s) grid[FaceOf(s)][s % 9] = centreColours[colour[s]];
+    return grid;
+  };
+  Grid grid = gridOf(colourOf);
+  uint32_t chosenMask = 0;
+  std::array<int, kCandidates> candidate{};
+  if (!Solvable(grid)) {
+    // The least sure stickers, and every set of them whose move to the
+    // second choice keeps nine of each colour, cheapest first.
+    std::array<int, kOthers> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::partial_sort(order.begin(), order.begin() + kCandidates, order.end(),
+                      [&](int a, int b) { return margin[a] < margin[b]; });
+    std::copy(order.begin(), order.begin() + kCandidates, candidate.begin());
+    std::vector<std::pair<double, uint32_t>> balanced;
+    for (uint32_t mask = 1; mask < (1u << kCandidates); ++mask) {
+      if (std::popcount(mask) < 2) continue;
+      std::array<int, 6> delta{};
+      double extra = 0;
+      for (int b = 0; b < kCandidates; ++b) {
+        if (!(mask & (1u << b))) continue;
+        const int n = candidate[b];
+        --delta[colourOf[OtherSticker(n)]];
+        ++delta[second[n]];
+        extra += margin[n];
+      }
+      if (std::all_of(delta.begin(), delta.end(), [](int d) { return d == 0; }))
+        balanced.emplace_back(extra, mask);
+    }
+    std::sort(balanced.begin(), balanced.end());
+    for (const auto& [extra, mask] : balanced) {
+      std::array<int, kStickers> trial = colourOf;
+      for (int b = 0; b < kCandidates; ++b)
+        if (mask & (1u << b)) trial[OtherSticker(candidate[b])] = second[candidate[b]];
+      const Grid g = gridOf(trial);
+      if (Solvable(g)) {
+        chosenMask = mask;
+        grid = g;
+        break;
+      }
+    }
+  }
+
+  out.colours = grid;
+  for (int n = 0; n < kOthers; ++n) {
+    const int s = OtherSticker(n);
+    const int f = FaceOf(s), i = s % 9;
+    out.confidence[f][i] = static_cast<float>(std::clamp(margin[n] / kConfidentMargin, 0.0, 1.0));
+    out.secondChoice[f][i] = centreColours[second[n]];
+  }
+  for (int b = 0; b < kCandidates; ++b) {
+    if (!(chosenMask & (1u << b))) continue;
+    const int n = candidate[b];
+    const int s = OtherSticker(n);
+    const int f = FaceOf(s), i = s % 9;
+    out.secondChoice[f][i] = centreColours[colourOf[s]];
+    out.confidence[f][i] = 0;
+    ++out.corrected;
+  }
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i)
+      out.leastSure[f][i] = i != 4 && out.confidence[f][i] < kLeastSureConfidence;
+  out.diagnosis = Diagnose(out.colours);
+  const bool solvable = out.diagnosis.validColours && out.diagnosis.broken.empty();
+  out.status = solvable ? CubeStatus::kRead : CubeStatus::kRefused;
+  out.refusal = solvable ? CubeRefusal::kNone : CubeRefusal::kImpossible;
+  return out;
+}
+
+}  // namespace scan

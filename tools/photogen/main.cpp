@@ -1,0 +1,135 @@
+// photogen: photos of the six faces of a scrambled cube, from a seed.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cube/pieces.h"
+#include "face_photo.h"
+#include "image_files.h"
+
+namespace {
+
+constexpr const char* kHelp = R"(photogen: photos of a scrambled cube's six faces for testing the colour reader
+
+Usage: photogen [options]
+  --seed N           the cube and every random choice of the photos (default 1)
+  --condition NAME   daylight (5000-6500 K), warm (2700-3400 K), dim (a stop
+                     under, noisy, blurred) or glare (a glare spot on most
+                     faces); default daylight
+  --palette NAME     classic, bright, stickerless, whitebody or faded
+                     (default classic)
+  --size WxH         picture size in pixels (default 640x480)
+  --png DIR          writes DIR/face-0-Front.png ... DIR/face-5-Bottom.png
+  --y4m FILE         writes a Y4M video (YUV 4:2:0) for a browser's fake camera
+  --fps N            video frame rate (default 15)
+  --hold SECONDS     how long the video holds each face still (default 1.5)
+  --turn SECONDS     how long it shows the cube being turned before each face
+                     (default 0.6)
+  --help             this text
+
+Conventions (the scan screen's): the faces come in face-index order, Front,
+Right, Back, Left, Top, Bottom, the cube held with Green in front and Yellow
+on top. Each face is seen as the facelet grid views it: Front, Right, Back and
+Left with Top up; Top from above with Back at the top of the picture; Bottom
+from below with Front at the top. The face fills about the guide square (a
+centred square, 0.6 of the picture's shorter side), sticker 0 at its top left.
+
+Prints the cube's 54 colour codes in grid order (face by face, stickers 0..8;
+0 RED, 1 BLUE, 2 GREEN, 3 YELLOW, 4 ORANGE, 5 WHITE).
+)";
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width >= 16 && height >= 16 &&
+         width <= 8192 && height <= 8192;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "photogen: %s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  uint64_t seed = 1;
+  photogen::Condition condition = photogen::Condition::kDaylight;
+  int palette = 0, width = 640, height = 480, fps = 15;
+  double hold = 1.5, turn = 0.6;
+  std::string pngDir, y4mPath;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    }
+    if (i + 1 >= args.size()) return Fail("unknown option or missing value: " + a + " (see --help)");
+    const std::string& value = args[++i];
+    char* end = nullptr;
+    if (a == "--seed") {
+      seed = std::strtoull(value.c_str(), &end, 10);
+      if (value.empty() || *end) return Fail("--seed takes a whole number");
+    } else if (a == "--condition") {
+      if (!photogen::ParseCondition(value, condition)) return Fail("unknown condition: " + value);
+    } else if (a == "--palette") {
+      palette = photogen::PaletteIndex(value);
+      if (palette < 0) return Fail("unknown palette: " + value);
+    } else if (a == "--size") {
+      if (!ParseSize(value, width, height)) return Fail("--size takes WxH, 16 to 8192 each");
+    } else if (a == "--png") {
+      pngDir = value;
+    } else if (a == "--y4m") {
+      y4mPath = value;
+    } else if (a == "--fps") {
+      fps = std::atoi(value.c_str());
+      if (fps < 1 || fps > 60) return Fail("--fps takes 1 to 60");
+    } else if (a == "--hold" || a == "--turn") {
+      const double seconds = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end || seconds < 0 || seconds > 30)
+        return Fail(a + " takes 0 to 30 seconds");
+      (a == "--hold" ? hold : turn) = seconds;
+    } else {
+      return Fail("unknown option: " + a + " (see --help)");
+    }
+  }
+
+  const photogen::Shoot shoot = photogen::MakeShoot(seed, condition, palette);
+  std::string error;
+  if (!pngDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(pngDir, ec);
+    for (int face = 0; face < 6; ++face) {
+      const auto path = std::filesystem::path(pngDir) /
+                        ("face-" + std::to_string(face) + "-" + pieces::kFaceNames[face] + ".png");
+      if (!photogen::WritePng(photogen::RenderFace(shoot, face, width, height), path.string(), error))
+        return Fail(error);
+    }
+  }
+  if (!y4mPath.empty()) {
+    if (width % 2 || height % 2) return Fail("a video needs an even width and height");
+    photogen::Y4mWriter video;
+    if (!video.Open(y4mPath, width, height, fps, error)) return Fail(error);
+    const int turnFrames = static_cast<int>(turn * fps + 0.5), holdFrames = std::max(1, static_cast<int>(hold * fps + 0.5));
+    for (int face = 0; face < 6; ++face) {
+      for (int k = 0; k < turnFrames; ++k)
+        if (!video.Add(photogen::RenderTurning(shoot, face, width, height,
+                                               1.0f - static_cast<float>(k) / turnFrames),
+                       error))
+          return Fail(error);
+      // Held still: the same photo with fresh sensor noise in every frame.
+      photogen::Shoot held = shoot;
+      for (int k = 0; k < holdFrames; ++k) {
+        held.faces[face].noiseSeed = shoot.faces[face].noiseSeed + static_cast<uint64_t>(k);
+        if (!video.Add(photogen::RenderFace(held, face, width, height), error)) return Fail(error);
+      }
+    }
+    if (!video.Close(error)) return Fail(error);
+  }
+  std::string codes;
+  for (const auto& face : shoot.cube)
+    for (int32_t c : face) codes += static_cast<char>('0' + c);
+  std::printf("%s\n", codes.c_str());
+  return 0;
+}
