@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
       std::printf("seed %d %s %s: %d wrong, %d not outlined, %d outlined, %d corrected%s\n", i + 1,
                   photogen::ConditionName(r.condition), photogen::Palettes()[r.palette].name,
                   r.wrongStickers, r.missedWrong, r.leastSure, r.corrected,
-                  r.refused ? ", refused" : "");
+                  r.refused ? (r.refusal == scan::CubeRefusal::kImpossible ? ", refused" : ", refused: centres") : "");
     }
   return 0;
 }

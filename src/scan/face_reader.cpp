@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace scan {
 
 namespace {
 
-// Sample grid of a cell's central part, per side at most.
+// Sample grid of a cell's box, per side at most.
 constexpr int kMaxSamplesPerSide = 48;
-// The central part: this fraction of the cell's width and height.
-constexpr float kCentralFraction = 0.5f;
-// Kept band around the cell's typical brightness (a low percentile, so that
-// a glare spot over part of the cell does not raise it).
-constexpr float kAnchorPercentile = 0.35f;
-constexpr float kShadowRatio = 0.6f;
-constexpr float kHighlightRatio = 1.3f;
+// The box read in each cell: this fraction of the cell's width and height,
+// placed where the cell looks most uniform within kMaxShift of the centre
+// (the face is rarely exactly in the guide: tilted, turned, off centre).
+constexpr float kBoxFraction = 0.4f;
+constexpr float kShiftStep = 0.12f;
+constexpr int kShiftSteps = 2;  // -2..2 steps each way
+// Uniformity samples per cell side when searching for the box.
+constexpr int kSearchSamplesPerCell = 32;
+// Kept band around the box's median brightness.
+constexpr float kShadowRatio = 0.7f;
+constexpr float kHighlightRatio = 1.25f;
 // A channel at or above this value is clipped.
 constexpr int kClipped = 253;
 // Fewer kept pixels than this share of the samples: the cell is not usable.
@@ -23,6 +29,11 @@ constexpr float kMinKept = 0.15f;
 
 // Brightness of an encoded pixel, 0..255 (Rec. 709 weights).
 inline int Luma(const uint8_t* p) { return (54 * p[0] + 183 * p[1] + 19 * p[2]) >> 8; }
+
+bool FrameUsable(const FrameView& frame) {
+  return frame.rgba != nullptr && frame.width > 0 && frame.height > 0 &&
+         frame.stride >= 4 * frame.width;
+}
 
 // Value below which `fraction` of the histogram's `total` counts lie.
 int Percentile(const std::array<int, 256>& histogram, int total, float fraction) {
@@ -35,54 +46,121 @@ int Percentile(const std::array<int, 256>& histogram, int total, float fraction)
   return 255;
 }
 
-CellColour ReadCell(const FrameView& frame, const Rect& cell) {
+// Sums of brightness and its square over a coarse grid of the region around
+// the cells, to find the most uniform box of each cell quickly.
+class UniformityMap {
+ public:
+  UniformityMap(const FrameView& frame, const CellRects& cells) {
+    int x0 = frame.width, y0 = frame.height, x1 = 0, y1 = 0, side = 0;
+    for (const Rect& c : cells) {
+      if (c.width <= 0 || c.height <= 0) continue;
+      const int margin = std::max(c.width, c.height) / 3 + 1;
+      x0 = std::min(x0, c.x - margin);
+      y0 = std::min(y0, c.y - margin);
+      x1 = std::max(x1, c.x + c.width + margin);
+      y1 = std::max(y1, c.y + c.height + margin);
+      side = std::max(side, std::min(c.width, c.height));
+    }
+    x0_ = std::max(0, x0);
+    y0_ = std::max(0, y0);
+    x1 = std::min(frame.width, x1);
+    y1 = std::min(frame.height, y1);
+    if (x1 <= x0_ || y1 <= y0_ || side <= 0) return;
+    step_ = std::max(1, side / kSearchSamplesPerCell);
+    nx_ = (x1 - x0_) / step_;
+    ny_ = (y1 - y0_) / step_;
+    if (nx_ <= 0 || ny_ <= 0) return;
+    sum_.assign(static_cast<size_t>(nx_ + 1) * (ny_ + 1), 0);
+    sum2_.assign(sum_.size(), 0);
+    for (int j = 0; j < ny_; ++j) {
+      const uint8_t* row = frame.rgba + static_cast<size_t>(y0_ + j * step_) * frame.stride;
+      int64_t rowSum = 0, rowSum2 = 0;
+      for (int i = 0; i < nx_; ++i) {
+        const int l = Luma(row + 4 * (x0_ + i * step_));
+        rowSum += l;
+        rowSum2 += l * l;
+        sum_[At(i + 1, j + 1)] = sum_[At(i + 1, j)] + rowSum;
+        sum2_[At(i + 1, j + 1)] = sum2_[At(i + 1, j)] + rowSum2;
+      }
+    }
+  }
+
+  // Variance of brightness over the pixel box; a large value when the box
+  // leaves the mapped region.
+  double Variance(float bx0, float by0, float bx1, float by1) const {
+    if (nx_ <= 0) return 0;
+    const int i0 = std::clamp(static_cast<int>(std::lround((bx0 - x0_) / step_)), 0, nx_);
+    const int i1 = std::clamp(static_cast<int>(std::lround((bx1 - x0_) / step_)), 0, nx_);
+    const int j0 = std::clamp(static_cast<int>(std::lround((by0 - y0_) / step_)), 0, ny_);
+    const int j1 = std::clamp(static_cast<int>(std::lround((by1 - y0_) / step_)), 0, ny_);
+    const int n = (i1 - i0) * (j1 - j0);
+    if (n <= 0) return 1e12;
+    const double s = static_cast<double>(sum_[At(i1, j1)] - sum_[At(i0, j1)] - sum_[At(i1, j0)] +
+                                         sum_[At(i0, j0)]);
+    const double s2 = static_cast<double>(sum2_[At(i1, j1)] - sum2_[At(i0, j1)] -
+                                          sum2_[At(i1, j0)] + sum2_[At(i0, j0)]);
+    return s2 / n - (s / n) * (s / n);
+  }
+
+ private:
+  size_t At(int i, int j) const { return static_cast<size_t>(j) * (nx_ + 1) + i; }
+  int x0_ = 0, y0_ = 0, step_ = 1, nx_ = 0, ny_ = 0;
+  std::vector<int64_t> sum_, sum2_;
+};
+
+CellColour ReadCell(const FrameView& frame, const Rect& cell, const UniformityMap& map) {
   CellColour out;
-  if (frame.rgba == nullptr || frame.width <= 0 || frame.height <= 0 ||
-      frame.stride < 4 * frame.width || cell.width <= 0 || cell.height <= 0)
-    return out;
-  // Central part, clipped to the frame.
-  const float cw = cell.width * kCentralFraction, ch = cell.height * kCentralFraction;
-  const float cx0 = cell.x + (cell.width - cw) / 2, cy0 = cell.y + (cell.height - ch) / 2;
-  const int x0 = std::max(0, static_cast<int>(std::floor(cx0)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(cy0)));
-  const int x1 = std::min(frame.width, static_cast<int>(std::ceil(cx0 + cw)));
-  const int y1 = std::min(frame.height, static_cast<int>(std::ceil(cy0 + ch)));
+  if (cell.width <= 0 || cell.height <= 0) return out;
+  // The most uniform box near the cell's centre; shifts cost a little so
+  // that a flat cell keeps its box in the middle.
+  const float bw = cell.width * kBoxFraction, bh = cell.height * kBoxFraction;
+  float bestX = cell.x + (cell.width - bw) / 2, bestY = cell.y + (cell.height - bh) / 2;
+  double best = -1;
+  for (int oy = -kShiftSteps; oy <= kShiftSteps; ++oy)
+    for (int ox = -kShiftSteps; ox <= kShiftSteps; ++ox) {
+      const float bx = cell.x + (cell.width - bw) / 2 + ox * kShiftStep * cell.width;
+      const float by = cell.y + (cell.height - bh) / 2 + oy * kShiftStep * cell.height;
+      const double score = (map.Variance(bx, by, bx + bw, by + bh) + 1.0) *
+                           (1.0 + 0.08 * (ox * ox + oy * oy));
+      if (best < 0 || score < best) {
+        best = score;
+        bestX = bx;
+        bestY = by;
+      }
+    }
+  const int x0 = std::max(0, static_cast<int>(std::floor(bestX)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(bestY)));
+  const int x1 = std::min(frame.width, static_cast<int>(std::ceil(bestX + bw)));
+  const int y1 = std::min(frame.height, static_cast<int>(std::ceil(bestY + bh)));
   if (x1 <= x0 || y1 <= y0) return out;
   const int nx = std::min(kMaxSamplesPerSide, x1 - x0), ny = std::min(kMaxSamplesPerSide, y1 - y0);
 
   // The sampled pixels, in a fixed buffer: at most 48 x 48.
   std::array<const uint8_t*, kMaxSamplesPerSide * kMaxSamplesPerSide> samples;
-  std::array<int, 256> lumaHistogram{};
   int count = 0, clipped = 0;
   for (int j = 0; j < ny; ++j) {
     const int y = y0 + static_cast<int>((j + 0.5f) * (y1 - y0) / ny);
     const uint8_t* row = frame.rgba + static_cast<size_t>(y) * frame.stride;
     for (int i = 0; i < nx; ++i) {
-      const int x = x0 + static_cast<int>((i + 0.5f) * (x1 - x0) / nx);
-      const uint8_t* p = row + 4 * x;
+      const uint8_t* p = row + 4 * (x0 + static_cast<int>((i + 0.5f) * (x1 - x0) / nx));
       samples[count++] = p;
-      ++lumaHistogram[Luma(p)];
       if (std::max({p[0], p[1], p[2]}) >= kClipped) ++clipped;
     }
   }
-  // Clipped pixels are glare, unless they make most of the cell (an
+  // Clipped pixels are glare, unless they make most of the box (an
   // overexposed white sticker is clipped all over).
   const bool dropClipped = clipped * 2 < count;
-  std::array<int, 256> unclippedLuma = lumaHistogram;
-  int unclippedCount = count;
-  if (dropClipped && clipped > 0) {
-    unclippedLuma.fill(0);
-    unclippedCount = 0;
-    for (int s = 0; s < count; ++s) {
-      const uint8_t* p = samples[s];
-      if (std::max({p[0], p[1], p[2]}) >= kClipped) continue;
-      ++unclippedLuma[Luma(p)];
-      ++unclippedCount;
-    }
+  std::array<int, 256> lumaHistogram{};
+  int considered = 0;
+  for (int s = 0; s < count; ++s) {
+    const uint8_t* p = samples[s];
+    if (dropClipped && std::max({p[0], p[1], p[2]}) >= kClipped) continue;
+    ++lumaHistogram[Luma(p)];
+    ++considered;
   }
-  const int anchor = std::max(1, Percentile(unclippedLuma, unclippedCount, kAnchorPercentile));
+  const int anchor = std::max(1, Percentile(lumaHistogram, considered, 0.5f));
   const int low = static_cast<int>(anchor * kShadowRatio);
-  const int high = std::max(anchor + 1, static_cast<int>(std::ceil(anchor * kHighlightRatio)));
+  const int high = std::max(anchor + 2, static_cast<int>(std::ceil(anchor * kHighlightRatio)));
 
   std::array<std::array<int, 256>, 3> channel{};
   std::array<int, 256> keptLuma{};
@@ -90,8 +168,7 @@ CellColour ReadCell(const FrameView& frame, const Rect& cell) {
   for (int s = 0; s < count; ++s) {
     const uint8_t* p = samples[s];
     const int l = Luma(p);
-    const bool isClipped = std::max({p[0], p[1], p[2]}) >= kClipped;
-    if (l > high || (dropClipped && isClipped)) {
+    if (l > high || (dropClipped && std::max({p[0], p[1], p[2]}) >= kClipped)) {
       ++highlights;
       continue;
     }
@@ -141,9 +218,11 @@ CellRects GuideCells(int width, int height) { return CellsOf(GuideSquare(width, 
 
 FaceReading ReadFace(const FrameView& frame, const CellRects& cells) {
   FaceReading reading;
+  if (!FrameUsable(frame)) return reading;
   reading.complete = true;
+  const UniformityMap map(frame, cells);
   for (int i = 0; i < 9; ++i) {
-    reading.cells[i] = ReadCell(frame, cells[i]);
+    reading.cells[i] = ReadCell(frame, cells[i], map);
     if (!reading.cells[i].usable) reading.complete = false;
   }
   return reading;

@@ -353,8 +353,12 @@ Shoot MakeShoot(uint64_t seed, Condition condition, int palette) {
     s.blur = std::max(0.0f, blur + Uniform(random, -0.2f, 0.2f));
     s.glare = Uniform(random, 0, 1) < glareChance;
     s.glareAt = {Uniform(random, 0.1f, 0.9f), Uniform(random, 0.1f, 0.9f)};
-    s.glareRadius = Uniform(random, 0.06f, 0.2f);
-    s.glareStrength = s.glare ? Uniform(random, glareLo, glareHi) : 0;
+    // A lamp's reflection: small spots can be bright enough to clip, a
+    // broad sheen is weaker.
+    s.glareRadius = Uniform(random, 0.04f, 0.16f);
+    s.glareStrength = s.glare ? Uniform(random, glareLo, glareHi) *
+                                    std::clamp(0.07f / s.glareRadius, 0.35f, 1.0f)
+                              : 0;
     s.scale = Uniform(random, 0.9f, 1.04f);
     s.offset = {Uniform(random, -0.04f, 0.04f), Uniform(random, -0.04f, 0.04f)};
     s.roll = Uniform(random, -6, 6);

@@ -22,6 +22,7 @@ Usage: photogen [options]
                      (default classic)
   --size WxH         picture size in pixels (default 640x480)
   --png DIR          writes DIR/face-0-Front.png ... DIR/face-5-Bottom.png
+  --sheet FILE       writes the six faces side by side in one PNG (half size)
   --y4m FILE         writes a Y4M video (YUV 4:2:0) for a browser's fake camera
   --fps N            video frame rate (default 15)
   --hold SECONDS     how long the video holds each face still (default 1.5)
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   photogen::Condition condition = photogen::Condition::kDaylight;
   int palette = 0, width = 640, height = 480, fps = 15;
   double hold = 1.5, turn = 0.6;
-  std::string pngDir, y4mPath;
+  std::string pngDir, y4mPath, sheetPath;
   const std::vector<std::string> args(argv + 1, argv + argc);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
       if (!ParseSize(value, width, height)) return Fail("--size takes WxH, 16 to 8192 each");
     } else if (a == "--png") {
       pngDir = value;
+    } else if (a == "--sheet") {
+      sheetPath = value;
     } else if (a == "--y4m") {
       y4mPath = value;
     } else if (a == "--fps") {
@@ -106,6 +109,22 @@ int main(int argc, char** argv) {
       if (!photogen::WritePng(photogen::RenderFace(shoot, face, width, height), path.string(), error))
         return Fail(error);
     }
+  }
+  if (!sheetPath.empty()) {
+    photogen::Image sheet;
+    sheet.width = width / 2 * 3;
+    sheet.height = height / 2 * 2;
+    sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 255);
+    for (int face = 0; face < 6; ++face) {
+      const photogen::Image photo = photogen::RenderFace(shoot, face, width, height);
+      const int ox = face % 3 * (width / 2), oy = face / 3 * (height / 2);
+      for (int y = 0; y < height / 2; ++y)
+        for (int x = 0; x < width / 2; ++x)
+          for (int c = 0; c < 4; ++c)
+            sheet.rgba[(static_cast<size_t>(oy + y) * sheet.width + ox + x) * 4 + c] =
+                photo.rgba[(static_cast<size_t>(2 * y) * width + 2 * x) * 4 + c];
+    }
+    if (!photogen::WritePng(sheet, sheetPath, error)) return Fail(error);
   }
   if (!y4mPath.empty()) {
     if (width % 2 || height % 2) return Fail("a video needs an even width and height");

@@ -24,6 +24,7 @@ TrialResult RunTrial(uint64_t seed, Condition condition, int palette, int width,
   r.condition = condition;
   r.palette = palette;
   r.refused = reading.status != scan::CubeStatus::kRead;
+  r.refusal = reading.refusal;
   r.corrected = reading.corrected;
   r.leastSure = reading.LeastSureCount();
   for (int f = 0; f < 6; ++f)

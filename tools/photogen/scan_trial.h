@@ -22,6 +22,7 @@ struct TrialResult {
   int leastSure = 0;         // stickers flagged least sure
   int corrected = 0;         // stickers the constraints moved
   bool refused = false;      // the reader refused the cube
+  scan::CubeRefusal refusal = scan::CubeRefusal::kNone;
   // A wrong reading that was neither refused nor flagged: the failure that
   // must not happen.
   bool Unflagged() const { return !refused && missedWrong > 0; }
