@@ -28,6 +28,12 @@ constexpr int kCandidates = 12;
 constexpr float kGlareForEstimate = 0.25f;
 constexpr float kClippedLinear = 0.97f;
 constexpr float kTiny = 1e-4f;
+// Glare adds the light's own colour (a white sticker's colour) on top of a
+// sticker's: each colour is also tried with these amounts of added white
+// light, each at a cost (CIEDE2000 units per unit of white) so that glare
+// only explains what nothing else does.
+constexpr std::array<float, 6> kGlareLevels = {0.0f, 0.08f, 0.16f, 0.3f, 0.5f, 0.8f};
+constexpr float kGlarePenalty = 12.0f;
 
 constexpr int FaceOf(int s) { return s / 9; }
 
@@ -105,16 +111,51 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
   std::array<int, kStickers> colourOf{};
   for (int f = 0; f < 6; ++f) colourOf[f * 9 + 4] = f;
   std::vector<double> cost(static_cast<size_t>(kOthers) * 6);
+  std::vector<int> glareOf(cost.size(), 0);  // glare level behind each cost
 
   for (int round = 0; round <= kLightingRounds; ++round) {
-    // Every colour as it would look under every face's lighting.
-    std::array<std::array<Lab, 6>, 6> reference{};
+    // Every colour as it would look under every face's lighting, without
+    // and with glare.
+    Linear white = {1, 1, 1};
+    for (int k = 0; k < 6; ++k)
+      if (centreColours[k] == WHITE) white = reflectance[k];
+    std::array<std::array<std::array<Lab, kGlareLevels.size()>, 6>, 6> reference{};
     for (int f = 0; f < 6; ++f)
-      for (int k = 0; k < 6; ++k) reference[f][k] = LinearToLab(Times(reflectance[k], logGain[f]));
+      for (int k = 0; k < 6; ++k)
+        for (size_t g = 0; g < kGlareLevels.size(); ++g) {
+          Linear lit = Times(reflectance[k], logGain[f]);
+          const Linear shine = Times(white, logGain[f]);
+          for (int c = 0; c < 3; ++c) lit[c] += kGlareLevels[g] * shine[c];
+          reference[f][k][g] = LinearToLab(lit);
+        }
     for (int n = 0; n < kOthers; ++n) {
       const int s = OtherSticker(n);
-      for (int k = 0; k < 6; ++k)
-        cost[n * 6 + k] = cell(s).usable ? DeltaE2000(cell(s).lab, reference[FaceOf(s)][k]) : 0.0;
+      // In the first round the references are the centres alone, and a
+      // centre may be the one under glare: the sticker is also compared
+      // with glare added to it.
+      std::array<Lab, kGlareLevels.size()> shone{};
+      if (round == 0)
+        for (size_t g = 0; g < kGlareLevels.size(); ++g) {
+          Linear lit = cell(s).linear;
+          for (int c = 0; c < 3; ++c) lit[c] += kGlareLevels[g] * white[c];
+          shone[g] = LinearToLab(lit);
+        }
+      for (int k = 0; k < 6; ++k) {
+        double best = 0;
+        int bestGlare = 0;
+        if (cell(s).usable)
+          for (size_t g = 0; g < kGlareLevels.size(); ++g) {
+            const double penalty = kGlarePenalty * kGlareLevels[g];
+            double d = DeltaE2000(cell(s).lab, reference[FaceOf(s)][k][g]) + penalty;
+            if (round == 0) d = std::min(d, DeltaE2000(shone[g], reference[FaceOf(s)][k][0]) + penalty);
+            if (g == 0 || d < best) {
+              best = d;
+              bestGlare = static_cast<int>(g);
+            }
+          }
+        cost[n * 6 + k] = best;
+        glareOf[n * 6 + k] = bestGlare;
+      }
     }
     // Eight slots per colour; slot column j belongs to colour j / 8.
     std::vector<double> slots(static_cast<size_t>(kOthers) * kOthers);
@@ -128,35 +169,43 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
     // face's gain taken out; then each face's gain: the median ratio of its
     // stickers to their colour's reflectance. Glare and clipped channels
     // say nothing about the light.
+    auto informs = [&](int s) {
+      if (!cell(s).usable || cell(s).highlight > kGlareForEstimate) return false;
+      if (s % 9 == 4) return true;
+      const int n = (s / 9) * 8 + (s % 9 < 4 ? s % 9 : s % 9 - 1);
+      return glareOf[n * 6 + colourOf[s]] == 0;
+    };
     for (int k = 0; k < 6; ++k) {
-      std::array<double, 3> sum{};
-      std::array<int, 3> count{};
-      for (int s = 0; s < kStickers; ++s) {
-        if (colourOf[s] != k || !cell(s).usable || cell(s).highlight > kGlareForEstimate) continue;
-        for (int c = 0; c < 3; ++c) {
+      for (int c = 0; c < 3; ++c) {
+        std::vector<float> logs;
+        for (int s = 0; s < kStickers; ++s) {
+          if (colourOf[s] != k || !informs(s)) continue;
           const float v = cell(s).linear[c];
           if (v >= kClippedLinear) continue;
-          sum[c] += std::log(std::max(v, kTiny)) - logGain[FaceOf(s)][c];
-          ++count[c];
+          logs.push_back(std::log(std::max(v, kTiny)) - logGain[FaceOf(s)][c]);
         }
+        if (!logs.empty()) reflectance[k][c] = std::exp(Median(logs));
       }
-      for (int c = 0; c < 3; ++c)
-        if (count[c] > 0) reflectance[k][c] = static_cast<float>(std::exp(sum[c] / count[c]));
     }
+    // One exposure per face: the light's colour is the same on every face
+    // (one room, one camera setting); a gain per channel would let a face
+    // full of one colour pull its readings towards a neighbouring colour.
     std::array<float, 3> mean{};
     for (int f = 0; f < 6; ++f) {
-      for (int c = 0; c < 3; ++c) {
-        std::vector<float> ratios;
-        for (int i = 0; i < 9; ++i) {
-          const int s = f * 9 + i;
-          if (!cell(s).usable || cell(s).highlight > kGlareForEstimate) continue;
+      std::vector<float> ratios;
+      for (int i = 0; i < 9; ++i) {
+        const int s = f * 9 + i;
+        if (!informs(s)) continue;
+        for (int c = 0; c < 3; ++c) {
           const float v = cell(s).linear[c];
-          if (v >= kClippedLinear) continue;
-          ratios.push_back(std::log(std::max(v, kTiny)) -
-                           std::log(std::max(reflectance[colourOf[s]][c], kTiny)));
+          if (v >= kClippedLinear || v < 0.01f) continue;
+          ratios.push_back(std::log(v) - std::log(std::max(reflectance[colourOf[s]][c], kTiny)));
         }
-        logGain[f][c] = ratios.empty() ? 0.0f : Median(ratios);
-        mean[c] += logGain[f][c] / 6;
+      }
+      const float gain = ratios.empty() ? 0.0f : Median(ratios);
+      for (int c = 0; c < 3; ++c) {
+        logGain[f][c] = gain;
+        mean[c] += gain / 6;
       }
     }
     // Only ratios between faces matter: keep the gains centred on 1.

@@ -72,22 +72,28 @@ class UniformityMap {
     if (nx_ <= 0 || ny_ <= 0) return;
     sum_.assign(static_cast<size_t>(nx_ + 1) * (ny_ + 1), 0);
     sum2_.assign(sum_.size(), 0);
+    clipped_.assign(sum_.size(), 0);
     for (int j = 0; j < ny_; ++j) {
       const uint8_t* row = frame.rgba + static_cast<size_t>(y0_ + j * step_) * frame.stride;
       int64_t rowSum = 0, rowSum2 = 0;
+      int32_t rowClipped = 0;
       for (int i = 0; i < nx_; ++i) {
-        const int l = Luma(row + 4 * (x0_ + i * step_));
+        const uint8_t* p = row + 4 * (x0_ + i * step_);
+        const int l = Luma(p);
         rowSum += l;
         rowSum2 += l * l;
+        rowClipped += std::max({p[0], p[1], p[2]}) >= kClipped ? 1 : 0;
         sum_[At(i + 1, j + 1)] = sum_[At(i + 1, j)] + rowSum;
         sum2_[At(i + 1, j + 1)] = sum2_[At(i + 1, j)] + rowSum2;
+        clipped_[At(i + 1, j + 1)] = clipped_[At(i + 1, j)] + rowClipped;
       }
     }
   }
 
-  // Variance of brightness over the pixel box; a large value when the box
-  // leaves the mapped region.
-  double Variance(float bx0, float by0, float bx1, float by1) const {
+  // Variance of brightness over the pixel box, and its share of clipped
+  // pixels; a large variance when the box leaves the mapped region.
+  double Variance(float bx0, float by0, float bx1, float by1, double& clippedShare) const {
+    clippedShare = 0;
     if (nx_ <= 0) return 0;
     const int i0 = std::clamp(static_cast<int>(std::lround((bx0 - x0_) / step_)), 0, nx_);
     const int i1 = std::clamp(static_cast<int>(std::lround((bx1 - x0_) / step_)), 0, nx_);
@@ -99,6 +105,9 @@ class UniformityMap {
                                          sum_[At(i0, j0)]);
     const double s2 = static_cast<double>(sum2_[At(i1, j1)] - sum2_[At(i0, j1)] -
                                           sum2_[At(i1, j0)] + sum2_[At(i0, j0)]);
+    clippedShare = static_cast<double>(clipped_[At(i1, j1)] - clipped_[At(i0, j1)] -
+                                       clipped_[At(i1, j0)] + clipped_[At(i0, j0)]) /
+                   n;
     return s2 / n - (s / n) * (s / n);
   }
 
@@ -106,13 +115,15 @@ class UniformityMap {
   size_t At(int i, int j) const { return static_cast<size_t>(j) * (nx_ + 1) + i; }
   int x0_ = 0, y0_ = 0, step_ = 1, nx_ = 0, ny_ = 0;
   std::vector<int64_t> sum_, sum2_;
+  std::vector<int32_t> clipped_;
 };
 
 CellColour ReadCell(const FrameView& frame, const Rect& cell, const UniformityMap& map) {
   CellColour out;
   if (cell.width <= 0 || cell.height <= 0) return out;
   // The most uniform box near the cell's centre; shifts cost a little so
-  // that a flat cell keeps its box in the middle.
+  // that a flat cell keeps its box in the middle, and clipped pixels cost
+  // much (a clipped glare spot is uniform too).
   const float bw = cell.width * kBoxFraction, bh = cell.height * kBoxFraction;
   float bestX = cell.x + (cell.width - bw) / 2, bestY = cell.y + (cell.height - bh) / 2;
   double best = -1;
@@ -120,8 +131,10 @@ CellColour ReadCell(const FrameView& frame, const Rect& cell, const UniformityMa
     for (int ox = -kShiftSteps; ox <= kShiftSteps; ++ox) {
       const float bx = cell.x + (cell.width - bw) / 2 + ox * kShiftStep * cell.width;
       const float by = cell.y + (cell.height - bh) / 2 + oy * kShiftStep * cell.height;
-      const double score = (map.Variance(bx, by, bx + bw, by + bh) + 1.0) *
-                           (1.0 + 0.08 * (ox * ox + oy * oy));
+      double clippedShare = 0;
+      const double variance = map.Variance(bx, by, bx + bw, by + bh, clippedShare);
+      const double score =
+          (variance + 1.0) * (1.0 + 0.08 * (ox * ox + oy * oy)) * (1.0 + 8.0 * clippedShare);
       if (best < 0 || score < best) {
         best = score;
         bestX = bx;
