@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -234,39 +235,76 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
     return grid;
   };
   Grid grid = gridOf(colourOf);
-  uint32_t chosenMask = 0;
-  std::array<int, kCandidates> candidate{};
+  // The correction taken: stickers (non-centre numbers) and their new colours.
+  std::vector<std::pair<int, int>> chosen;
   if (!Solvable(grid)) {
-    // The least sure stickers, and every set of them whose move to the
-    // second choice keeps nine of each colour, cheapest first.
     std::array<int, kOthers> order{};
     std::iota(order.begin(), order.end(), 0);
     std::partial_sort(order.begin(), order.begin() + kCandidates, order.end(),
                       [&](int a, int b) { return margin[a] < margin[b]; });
-    std::copy(order.begin(), order.begin() + kCandidates, candidate.begin());
-    std::vector<std::pair<double, uint32_t>> balanced;
+    // Alternatives, each a set of (sticker, colour) changes that keeps nine
+    // of each colour, with its extra cost:
+    //  - any set of the least sure stickers moved to their second choices;
+    //  - two or three of them moved to any other colours (a sticker washed
+    //    out by glare may need its third or fourth choice).
+    struct Alternative {
+      double extra;
+      std::vector<std::pair<int, int>> changes;
+    };
+    std::vector<Alternative> alternatives;
+    auto balancedOf = [&](const std::vector<std::pair<int, int>>& changes) {
+      std::array<int, 6> delta{};
+      for (const auto& [n, colour] : changes) {
+        --delta[colourOf[OtherSticker(n)]];
+        ++delta[colour];
+      }
+      return std::all_of(delta.begin(), delta.end(), [](int d) { return d == 0; });
+    };
+    auto extraOf = [&](int n, int colour) {
+      return cost[n * 6 + colour] - cost[n * 6 + colourOf[OtherSticker(n)]];
+    };
     for (uint32_t mask = 1; mask < (1u << kCandidates); ++mask) {
       if (std::popcount(mask) < 2) continue;
-      std::array<int, 6> delta{};
+      std::vector<std::pair<int, int>> changes;
       double extra = 0;
-      for (int b = 0; b < kCandidates; ++b) {
-        if (!(mask & (1u << b))) continue;
-        const int n = candidate[b];
-        --delta[colourOf[OtherSticker(n)]];
-        ++delta[second[n]];
-        extra += margin[n];
-      }
-      if (std::all_of(delta.begin(), delta.end(), [](int d) { return d == 0; }))
-        balanced.emplace_back(extra, mask);
-    }
-    std::sort(balanced.begin(), balanced.end());
-    for (const auto& [extra, mask] : balanced) {
-      std::array<int, kStickers> trial = colourOf;
       for (int b = 0; b < kCandidates; ++b)
-        if (mask & (1u << b)) trial[OtherSticker(candidate[b])] = second[candidate[b]];
+        if (mask & (1u << b)) {
+          changes.emplace_back(order[b], second[order[b]]);
+          extra += extraOf(order[b], second[order[b]]);
+        }
+      if (balancedOf(changes)) alternatives.push_back({extra, std::move(changes)});
+    }
+    std::vector<std::pair<int, int>> single;  // (sticker, colour) not its own
+    for (int b = 0; b < kCandidates; ++b)
+      for (int colour = 0; colour < 6; ++colour)
+        if (colour != colourOf[OtherSticker(order[b])] && colour != second[order[b]])
+          single.emplace_back(order[b], colour);
+    // Combine the "any colour" changes with each other and with second choices.
+    std::vector<std::pair<int, int>> all = single;
+    for (int b = 0; b < kCandidates; ++b) all.emplace_back(order[b], second[order[b]]);
+    for (size_t i = 0; i < single.size(); ++i)
+      for (size_t j = 0; j < all.size(); ++j) {
+        if (all[j].first == single[i].first || (j < single.size() && j <= i)) continue;
+        std::vector<std::pair<int, int>> two = {single[i], all[j]};
+        const double e2 = extraOf(single[i].first, single[i].second) + extraOf(all[j].first, all[j].second);
+        if (balancedOf(two)) alternatives.push_back({e2, two});
+        for (size_t k = j + 1; k < all.size(); ++k) {
+          if (all[k].first == single[i].first || all[k].first == all[j].first ||
+              (k < single.size() && k <= i))
+            continue;
+          std::vector<std::pair<int, int>> three = {single[i], all[j], all[k]};
+          if (balancedOf(three))
+            alternatives.push_back({e2 + extraOf(all[k].first, all[k].second), three});
+        }
+      }
+    std::sort(alternatives.begin(), alternatives.end(),
+              [](const Alternative& x, const Alternative& y) { return x.extra < y.extra; });
+    for (const Alternative& alternative : alternatives) {
+      std::array<int, kStickers> trial = colourOf;
+      for (const auto& [n, colour] : alternative.changes) trial[OtherSticker(n)] = colour;
       const Grid g = gridOf(trial);
       if (Solvable(g)) {
-        chosenMask = mask;
+        chosen = alternative.changes;
         grid = g;
         break;
       }
@@ -280,9 +318,7 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
     out.confidence[f][i] = static_cast<float>(std::clamp(margin[n] / kConfidentMargin, 0.0, 1.0));
     out.secondChoice[f][i] = centreColours[second[n]];
   }
-  for (int b = 0; b < kCandidates; ++b) {
-    if (!(chosenMask & (1u << b))) continue;
-    const int n = candidate[b];
+  for (const auto& [n, colour] : chosen) {
     const int s = OtherSticker(n);
     const int f = FaceOf(s), i = s % 9;
     out.secondChoice[f][i] = centreColours[colourOf[s]];

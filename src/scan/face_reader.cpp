@@ -14,8 +14,8 @@ constexpr int kMaxSamplesPerSide = 48;
 // The box read in each cell: this fraction of the cell's width and height,
 // placed where the cell looks most uniform within kMaxShift of the centre
 // (the face is rarely exactly in the guide: tilted, turned, off centre).
-constexpr float kBoxFraction = 0.4f;
-constexpr float kShiftStep = 0.12f;
+constexpr float kBoxFraction = 0.34f;
+constexpr float kShiftStep = 0.1f;
 constexpr int kShiftSteps = 2;  // -2..2 steps each way
 // Uniformity samples per cell side when searching for the box.
 constexpr int kSearchSamplesPerCell = 32;
@@ -46,7 +46,7 @@ int Percentile(const std::array<int, 256>& histogram, int total, float fraction)
   return 255;
 }
 
-// Sums of brightness and its square over a coarse grid of the region around
+// Sums of brightness, warmth and their squares over a coarse grid of the region around
 // the cells, to find the most uniform box of each cell quickly.
 class UniformityMap {
  public:
@@ -72,25 +72,33 @@ class UniformityMap {
     if (nx_ <= 0 || ny_ <= 0) return;
     sum_.assign(static_cast<size_t>(nx_ + 1) * (ny_ + 1), 0);
     sum2_.assign(sum_.size(), 0);
+    chroma_.assign(sum_.size(), 0);
+    chroma2_.assign(sum_.size(), 0);
     clipped_.assign(sum_.size(), 0);
     for (int j = 0; j < ny_; ++j) {
       const uint8_t* row = frame.rgba + static_cast<size_t>(y0_ + j * step_) * frame.stride;
-      int64_t rowSum = 0, rowSum2 = 0;
+      int64_t rowSum = 0, rowSum2 = 0, rowChroma = 0, rowChroma2 = 0;
       int32_t rowClipped = 0;
       for (int i = 0; i < nx_; ++i) {
         const uint8_t* p = row + 4 * (x0_ + i * step_);
         const int l = Luma(p);
         rowSum += l;
         rowSum2 += l * l;
+        const int warmth = p[0] - p[2];  // tells yellow from white, red from pink
+        rowChroma += warmth;
+        rowChroma2 += warmth * warmth;
         rowClipped += std::max({p[0], p[1], p[2]}) >= kClipped ? 1 : 0;
         sum_[At(i + 1, j + 1)] = sum_[At(i + 1, j)] + rowSum;
         sum2_[At(i + 1, j + 1)] = sum2_[At(i + 1, j)] + rowSum2;
+        chroma_[At(i + 1, j + 1)] = chroma_[At(i + 1, j)] + rowChroma;
+        chroma2_[At(i + 1, j + 1)] = chroma2_[At(i + 1, j)] + rowChroma2;
         clipped_[At(i + 1, j + 1)] = clipped_[At(i + 1, j)] + rowClipped;
       }
     }
   }
 
-  // Variance of brightness over the pixel box, and its share of clipped
+  // Variance of brightness plus that of warmth (red minus blue) over the
+  // pixel box, and its share of clipped
   // pixels; a large variance when the box leaves the mapped region.
   double Variance(float bx0, float by0, float bx1, float by1, double& clippedShare) const {
     clippedShare = 0;
@@ -101,20 +109,20 @@ class UniformityMap {
     const int j1 = std::clamp(static_cast<int>(std::lround((by1 - y0_) / step_)), 0, ny_);
     const int n = (i1 - i0) * (j1 - j0);
     if (n <= 0) return 1e12;
-    const double s = static_cast<double>(sum_[At(i1, j1)] - sum_[At(i0, j1)] - sum_[At(i1, j0)] +
-                                         sum_[At(i0, j0)]);
-    const double s2 = static_cast<double>(sum2_[At(i1, j1)] - sum2_[At(i0, j1)] -
-                                          sum2_[At(i1, j0)] + sum2_[At(i0, j0)]);
+    auto box = [&](const std::vector<int64_t>& t) {
+      return static_cast<double>(t[At(i1, j1)] - t[At(i0, j1)] - t[At(i1, j0)] + t[At(i0, j0)]);
+    };
+    const double s = box(sum_), s2 = box(sum2_), c = box(chroma_), c2 = box(chroma2_);
     clippedShare = static_cast<double>(clipped_[At(i1, j1)] - clipped_[At(i0, j1)] -
                                        clipped_[At(i1, j0)] + clipped_[At(i0, j0)]) /
                    n;
-    return s2 / n - (s / n) * (s / n);
+    return s2 / n - (s / n) * (s / n) + c2 / n - (c / n) * (c / n);
   }
 
  private:
   size_t At(int i, int j) const { return static_cast<size_t>(j) * (nx_ + 1) + i; }
   int x0_ = 0, y0_ = 0, step_ = 1, nx_ = 0, ny_ = 0;
-  std::vector<int64_t> sum_, sum2_;
+  std::vector<int64_t> sum_, sum2_, chroma_, chroma2_;
   std::vector<int32_t> clipped_;
 };
 
@@ -134,7 +142,7 @@ CellColour ReadCell(const FrameView& frame, const Rect& cell, const UniformityMa
       double clippedShare = 0;
       const double variance = map.Variance(bx, by, bx + bw, by + bh, clippedShare);
       const double score =
-          (variance + 1.0) * (1.0 + 0.08 * (ox * ox + oy * oy)) * (1.0 + 8.0 * clippedShare);
+          (variance + 1.0 + 2000.0 * clippedShare) * (1.0 + 0.25 * (ox * ox + oy * oy));
       if (best < 0 || score < best) {
         best = score;
         bestX = bx;
