@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numeric>
 #include <vector>
+#include <cstdio>
+#include <cstdlib>
 
 #include "scan/min_cost_assignment.h"
 
@@ -33,7 +35,7 @@ constexpr float kTiny = 1e-4f;
 // sticker's: each colour is also tried with these amounts of added white
 // light, each at a cost (CIEDE2000 units per unit of white) so that glare
 // only explains what nothing else does.
-constexpr std::array<float, 6> kGlareLevels = {0.0f, 0.08f, 0.16f, 0.3f, 0.5f, 0.8f};
+constexpr std::array<float, 8> kGlareLevels = {0.0f, 0.08f, 0.16f, 0.3f, 0.5f, 0.8f, 1.2f, 2.0f};
 constexpr float kGlarePenalty = 12.0f;
 
 constexpr int FaceOf(int s) { return s / 9; }
@@ -47,6 +49,8 @@ constexpr int OtherSticker(int n) {
 Linear Times(const Linear& x, const std::array<float, 3>& logGain) {
   return {x[0] * std::exp(logGain[0]), x[1] * std::exp(logGain[1]), x[2] * std::exp(logGain[2])};
 }
+
+float Luminance(const Linear& v) { return 0.2126f * v[0] + 0.7152f * v[1] + 0.0722f * v[2]; }
 
 float Median(std::vector<float>& values) {
   if (values.empty()) return 0;
@@ -126,7 +130,8 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
         for (size_t g = 0; g < kGlareLevels.size(); ++g) {
           Linear lit = Times(reflectance[k], logGain[f]);
           const Linear shine = Times(white, logGain[f]);
-          for (int c = 0; c < 3; ++c) lit[c] += kGlareLevels[g] * shine[c];
+          // The camera clips what is brighter than full scale.
+          for (int c = 0; c < 3; ++c) lit[c] = std::min(1.0f, lit[c] + kGlareLevels[g] * shine[c]);
           reference[f][k][g] = LinearToLab(lit);
         }
     for (int n = 0; n < kOthers; ++n) {
@@ -138,7 +143,7 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
       if (round == 0)
         for (size_t g = 0; g < kGlareLevels.size(); ++g) {
           Linear lit = cell(s).linear;
-          for (int c = 0; c < 3; ++c) lit[c] += kGlareLevels[g] * white[c];
+          for (int c = 0; c < 3; ++c) lit[c] = std::min(1.0f, lit[c] + kGlareLevels[g] * white[c]);
           shone[g] = LinearToLab(lit);
         }
       for (int k = 0; k < 6; ++k) {
@@ -147,11 +152,18 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
         if (cell(s).usable)
           for (size_t g = 0; g < kGlareLevels.size(); ++g) {
             const double penalty = kGlarePenalty * kGlareLevels[g];
-            double d = DeltaE2000(cell(s).lab, reference[FaceOf(s)][k][g]) + penalty;
-            if (round == 0) d = std::min(d, DeltaE2000(shone[g], reference[FaceOf(s)][k][0]) + penalty);
+            const double d = DeltaE2000(cell(s).lab, reference[FaceOf(s)][k][g]) + penalty;
             if (g == 0 || d < best) {
               best = d;
               bestGlare = static_cast<int>(g);
+            }
+            // The glare is the centre's: the sticker itself shows its colour.
+            if (round == 0) {
+              const double dc = DeltaE2000(shone[g], reference[FaceOf(s)][k][0]) + penalty;
+              if (dc < best) {
+                best = dc;
+                bestGlare = 0;
+              }
             }
           }
         cost[n * 6 + k] = best;
@@ -164,6 +176,7 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
       for (int j = 0; j < kOthers; ++j) slots[n * kOthers + j] = cost[n * 6 + j / 8];
     const std::vector<int> column = MinCostAssignment(slots, kOthers);
     for (int n = 0; n < kOthers; ++n) colourOf[OtherSticker(n)] = column[n] / 8;
+    if (getenv("SCANDBG")) { for (int s = 0; s < 54; ++s) fprintf(stderr, "%d", colourOf[s]); fprintf(stderr, " round %d\n", round); }
     if (round == kLightingRounds) break;
 
     // Reflectances: geometric mean of each colour's stickers with their
@@ -172,7 +185,7 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
     // say nothing about the light.
     auto informs = [&](int s) {
       if (!cell(s).usable || cell(s).highlight > kGlareForEstimate) return false;
-      if (s % 9 == 4) return true;
+      if (s % 9 == 4) return true;  // one among nine: a centre under glare is outvoted
       const int n = (s / 9) * 8 + (s % 9 < 4 ? s % 9 : s % 9 - 1);
       return glareOf[n * 6 + colourOf[s]] == 0;
     };
@@ -197,11 +210,10 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
       for (int i = 0; i < 9; ++i) {
         const int s = f * 9 + i;
         if (!informs(s)) continue;
-        for (int c = 0; c < 3; ++c) {
-          const float v = cell(s).linear[c];
-          if (v >= kClippedLinear || v < 0.01f) continue;
-          ratios.push_back(std::log(v) - std::log(std::max(reflectance[colourOf[s]][c], kTiny)));
-        }
+        const Linear& v = cell(s).linear;
+        if (std::max({v[0], v[1], v[2]}) >= kClippedLinear) continue;
+        ratios.push_back(std::log(std::max(Luminance(v), kTiny)) -
+                         std::log(std::max(Luminance(reflectance[colourOf[s]]), kTiny)));
       }
       const float gain = ratios.empty() ? 0.0f : Median(ratios);
       for (int c = 0; c < 3; ++c) {
@@ -214,6 +226,7 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
       for (int c = 0; c < 3; ++c) logGain[f][c] -= mean[c];
     for (int k = 0; k < 6; ++k)
       for (int c = 0; c < 3; ++c) reflectance[k][c] *= std::exp(mean[c]);
+    if (getenv("SCANDBG")) { for (int k = 0; k < 6; ++k) { Lab l = LinearToLab(reflectance[k]); fprintf(stderr, "refl %d lab %.1f %.1f %.1f gain %.2f\n", k, l.L, l.a, l.b, logGain[k][0]); } }
   }
 
   // Confidence and second choice of every non-centre sticker.
