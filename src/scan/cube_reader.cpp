@@ -37,8 +37,21 @@ constexpr float kTiny = 1e-4f;
 // only explains what nothing else does.
 constexpr std::array<float, 8> kGlareLevels = {0.0f, 0.08f, 0.16f, 0.3f, 0.5f, 0.8f, 1.2f, 2.0f};
 constexpr float kGlarePenalty = 12.0f;
+// A face whose white stickers look at least this light (L) is overexposed:
+// white and glare both clip there.
+constexpr float kClippedWhiteL = 96.0f;
 
 constexpr int FaceOf(int s) { return s / 9; }
+
+// Typical sticker colours by colour code (sRGB under daylight): the
+// starting reference of a colour whose centre is washed out by glare.
+constexpr std::array<std::array<uint8_t, 3>, 6> kTypicalColours = {{
+    {200, 20, 35}, {10, 80, 200}, {10, 165, 75}, {250, 215, 10}, {250, 105, 10}, {240, 240, 235}}};
+
+// A reading the camera clipped to white: glare, or an overexposed white.
+bool WashedOut(const CellColour& cell) {
+  return cell.usable && cell.lab.L >= 97.5f && std::hypot(cell.lab.a, cell.lab.b) < 12.0f;
+}
 
 // Non-centre sticker number n (0..47) as a grid sticker 0..53.
 constexpr int OtherSticker(int n) {
@@ -80,23 +93,53 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
   CubeReading out;
   const auto cell = [&](int s) -> const CellColour& { return faces[FaceOf(s)].cells[s % 9]; };
 
+  // Starting references: the centres. A centre washed out by glare (or not
+  // readable at all) is replaced by its colour's typical look under the
+  // light the white centre shows; the rounds below then learn the colour
+  // from its other stickers.
+  int whiteFace = -1;
   for (int f = 0; f < 6; ++f) {
     out.colours[f][4] = centreColours[f];
     out.secondChoice[f][4] = centreColours[f];
     out.confidence[f][4] = 1;
-    if (!faces[f].cells[4].usable) {
-      out.refusal = CubeRefusal::kUnreadableCentre;
-      out.faces = {f, -1};
+    if (centreColours[f] == WHITE) whiteFace = f;
+  }
+  const auto typical = [](int32_t code) {
+    const auto& c = kTypicalColours[static_cast<size_t>(std::clamp(code, 0, 5))];
+    return Linear{SrgbToLinear(c[0]), SrgbToLinear(c[1]), SrgbToLinear(c[2])};
+  };
+  Linear light = {1, 1, 1};  // the white centre against a typical white
+  if (whiteFace >= 0 && faces[whiteFace].cells[4].usable)
+    for (int c = 0; c < 3; ++c)
+      light[c] = std::max(kTiny, faces[whiteFace].cells[4].linear[c]) / typical(WHITE)[c];
+  std::array<Linear, 6> reflectance{};  // per colour, under no gain
+  std::array<bool, 6> centreLost{};
+  int lost = 0;
+  for (int k = 0; k < 6; ++k) {
+    const CellColour& centre = faces[k].cells[4];
+    centreLost[k] = !centre.usable || (centreColours[k] != WHITE && WashedOut(centre));
+    if (centreLost[k]) {
+      ++lost;
+      out.faces = {k, -1};
+      const Linear t = typical(centreColours[k]);
+      for (int c = 0; c < 3; ++c) reflectance[k][c] = t[c] * light[c];
+    } else {
+      reflectance[k] = centre.linear;
     }
   }
-  if (out.refusal == CubeRefusal::kNone)
+  if (lost > 1 || (whiteFace >= 0 && !faces[whiteFace].cells[4].usable)) {
+    out.refusal = CubeRefusal::kUnreadableCentre;
+  } else {
+    out.faces = {-1, -1};
     for (int f = 0; f < 6 && out.refusal == CubeRefusal::kNone; ++f)
       for (int g = f + 1; g < 6; ++g)
-        if (DeltaE2000(faces[f].cells[4].lab, faces[g].cells[4].lab) < kSameCentreDistance) {
+        if (DeltaE2000(LinearToLab(reflectance[f]), LinearToLab(reflectance[g])) <
+            kSameCentreDistance) {
           out.refusal = CubeRefusal::kSameCentres;
           out.faces = {f, g};
           break;
         }
+  }
   if (out.refusal != CubeRefusal::kNone) {
     for (int f = 0; f < 6; ++f)
       for (int i = 0; i < 9; ++i)
@@ -111,8 +154,6 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
 
   // Colours are numbered by the face whose centre shows them (0..5).
   std::array<std::array<float, 3>, 6> logGain{};  // per face
-  std::array<Linear, 6> reflectance{};            // per colour, under no gain
-  for (int k = 0; k < 6; ++k) reflectance[k] = faces[k].cells[4].linear;
   std::array<int, kStickers> colourOf{};
   for (int f = 0; f < 6; ++f) colourOf[f * 9 + 4] = f;
   std::vector<double> cost(static_cast<size_t>(kOthers) * 6);
@@ -121,9 +162,8 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
   for (int round = 0; round <= kLightingRounds; ++round) {
     // Every colour as it would look under every face's lighting, without
     // and with glare.
-    Linear white = {1, 1, 1};
-    for (int k = 0; k < 6; ++k)
-      if (centreColours[k] == WHITE) white = reflectance[k];
+    const int whiteColour = std::max(whiteFace, 0);
+    const Linear white = whiteFace >= 0 ? reflectance[whiteFace] : Linear{1, 1, 1};
     std::array<std::array<std::array<Lab, kGlareLevels.size()>, 6>, 6> reference{};
     for (int f = 0; f < 6; ++f)
       for (int k = 0; k < 6; ++k)
@@ -169,6 +209,15 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
         cost[n * 6 + k] = best;
         glareOf[n * 6 + k] = bestGlare;
       }
+      // Clipped to white on a face whose white stickers are not: a glare
+      // spot hides the colour, and any colour fits equally well.
+      if (WashedOut(cell(s)) && reference[FaceOf(s)][whiteColour][0].L < kClippedWhiteL) {
+        const double flat = *std::min_element(cost.begin() + n * 6, cost.begin() + n * 6 + 6);
+        for (int k = 0; k < 6; ++k) {
+          cost[n * 6 + k] = flat;
+          glareOf[n * 6 + k] = static_cast<int>(kGlareLevels.size()) - 1;
+        }
+      }
     }
     // Eight slots per colour; slot column j belongs to colour j / 8.
     std::vector<double> slots(static_cast<size_t>(kOthers) * kOthers);
@@ -185,7 +234,7 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
     // say nothing about the light.
     auto informs = [&](int s) {
       if (!cell(s).usable || cell(s).highlight > kGlareForEstimate) return false;
-      if (s % 9 == 4) return true;  // one among nine: a centre under glare is outvoted
+      if (s % 9 == 4) return !centreLost[FaceOf(s)];  // one among nine: outvoted under glare
       const int n = (s / 9) * 8 + (s % 9 < 4 ? s % 9 : s % 9 - 1);
       return glareOf[n * 6 + colourOf[s]] == 0;
     };

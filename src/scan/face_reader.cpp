@@ -202,6 +202,7 @@ CellColour ReadCell(const FrameView& frame, const Rect& cell, const UniformityMa
   }
   out.kept = static_cast<float>(kept) / count;
   out.highlight = static_cast<float>(highlights) / count;
+  out.clipped = static_cast<float>(clipped) / count;
   if (kept == 0) return out;
   for (int c = 0; c < 3; ++c) {
     out.srgb[c] = static_cast<uint8_t>(Percentile(channel[c], kept, 0.5f));

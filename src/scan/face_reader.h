@@ -59,6 +59,7 @@ struct CellColour {
   Lab lab{};
   float kept = 0;       // fraction of the sampled pixels kept (0..1)
   float highlight = 0;  // fraction left out as highlight (glare)
+  float clipped = 0;    // fraction with a channel at full scale
   float spread = 0;     // interquartile range of the kept pixels' brightness,
                         // relative to their median (0 for a flat patch)
   bool usable = false;  // enough pixels were kept to trust the colour
