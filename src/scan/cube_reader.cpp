@@ -5,6 +5,7 @@
 #include <utility>
 #include <cmath>
 #include <numeric>
+#include <queue>
 #include <vector>
 #include <cstdio>
 #include <cstdlib>
@@ -24,8 +25,11 @@ constexpr float kSameCentreDistance = 4.0f;
 // A sticker whose colour is this far (CIEDE2000) ahead of its next best is
 // fully confident.
 constexpr float kConfidentMargin = 15.0f;
-// The least sure stickers whose second choices the constraints may try.
-constexpr int kCandidates = 12;
+// The least sure stickers whose other colours the constraints may try, at
+// most this many at once, and how many sets of changes are looked at.
+constexpr int kCandidates = 14;
+constexpr size_t kMaxChanges = 6;
+constexpr int kSearchBudget = 200000;
 // A sticker with more of its cell left out as glare does not inform the
 // lighting estimate; a channel this close to full scale is clipped.
 constexpr float kGlareForEstimate = 0.25f;
@@ -40,6 +44,11 @@ constexpr float kGlarePenalty = 12.0f;
 // A face whose white stickers look at least this light (L) is overexposed:
 // white and glare both clip there.
 constexpr float kClippedWhiteL = 96.0f;
+// Margins (CIEDE2000) that a washed-out sticker, and one read through
+// strong glare, keep at most.
+constexpr double kWashedOutMargin = 2.0;
+constexpr float kStrongGlare = 0.3f;
+constexpr double kGlaredMargin = 4.0;
 
 constexpr int FaceOf(int s) { return s / 9; }
 
@@ -158,6 +167,7 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
   for (int f = 0; f < 6; ++f) colourOf[f * 9 + 4] = f;
   std::vector<double> cost(static_cast<size_t>(kOthers) * 6);
   std::vector<int> glareOf(cost.size(), 0);  // glare level behind each cost
+  std::array<bool, 6> overexposed{};         // faces whose whites clip
 
   for (int round = 0; round <= kLightingRounds; ++round) {
     // Every colour as it would look under every face's lighting, without
@@ -174,6 +184,7 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
           for (int c = 0; c < 3; ++c) lit[c] = std::min(1.0f, lit[c] + kGlareLevels[g] * shine[c]);
           reference[f][k][g] = LinearToLab(lit);
         }
+    for (int f = 0; f < 6; ++f) overexposed[f] = reference[f][whiteColour][0].L >= kClippedWhiteL;
     for (int n = 0; n < kOthers; ++n) {
       const int s = OtherSticker(n);
       // In the first round the references are the centres alone, and a
@@ -211,7 +222,7 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
       }
       // Clipped to white on a face whose white stickers are not: a glare
       // spot hides the colour, and any colour fits equally well.
-      if (WashedOut(cell(s)) && reference[FaceOf(s)][whiteColour][0].L < kClippedWhiteL) {
+      if (WashedOut(cell(s)) && !overexposed[FaceOf(s)]) {
         const double flat = *std::min_element(cost.begin() + n * 6, cost.begin() + n * 6 + 6);
         for (int k = 0; k < 6; ++k) {
           cost[n * 6 + k] = flat;
@@ -289,6 +300,11 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
       if (j != k && (best < 0 || cost[n * 6 + j] < cost[n * 6 + best])) best = j;
     second[n] = best;
     margin[n] = cell(s).usable ? cost[n * 6 + best] - cost[n * 6 + k] : 0.0;
+    // A colour seen through glare, or clipped to white, is never sure.
+    if (WashedOut(cell(s)) && !overexposed[FaceOf(s)])
+      margin[n] = std::min(margin[n], kWashedOutMargin);
+    if (kGlareLevels[glareOf[n * 6 + k]] >= kStrongGlare)
+      margin[n] = std::min(margin[n], kGlaredMargin);
   }
 
   auto gridOf = [&](const std::array<int, kStickers>& colour) {
@@ -300,73 +316,68 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
   // The correction taken: stickers (non-centre numbers) and their new colours.
   std::vector<std::pair<int, int>> chosen;
   if (!Solvable(grid)) {
+    // The least sure stickers, each with every other colour: single changes
+    // with their extra cost. Sets of changes are tried in order of their
+    // total extra cost (a lazy best-first walk over subsets), and those that
+    // keep nine of each colour are checked as a cube, until one is solvable.
     std::array<int, kOthers> order{};
     std::iota(order.begin(), order.end(), 0);
     std::partial_sort(order.begin(), order.begin() + kCandidates, order.end(),
                       [&](int a, int b) { return margin[a] < margin[b]; });
-    // Alternatives, each a set of (sticker, colour) changes that keeps nine
-    // of each colour, with its extra cost:
-    //  - any set of the least sure stickers moved to their second choices;
-    //  - two or three of them moved to any other colours (a sticker washed
-    //    out by glare may need its third or fourth choice).
-    struct Alternative {
+    struct Change {
       double extra;
-      std::vector<std::pair<int, int>> changes;
+      int n, colour;
     };
-    std::vector<Alternative> alternatives;
-    auto balancedOf = [&](const std::vector<std::pair<int, int>>& changes) {
-      std::array<int, 6> delta{};
-      for (const auto& [n, colour] : changes) {
-        --delta[colourOf[OtherSticker(n)]];
-        ++delta[colour];
-      }
-      return std::all_of(delta.begin(), delta.end(), [](int d) { return d == 0; });
-    };
-    auto extraOf = [&](int n, int colour) {
-      return cost[n * 6 + colour] - cost[n * 6 + colourOf[OtherSticker(n)]];
-    };
-    for (uint32_t mask = 1; mask < (1u << kCandidates); ++mask) {
-      if (std::popcount(mask) < 2) continue;
-      std::vector<std::pair<int, int>> changes;
-      double extra = 0;
-      for (int b = 0; b < kCandidates; ++b)
-        if (mask & (1u << b)) {
-          changes.emplace_back(order[b], second[order[b]]);
-          extra += extraOf(order[b], second[order[b]]);
-        }
-      if (balancedOf(changes)) alternatives.push_back({extra, std::move(changes)});
-    }
-    std::vector<std::pair<int, int>> single;  // (sticker, colour) not its own
-    for (int b = 0; b < kCandidates; ++b)
+    std::vector<Change> changes;
+    for (int b = 0; b < kCandidates; ++b) {
+      const int n = order[b], own = colourOf[OtherSticker(n)];
       for (int colour = 0; colour < 6; ++colour)
-        if (colour != colourOf[OtherSticker(order[b])] && colour != second[order[b]])
-          single.emplace_back(order[b], colour);
-    // Combine the "any colour" changes with each other and with second choices.
-    std::vector<std::pair<int, int>> all = single;
-    for (int b = 0; b < kCandidates; ++b) all.emplace_back(order[b], second[order[b]]);
-    for (size_t i = 0; i < single.size(); ++i)
-      for (size_t j = 0; j < all.size(); ++j) {
-        if (all[j].first == single[i].first || (j < single.size() && j <= i)) continue;
-        std::vector<std::pair<int, int>> two = {single[i], all[j]};
-        const double e2 = extraOf(single[i].first, single[i].second) + extraOf(all[j].first, all[j].second);
-        if (balancedOf(two)) alternatives.push_back({e2, two});
-        for (size_t k = j + 1; k < all.size(); ++k) {
-          if (all[k].first == single[i].first || all[k].first == all[j].first ||
-              (k < single.size() && k <= i))
-            continue;
-          std::vector<std::pair<int, int>> three = {single[i], all[j], all[k]};
-          if (balancedOf(three))
-            alternatives.push_back({e2 + extraOf(all[k].first, all[k].second), three});
+        if (colour != own)
+          changes.push_back({std::max(0.0, cost[n * 6 + colour] - cost[n * 6 + own]), n, colour});
+    }
+    std::sort(changes.begin(), changes.end(),
+              [](const Change& x, const Change& y) { return x.extra < y.extra; });
+    struct Node {
+      double sum;
+      std::vector<uint8_t> picks;  // increasing indices into `changes`
+      bool operator>(const Node& other) const { return sum > other.sum; }
+    };
+    std::priority_queue<Node, std::vector<Node>, std::greater<Node>> queue;
+    queue.push({changes[0].extra, {0}});
+    const size_t m = changes.size();
+    for (int popped = 0; !queue.empty() && popped < kSearchBudget; ++popped) {
+      Node node = queue.top();
+      queue.pop();
+      const size_t last = node.picks.back();
+      if (last + 1 < m) {
+        if (node.picks.size() < kMaxChanges) {
+          Node grown = node;
+          grown.picks.push_back(static_cast<uint8_t>(last + 1));
+          grown.sum += changes[last + 1].extra;
+          queue.push(std::move(grown));
         }
+        Node moved = node;
+        moved.picks.back() = static_cast<uint8_t>(last + 1);
+        moved.sum += changes[last + 1].extra - changes[last].extra;
+        queue.push(std::move(moved));
       }
-    std::sort(alternatives.begin(), alternatives.end(),
-              [](const Alternative& x, const Alternative& y) { return x.extra < y.extra; });
-    for (const Alternative& alternative : alternatives) {
+      if (node.picks.size() < 2) continue;
+      std::array<int, 6> delta{};
       std::array<int, kStickers> trial = colourOf;
-      for (const auto& [n, colour] : alternative.changes) trial[OtherSticker(n)] = colour;
+      bool distinct = true;
+      for (uint8_t pick : node.picks) {
+        const Change& change = changes[pick];
+        const int s = OtherSticker(change.n);
+        if (trial[s] != colourOf[s]) distinct = false;
+        --delta[colourOf[s]];
+        ++delta[change.colour];
+        trial[s] = change.colour;
+      }
+      if (!distinct || !std::all_of(delta.begin(), delta.end(), [](int d) { return d == 0; }))
+        continue;
       const Grid g = gridOf(trial);
       if (Solvable(g)) {
-        chosen = alternative.changes;
+        for (uint8_t pick : node.picks) chosen.emplace_back(changes[pick].n, changes[pick].colour);
         grid = g;
         break;
       }
