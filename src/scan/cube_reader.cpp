@@ -7,8 +7,6 @@
 #include <numeric>
 #include <queue>
 #include <vector>
-#include <cstdio>
-#include <cstdlib>
 
 #include "scan/min_cost_assignment.h"
 
@@ -236,7 +234,6 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
       for (int j = 0; j < kOthers; ++j) slots[n * kOthers + j] = cost[n * 6 + j / 8];
     const std::vector<int> column = MinCostAssignment(slots, kOthers);
     for (int n = 0; n < kOthers; ++n) colourOf[OtherSticker(n)] = column[n] / 8;
-    if (getenv("SCANDBG")) { for (int s = 0; s < 54; ++s) fprintf(stderr, "%d", colourOf[s]); fprintf(stderr, " round %d\n", round); }
     if (round == kLightingRounds) break;
 
     // Reflectances: geometric mean of each colour's stickers with their
@@ -286,7 +283,6 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
       for (int c = 0; c < 3; ++c) logGain[f][c] -= mean[c];
     for (int k = 0; k < 6; ++k)
       for (int c = 0; c < 3; ++c) reflectance[k][c] *= std::exp(mean[c]);
-    if (getenv("SCANDBG")) { for (int k = 0; k < 6; ++k) { Lab l = LinearToLab(reflectance[k]); fprintf(stderr, "refl %d lab %.1f %.1f %.1f gain %.2f\n", k, l.L, l.a, l.b, logGain[k][0]); } }
   }
 
   // Confidence and second choice of every non-centre sticker.
