@@ -2,7 +2,7 @@
 # Debian packages come from apt-get, npm packages from the committed lock file.
 
 CUBE_APT_PACKAGES=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
-                   libpugixml-dev emscripten chromium)
+                   libpugixml-dev libpng-dev emscripten chromium)
 
 cube_sudo() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

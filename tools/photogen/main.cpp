@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cube/pieces.h"
+#include "cube/notation.h"
 #include "face_photo.h"
 #include "image_files.h"
 
@@ -37,8 +37,8 @@ Left with Top up; Top from above with Back at the top of the picture; Bottom
 from below with Front at the top. The face fills about the guide square (a
 centred square, 0.6 of the picture's shorter side), sticker 0 at its top left.
 
-Prints the cube's 54 colour codes in grid order (face by face, stickers 0..8;
-0 RED, 1 BLUE, 2 GREEN, 3 YELLOW, 4 ORANGE, 5 WHITE).
+Prints the cube's 54 colour letters in grid order (face by face, stickers
+0..8; R B G Y O W).
 )";
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(pngDir, ec);
     for (int face = 0; face < 6; ++face) {
       const auto path = std::filesystem::path(pngDir) /
-                        ("face-" + std::to_string(face) + "-" + pieces::kFaceNames[face] + ".png");
+                        ("face-" + std::to_string(face) + "-" + notation::kFaceNames[face] + ".png");
       if (!photogen::WritePng(photogen::RenderFace(shoot, face, width, height), path.string(), error))
         return Fail(error);
     }
@@ -146,9 +146,9 @@ int main(int argc, char** argv) {
     }
     if (!video.Close(error)) return Fail(error);
   }
-  std::string codes;
+  std::string letters;
   for (const auto& face : shoot.cube)
-    for (int32_t c : face) codes += static_cast<char>('0' + c);
-  std::printf("%s\n", codes.c_str());
+    for (int32_t c : face) letters += notation::ColourLetter(c);
+  std::printf("%s\n", letters.c_str());
   return 0;
 }
