@@ -324,9 +324,13 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
       double extra;
       int n, colour;
     };
+    // Only stickers that are not sure may change: a clearly seen colour
+    // stays, and a cube that is really impossible (a corner twisted in
+    // its place, say) is refused rather than read as another cube.
     std::vector<Change> changes;
     for (int b = 0; b < kCandidates; ++b) {
       const int n = order[b], own = colourOf[OtherSticker(n)];
+      if (margin[n] >= kConfidentMargin) break;
       for (int colour = 0; colour < 6; ++colour)
         if (colour != own)
           changes.push_back({std::max(0.0, cost[n * 6 + colour] - cost[n * 6 + own]), n, colour});
@@ -339,7 +343,7 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
       bool operator>(const Node& other) const { return sum > other.sum; }
     };
     std::priority_queue<Node, std::vector<Node>, std::greater<Node>> queue;
-    queue.push({changes[0].extra, {0}});
+    if (!changes.empty()) queue.push({changes[0].extra, {0}});
     const size_t m = changes.size();
     for (int popped = 0; !queue.empty() && popped < kSearchBudget; ++popped) {
       Node node = queue.top();
