@@ -17,7 +17,7 @@ namespace {
 constexpr int kStickers = 54;
 constexpr int kOthers = 48;  // stickers that are not centres
 // Rounds of lighting estimation before the final assignment.
-constexpr int kLightingRounds = 3;
+constexpr int kLightingRounds = 5;
 // Two centres closer than this (CIEDE2000) are taken for the same colour.
 constexpr float kSameCentreDistance = 4.0f;
 // A sticker whose colour is this far (CIEDE2000) ahead of its next best is
@@ -240,11 +240,10 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
     // face's gain taken out; then each face's gain: the median ratio of its
     // stickers to their colour's reflectance. Glare and clipped channels
     // say nothing about the light.
+    // Medians: a sticker under glare is one among many and is outvoted.
     auto informs = [&](int s) {
       if (!cell(s).usable || cell(s).highlight > kGlareForEstimate) return false;
-      if (s % 9 == 4) return !centreLost[FaceOf(s)];  // one among nine: outvoted under glare
-      const int n = (s / 9) * 8 + (s % 9 < 4 ? s % 9 : s % 9 - 1);
-      return glareOf[n * 6 + colourOf[s]] == 0;
+      return s % 9 != 4 || !centreLost[FaceOf(s)];
     };
     for (int k = 0; k < 6; ++k) {
       for (int c = 0; c < 3; ++c) {

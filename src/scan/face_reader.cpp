@@ -22,6 +22,10 @@ constexpr int kSearchSamplesPerCell = 32;
 // Kept band around the box's median brightness.
 constexpr float kShadowRatio = 0.7f;
 constexpr float kHighlightRatio = 1.25f;
+// Cost of a box all washed out to white, in units of brightness variance:
+// more than a box half on the plastic between stickers, less than a box
+// that glare has washed out.
+constexpr double kClippedCost = 20000;
 // A channel at or above this value is clipped.
 constexpr int kClipped = 253;
 // Fewer kept pixels than this share of the samples: the cell is not usable.
@@ -87,7 +91,7 @@ class UniformityMap {
         const int warmth = p[0] - p[2];  // tells yellow from white, red from pink
         rowChroma += warmth;
         rowChroma2 += warmth * warmth;
-        rowClipped += std::max({p[0], p[1], p[2]}) >= kClipped ? 1 : 0;
+        rowClipped += std::min({p[0], p[1], p[2]}) >= kClipped ? 1 : 0;  // washed to white
         sum_[At(i + 1, j + 1)] = sum_[At(i + 1, j)] + rowSum;
         sum2_[At(i + 1, j + 1)] = sum2_[At(i + 1, j)] + rowSum2;
         chroma_[At(i + 1, j + 1)] = chroma_[At(i + 1, j)] + rowChroma;
@@ -142,7 +146,7 @@ CellColour ReadCell(const FrameView& frame, const Rect& cell, const UniformityMa
       double clippedShare = 0;
       const double variance = map.Variance(bx, by, bx + bw, by + bh, clippedShare);
       const double score =
-          (variance + 1.0 + 2000.0 * clippedShare) * (1.0 + 0.25 * (ox * ox + oy * oy));
+          (variance + 1.0) * (1.0 + 0.25 * (ox * ox + oy * oy)) + kClippedCost * clippedShare;
       if (best < 0 || score < best) {
         best = score;
         bestX = bx;
@@ -275,7 +279,7 @@ float FaceSteadiness::Add(const FaceReading& reading, double seconds) {
     for (int c = 0; c < 3; ++c) sum_[i][c] += reading.cells[i].linear[c];
   ++frames_;
   steadyFor_ = std::max(0.0, seconds - start_);
-  return frames_ == 1 ? 0.0f : change;
+  return change;
 }
 
 double FaceSteadiness::Progress() const { return std::min(1.0, steadyFor_ / kSteadySeconds); }

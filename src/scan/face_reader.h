@@ -91,8 +91,9 @@ class FaceSteadiness {
   void Reset();
   // Adds the reading of a frame taken at `seconds` (any clock that does not
   // go backwards). Returns the largest change of a cell against the first
-  // reading of the current steady run (0 for that first reading). An
-  // incomplete reading breaks the run.
+  // reading of the steady run so far (0 when there was none); a change over
+  // kMaxChange starts a new run with this reading. An incomplete reading
+  // breaks the run.
   float Add(const FaceReading& reading, double seconds);
   // The cells have kept their colours for at least kSteadySeconds.
   bool Steady() const { return steadyFor_ >= kSteadySeconds; }

@@ -1,0 +1,213 @@
+#include "scan/face_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Rgb = std::array<uint8_t, 3>;
+
+const std::array<Rgb, 9> kStickers = {{{200, 20, 35},
+                                      {10, 80, 200},
+                                      {10, 165, 75},
+                                      {250, 215, 10},
+                                      {250, 105, 10},
+                                      {240, 240, 235},
+                                      {200, 20, 35},
+                                      {250, 105, 10},
+                                      {250, 215, 10}}};
+
+// A frame with one flat-coloured face drawn in the guide: stickers on black
+// plastic, the face shifted by `shift` cells and grown by `scale`.
+struct FaceFrame {
+  int width, height;
+  std::vector<uint8_t> rgba;
+
+  FaceFrame(int w, int h, float shiftX = 0, float shiftY = 0, float scale = 1, int stride = 0)
+      : width(w), height(h) {
+    stride_ = stride ? stride : 4 * w;
+    rgba.assign(static_cast<size_t>(stride_) * h, 0);
+    const scan::Rect guide = scan::GuideSquare(w, h);
+    const float cell = guide.width / 3.0f * scale;
+    const float x0 = guide.x + guide.width / 2.0f - 1.5f * cell + shiftX * cell;
+    const float y0 = guide.y + guide.height / 2.0f - 1.5f * cell + shiftY * cell;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        Rgb c = {90, 80, 70};  // the table behind the cube
+        const float u = (x + 0.5f - x0) / cell, v = (y + 0.5f - y0) / cell;
+        if (u >= -0.05f && u < 3.05f && v >= -0.05f && v < 3.05f) {
+          c = {15, 15, 15};
+          const int col = static_cast<int>(std::floor(u)), row = static_cast<int>(std::floor(v));
+          const float a = u - col, b = v - row;
+          if (col >= 0 && col < 3 && row >= 0 && row < 3 && a > 0.07f && a < 0.93f && b > 0.07f &&
+              b < 0.93f)
+            c = kStickers[row * 3 + col];
+        }
+        Set(x, y, c);
+      }
+  }
+
+  void Set(int x, int y, Rgb c) {
+    uint8_t* p = rgba.data() + static_cast<size_t>(y) * stride_ + 4 * x;
+    p[0] = c[0];
+    p[1] = c[1];
+    p[2] = c[2];
+    p[3] = 255;
+  }
+
+  // A clipped white disc (a glare spot) of radius r pixels.
+  void Glare(float cx, float cy, float r) {
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (std::hypot(x - cx, y - cy) <= r) Set(x, y, {255, 255, 255});
+  }
+
+  scan::FrameView View() const { return {rgba.data(), width, height, stride_}; }
+
+ private:
+  int stride_;
+};
+
+void ExpectStickers(const scan::FaceReading& reading, const char* what) {
+  ASSERT_TRUE(reading.complete) << what;
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(reading.cells[i].srgb, kStickers[i]) << what << ", cell " << i;
+    EXPECT_TRUE(reading.cells[i].usable) << what << ", cell " << i;
+  }
+}
+
+TEST(ReadFace, FlatFaceInTheGuide) {
+  const FaceFrame frame(640, 480);
+  const scan::FaceReading reading = scan::ReadFace(frame.View(), scan::GuideCells(640, 480));
+  ExpectStickers(reading, "centred");
+  for (const auto& cell : reading.cells) {
+    EXPECT_FLOAT_EQ(cell.kept, 1.0f);
+    EXPECT_FLOAT_EQ(cell.spread, 0.0f);
+  }
+  // The same through the square-region form.
+  ExpectStickers(scan::ReadFace(frame.View(), scan::GuideSquare(640, 480)), "square");
+}
+
+TEST(ReadFace, FaceOffTheGuideIsStillReadInEveryCell) {
+  struct Case {
+    float shiftX, shiftY, scale;
+  };
+  // Up to a quarter of a cell off, or a tenth smaller or larger: each cell
+  // would be read partly from the plastic or the neighbour sticker if it
+  // were read in the middle of the guide's cell.
+  for (const Case& c : {Case{0.25f, 0, 1}, Case{-0.2f, 0.2f, 1}, Case{0, -0.25f, 1},
+                        Case{0, 0, 0.9f}, Case{0, 0, 1.1f}, Case{0.1f, 0.1f, 0.92f}}) {
+    const FaceFrame frame(640, 480, c.shiftX, c.shiftY, c.scale);
+    ExpectStickers(scan::ReadFace(frame.View(), scan::GuideCells(640, 480)), "shifted");
+  }
+}
+
+TEST(ReadFace, GlareSpotIsLeftOut) {
+  FaceFrame frame(640, 480);
+  const scan::CellRects cells = scan::GuideCells(640, 480);
+  // A spot over the middle of the centre cell and one at a corner cell.
+  const scan::Rect& centre = cells[4];
+  frame.Glare(centre.x + centre.width * 0.5f, centre.y + centre.height * 0.5f, centre.width * 0.22f);
+  frame.Glare(cells[0].x + cells[0].width * 0.4f, cells[0].y + cells[0].height * 0.6f,
+              cells[0].width * 0.15f);
+  const scan::FaceReading reading = scan::ReadFace(frame.View(), cells);
+  ExpectStickers(reading, "glare");
+}
+
+TEST(ReadFace, RowPaddingAndLargePhotos) {
+  const FaceFrame padded(320, 240, 0, 0, 1, 320 * 4 + 64);
+  ExpectStickers(scan::ReadFace(padded.View(), scan::GuideCells(320, 240)), "padded rows");
+  const FaceFrame photo(3000, 2000);
+  ExpectStickers(scan::ReadFace(photo.View(), scan::GuideCells(3000, 2000)), "large photo");
+}
+
+TEST(ReadFace, BadInputGivesUnusableCellsNotACrash) {
+  const FaceFrame frame(64, 48);
+  const scan::CellRects guide = scan::GuideCells(64, 48);
+  EXPECT_FALSE(scan::ReadFace({nullptr, 64, 48, 256}, guide).complete);
+  EXPECT_FALSE(scan::ReadFace({frame.rgba.data(), 64, 48, 100}, guide).complete)
+      << "stride shorter than a row";
+  EXPECT_FALSE(scan::ReadFace({frame.rgba.data(), 0, 48, 256}, guide).complete);
+
+  // Cells wholly outside the frame, and empty ones, are unusable; a cell
+  // half outside is read from its part inside.
+  scan::CellRects cells = guide;
+  cells[0] = {-500, -500, 20, 20};
+  cells[1] = {10, 10, 0, 5};
+  cells[2] = {60, 40, 20, 20};
+  const scan::FaceReading reading = scan::ReadFace(frame.View(), cells);
+  EXPECT_FALSE(reading.complete);
+  EXPECT_FALSE(reading.cells[0].usable);
+  EXPECT_FALSE(reading.cells[1].usable);
+  EXPECT_TRUE(reading.cells[2].usable);
+  EXPECT_TRUE(reading.cells[4].usable);
+}
+
+TEST(GuideCells, TileTheCentredSquare) {
+  const scan::Rect square = scan::GuideSquare(640, 480);
+  EXPECT_EQ(square.width, 288);
+  EXPECT_EQ(square.height, 288);
+  EXPECT_EQ(square.x, 176);
+  EXPECT_EQ(square.y, 96);
+  const scan::CellRects cells = scan::CellsOf({10, 20, 100, 50});
+  int area = 0;
+  for (const scan::Rect& c : cells) area += c.width * c.height;
+  EXPECT_EQ(area, 100 * 50);
+  EXPECT_EQ(cells[0].x, 10);
+  EXPECT_EQ(cells[8].x + cells[8].width, 110);
+  EXPECT_EQ(cells[8].y + cells[8].height, 70);
+  EXPECT_EQ(cells[5].y, cells[3].y) << "row by row";
+}
+
+// A reading whose nine cells are all one colour.
+scan::FaceReading Flat(scan::Linear colour, bool complete = true) {
+  scan::FaceReading reading;
+  reading.complete = complete;
+  for (auto& cell : reading.cells) {
+    cell.linear = colour;
+    cell.lab = scan::LinearToLab(colour);
+    cell.usable = complete;
+  }
+  return reading;
+}
+
+TEST(FaceSteadiness, TakenAfterHalfASecondOfTheSameColours) {
+  scan::FaceSteadiness steadiness;
+  EXPECT_FALSE(steadiness.Taken().complete) << "nothing seen yet";
+  const scan::Linear grey = {0.4f, 0.4f, 0.4f};
+  double t = 10.0;
+  for (int frame = 0; frame < 15; ++frame, t += 1.0 / 30) {
+    // Sensor noise: small changes keep the run going.
+    const float noise = (frame % 2 ? 0.01f : -0.01f);
+    steadiness.Add(Flat({grey[0] + noise, grey[1], grey[2] - noise}), t);
+    EXPECT_FALSE(steadiness.Steady()) << frame;
+  }
+  steadiness.Add(Flat(grey), 10.5);
+  EXPECT_TRUE(steadiness.Steady());
+  EXPECT_DOUBLE_EQ(steadiness.Progress(), 1.0);
+  const scan::FaceReading taken = steadiness.Taken();
+  ASSERT_TRUE(taken.complete);
+  EXPECT_NEAR(taken.cells[4].linear[0], 0.4f, 0.002f) << "the mean of the run";
+
+  // The cube moves: a new run starts there.
+  EXPECT_GT(steadiness.Add(Flat({0.6f, 0.2f, 0.1f}), 10.6), scan::FaceSteadiness::kMaxChange);
+  EXPECT_FALSE(steadiness.Steady());
+  EXPECT_DOUBLE_EQ(steadiness.SteadyFor(), 0.0);
+  steadiness.Add(Flat({0.6f, 0.2f, 0.1f}), 10.9);
+  EXPECT_NEAR(steadiness.Progress(), 0.6, 1e-9);
+
+  // A frame without the face breaks the run; Reset starts over.
+  steadiness.Add(Flat(grey, false), 11.0);
+  EXPECT_DOUBLE_EQ(steadiness.SteadyFor(), 0.0);
+  EXPECT_FALSE(steadiness.Taken().complete);
+  steadiness.Add(Flat(grey), 11.1);
+  steadiness.Add(Flat(grey), 11.7);
+  EXPECT_TRUE(steadiness.Steady());
+  steadiness.Reset();
+  EXPECT_FALSE(steadiness.Steady());
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The reader on photos from the generator: every lighting condition with
+// every palette. The full table (1,000 cubes) comes from the scan_accuracy
+// benchmark; this keeps a smaller run in every build.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "face_photo.h"
+#include "image_files.h"
+#include "scan_trial.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kCubes = 20;  // the sanitizer build is about twenty times slower
+#else
+constexpr int kCubes = 120;
+#endif
+
+TEST(GeneratedPhotos, ReadOrRefusedButNeverWrongUnseen) {
+  std::vector<photogen::TrialResult> results;
+  photogen::TrialTotals totals;
+  for (int i = 0; i < kCubes; ++i) {
+    results.push_back(photogen::RunTrial(static_cast<uint64_t>(i + 1), photogen::TrialCondition(i),
+                                         photogen::TrialPalette(i), 640, 480));
+    const photogen::TrialResult& r = results.back();
+    totals.Add(r);
+    EXPECT_FALSE(r.Unflagged()) << "seed " << i + 1 << ": " << r.missedWrong
+                                << " wrong stickers neither outlined nor refused";
+  }
+  EXPECT_GE(totals.StickerRate(), 0.995) << photogen::AccuracyTable(results);
+  EXPECT_GE(totals.CubeRate(), 0.95) << photogen::AccuracyTable(results);
+}
+
+TEST(PhotoGenerator, SameSeedSamePhotosOtherSeedOthers) {
+  const photogen::Shoot a = photogen::MakeShoot(42, photogen::Condition::kWarm, 2);
+  const photogen::Shoot b = photogen::MakeShoot(42, photogen::Condition::kWarm, 2);
+  const photogen::Shoot c = photogen::MakeShoot(43, photogen::Condition::kWarm, 2);
+  EXPECT_EQ(a.cube, b.cube);
+  EXPECT_NE(a.cube, c.cube);
+  EXPECT_EQ(photogen::RenderFace(a, 3, 160, 120).rgba, photogen::RenderFace(b, 3, 160, 120).rgba);
+  EXPECT_NE(photogen::RenderFace(a, 3, 160, 120).rgba, photogen::RenderFace(c, 3, 160, 120).rgba);
+  // The cube depends on the seed only, not on the lighting.
+  EXPECT_EQ(photogen::MakeShoot(42, photogen::Condition::kGlare, 0).cube, a.cube);
+}
+
+TEST(PhotoGenerator, ConditionsStayInTheirRanges) {
+  for (uint64_t seed = 1; seed <= 40; ++seed)
+    for (int c = 0; c < photogen::kConditionCount; ++c) {
+      const auto condition = static_cast<photogen::Condition>(c);
+      const photogen::Shoot shoot = photogen::MakeShoot(seed, condition, 0);
+      for (const photogen::FaceShot& face : shoot.faces) {
+        EXPECT_GE(face.kelvin, 2700);
+        EXPECT_LE(face.kelvin, 6500);
+        EXPECT_GE(face.exposureStops, -1.0f);
+        EXPECT_LE(face.exposureStops, 1.0f);
+        if (condition == photogen::Condition::kWarm) {
+          EXPECT_LE(face.kelvin, 3400);
+        }
+        if (condition == photogen::Condition::kDaylight) {
+          EXPECT_GE(face.kelvin, 5000);
+        }
+        if (condition == photogen::Condition::kDim) {
+          EXPECT_LE(face.exposureStops, -0.2f);
+        }
+      }
+    }
+  photogen::Condition parsed;
+  EXPECT_TRUE(photogen::ParseCondition("glare", parsed));
+  EXPECT_EQ(parsed, photogen::Condition::kGlare);
+  EXPECT_FALSE(photogen::ParseCondition("Glare", parsed));
+  EXPECT_EQ(photogen::PaletteIndex("stickerless"), 2);
+  EXPECT_EQ(photogen::PaletteIndex("rainbow"), -1);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(PhotoGenerator, WritesPngAndFakeCameraVideo) {
+  const auto dir = std::filesystem::temp_directory_path() / "photogen_test";
+  std::filesystem::create_directories(dir);
+  const photogen::Shoot shoot = photogen::MakeShoot(7, photogen::Condition::kDaylight, 0);
+  const photogen::Image photo = photogen::RenderFace(shoot, 0, 64, 48);
+  std::string error;
+
+  ASSERT_TRUE(photogen::WritePng(photo, (dir / "face.png").string(), error)) << error;
+  const std::string png = ReadFile(dir / "face.png");
+  ASSERT_GT(png.size(), 33u);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\x40\0\0\0\x30", 8)) << "64 x 48";
+  EXPECT_FALSE(photogen::WritePng(photo, (dir / "missing" / "face.png").string(), error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(photogen::WritePng(photogen::Image{}, (dir / "empty.png").string(), error));
+
+  {
+    photogen::Y4mWriter video;
+    ASSERT_TRUE(video.Open((dir / "scan.y4m").string(), 64, 48, 15, error)) << error;
+    ASSERT_TRUE(video.Add(photo, error));
+    ASSERT_TRUE(video.Add(photogen::RenderTurning(shoot, 1, 64, 48, 0.5f), error));
+    EXPECT_FALSE(video.Add(photogen::RenderFace(shoot, 0, 32, 24), error)) << "other size";
+    ASSERT_TRUE(video.Close(error));
+  }
+  const std::string y4m = ReadFile(dir / "scan.y4m");
+  const std::string header = "YUV4MPEG2 W64 H48 F15:1 Ip A1:1 C420jpeg\n";
+  EXPECT_EQ(y4m.substr(0, header.size()), header);
+  const size_t frame = 6 + 64 * 48 * 3 / 2;  // "FRAME\n", Y, then U and V at quarter size
+  EXPECT_EQ(y4m.size(), header.size() + 2 * frame);
+  EXPECT_EQ(y4m.substr(header.size(), 6), "FRAME\n");
+  photogen::Y4mWriter odd;
+  EXPECT_FALSE(odd.Open((dir / "odd.y4m").string(), 63, 48, 15, error));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
