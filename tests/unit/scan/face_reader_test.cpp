@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -58,11 +59,17 @@ struct FaceFrame {
     p[3] = 255;
   }
 
-  // A clipped white disc (a glare spot) of radius r pixels.
-  void Glare(float cx, float cy, float r) {
+  // A glare spot: white light added with a Gaussian fall-off of `sigma`
+  // pixels, `strength` times full scale at its peak; the core clips.
+  void Glare(float cx, float cy, float sigma, float strength) {
     for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x)
-        if (std::hypot(x - cx, y - cy) <= r) Set(x, y, {255, 255, 255});
+      for (int x = 0; x < width; ++x) {
+        const float r2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+        const float add = 255 * strength * std::exp(-r2 / (2 * sigma * sigma));
+        if (add < 0.5f) continue;
+        uint8_t* p = rgba.data() + static_cast<size_t>(y) * stride_ + 4 * x;
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(std::min(255.0f, p[c] + add));
+      }
   }
 
   scan::FrameView View() const { return {rgba.data(), width, height, stride_}; }
@@ -108,13 +115,35 @@ TEST(ReadFace, FaceOffTheGuideIsStillReadInEveryCell) {
 TEST(ReadFace, GlareSpotIsLeftOut) {
   FaceFrame frame(640, 480);
   const scan::CellRects cells = scan::GuideCells(640, 480);
-  // A spot over the middle of the centre cell and one at a corner cell.
+  // A bright spot clipping a third of the centre cell's box, and a small
+  // one in a corner cell.
   const scan::Rect& centre = cells[4];
-  frame.Glare(centre.x + centre.width * 0.5f, centre.y + centre.height * 0.5f, centre.width * 0.22f);
+  frame.Glare(centre.x + centre.width * 0.42f, centre.y + centre.height * 0.45f,
+              centre.width * 0.1f, 2.0f);
   frame.Glare(cells[0].x + cells[0].width * 0.4f, cells[0].y + cells[0].height * 0.6f,
-              cells[0].width * 0.15f);
+              cells[0].width * 0.06f, 1.5f);
   const scan::FaceReading reading = scan::ReadFace(frame.View(), cells);
   ExpectStickers(reading, "glare");
+}
+
+TEST(ReadFace, SparklesAndShadowsAreLeftOut) {
+  // A glossy sticker catching light in specks, and dark dirt spots: a
+  // fifth of the pixels each, everywhere in the cell, so no box avoids them.
+  FaceFrame frame(640, 480);
+  const scan::CellRects cells = scan::GuideCells(640, 480);
+  for (int i : {1, 4}) {
+    const scan::Rect& c = cells[i];
+    for (int y = c.y; y < c.y + c.height; ++y)
+      for (int x = c.x; x < c.x + c.width; ++x) {
+        const int k = (x * 7 + y * 13) % 10;
+        if (k < 2) frame.Set(x, y, {255, 255, 255});
+        if (k == 5 || k == 8) frame.Set(x, y, {20, 18, 15});
+      }
+  }
+  const scan::FaceReading reading = scan::ReadFace(frame.View(), cells);
+  ExpectStickers(reading, "specks");
+  EXPECT_NEAR(reading.cells[4].highlight, 0.2f, 0.03f);
+  EXPECT_NEAR(reading.cells[4].kept, 0.6f, 0.03f);
 }
 
 TEST(ReadFace, RowPaddingAndLargePhotos) {
