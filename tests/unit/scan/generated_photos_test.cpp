@@ -3,11 +3,13 @@
 // benchmark; this keeps a smaller run in every build.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "face_photo.h"
@@ -23,12 +25,20 @@ constexpr int kCubes = 120;
 #endif
 
 TEST(GeneratedPhotos, ReadOrRefusedButNeverWrongUnseen) {
-  std::vector<photogen::TrialResult> results;
+  // Rendering the photos is most of the work: four threads share it.
+  std::vector<photogen::TrialResult> results(kCubes);
+  std::atomic<int> next{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i; (i = next++) < kCubes;)
+        results[i] = photogen::RunTrial(static_cast<uint64_t>(i + 1), photogen::TrialCondition(i),
+                                        photogen::TrialPalette(i), 640, 480);
+    });
+  for (auto& t : threads) t.join();
   photogen::TrialTotals totals;
   for (int i = 0; i < kCubes; ++i) {
-    results.push_back(photogen::RunTrial(static_cast<uint64_t>(i + 1), photogen::TrialCondition(i),
-                                         photogen::TrialPalette(i), 640, 480));
-    const photogen::TrialResult& r = results.back();
+    const photogen::TrialResult& r = results[i];
     totals.Add(r);
     EXPECT_FALSE(r.Unflagged()) << "seed " << i + 1 << ": " << r.missedWrong
                                 << " wrong stickers neither outlined nor refused";
