@@ -1,6 +1,6 @@
 // Speed of the colour reader: one 640 x 480 camera frame read through the
 // guide (the work done on every preview frame), a 4000 x 3000 photo, and a
-// whole cube from six face readings.
+// whole cube from six face readings (at once, and the longest search).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -32,18 +32,32 @@ BENCHMARK(BM_ReadFace640x480);
 void BM_ReadFacePhoto4000x3000(benchmark::State& state) { ReadFrame(state, 4000, 3000); }
 BENCHMARK(BM_ReadFacePhoto4000x3000);
 
-void BM_ReadCube(benchmark::State& state) {
+std::array<scan::FaceReading, 6> Faces(const photogen::Shoot& shoot) {
   std::array<scan::FaceReading, 6> faces;
   for (int f = 0; f < 6; ++f) {
-    const photogen::Image photo = photogen::RenderFace(BenchShoot(), f, 640, 480);
+    const photogen::Image photo = photogen::RenderFace(shoot, f, 640, 480);
     faces[f] = scan::ReadFace({photo.rgba.data(), 640, 480, 640 * 4}, scan::GuideCells(640, 480));
   }
+  return faces;
+}
+
+void ReadCube(benchmark::State& state, const std::array<scan::FaceReading, 6>& faces) {
   for (auto _ : state) {
     scan::CubeReading reading = scan::ReadCube(faces);
     benchmark::DoNotOptimize(reading);
   }
 }
+
+// A cube read at once.
+void BM_ReadCube(benchmark::State& state) { ReadCube(state, Faces(BenchShoot())); }
 BENCHMARK(BM_ReadCube);
+
+// The longest path: glare leaves the cube impossible as read and the
+// constraint search runs through its whole budget before refusing it.
+void BM_ReadCubeRefusedAfterSearch(benchmark::State& state) {
+  ReadCube(state, Faces(photogen::MakeShoot(8, photogen::Condition::kGlare, 1)));
+}
+BENCHMARK(BM_ReadCubeRefusedAfterSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
