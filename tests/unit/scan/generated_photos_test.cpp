@@ -19,7 +19,7 @@
 namespace {
 
 // The sanitizer build is about twenty times slower: fewer cubes, and with
-// so few a looser share of whole cubes (two of its twenty glare cubes are
+// so few a looser share of whole cubes (two of its five glare cubes are
 // refused).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kCubes = 20;
