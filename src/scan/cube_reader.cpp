@@ -79,12 +79,12 @@ float Median(std::vector<float>& values) {
   return values[mid];
 }
 
-// A grid that face turns can solve: a possible colour set and no broken
-// invariant. (Centres are whatever the scan asked for.)
-bool Solvable(const Grid& grid) {
-  const Diagnosis d = Diagnose(grid);
-  return d.validColours && d.broken.empty();
+// A diagnosis of a cube that face turns can solve: a possible colour set,
+// centres of the standard scheme (held any way) and no broken invariant.
+bool Solvable(const Diagnosis& d) {
+  return d.validColours && (d.centresStandard || d.centresTurned) && d.broken.empty();
 }
+bool Solvable(const Grid& grid) { return Solvable(Diagnose(grid)); }
 
 }  // namespace
 
@@ -401,7 +401,7 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
     for (int i = 0; i < 9; ++i)
       out.leastSure[f][i] = i != 4 && out.confidence[f][i] < kLeastSureConfidence;
   out.diagnosis = Diagnose(out.colours);
-  const bool solvable = out.diagnosis.validColours && out.diagnosis.broken.empty();
+  const bool solvable = Solvable(out.diagnosis);
   out.status = solvable ? CubeStatus::kRead : CubeStatus::kRefused;
   out.refusal = solvable ? CubeRefusal::kNone : CubeRefusal::kImpossible;
   return out;

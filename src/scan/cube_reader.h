@@ -3,22 +3,25 @@
 // The faces come in face-index order (Front, Right, Back, Left, Top,
 // Bottom), each face's nine cells in sticker-index order (cube/grid.h).
 // The reader:
-//  1. takes each face's centre as the reference of that face's colour;
-//  2. models each face's lighting as a gain per channel (a face turned
-//     towards the lamp is brighter and warmer than one turned away) and
-//     estimates the gains and the six colours' reflectances from the
-//     stickers themselves, a few rounds, starting from the centres alone;
+//  1. takes each face's centre as the reference of that face's colour (a
+//     centre washed out by glare starts from its colour's typical look);
+//  2. gives each face its own exposure (a face turned towards the lamp is
+//     brighter than one turned away; the light's colour is the same on all)
+//     and estimates the exposures and the six colours' reflectances from
+//     the stickers themselves, a few rounds, by medians;
 //  3. scores every sticker against every colour as it would look under the
-//     sticker's own face's lighting (CIEDE2000 distance in CIELAB);
+//     sticker's own face's exposure (CIEDE2000 distance in CIELAB), with
+//     glare as white light added on top at a cost;
 //  4. gives the 48 non-centre stickers to the six colours, exactly eight
 //     each besides the centre, at the smallest total cost (a minimum-cost
 //     assignment, not a nearest-colour guess per sticker);
 //  5. checks the result as a cube: a possible colour set (every edge and
 //     corner a real piece) that face turns can solve (edge flips, corner
-//     twists, permutation parity, as the diagnosis checks them). If it is
-//     not, the least sure stickers are moved to their second choices, in
-//     every combination that keeps nine of each colour, cheapest first,
-//     until one is a solvable cube.
+//     twists, permutation parity, as the diagnosis checks them, on the
+//     standard scheme held whichever way the centres say). If it is not,
+//     the least sure stickers are given other colours, their second choices
+//     first, in sets that keep nine of each colour, cheapest first, until
+//     one is a solvable cube. Stickers that are sure never change.
 // Every sticker keeps its confidence; the least sure ones are flagged for
 // the user to check (outlined on the capture screen). A cube the
 // constraints cannot make solvable is refused with the reason, and the

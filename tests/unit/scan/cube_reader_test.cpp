@@ -4,9 +4,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "cube/pieces.h"
 #include "cube/turns.h"
+#include "cube/whole_cube.h"
 #include "scan/lab_colour.h"
 
 namespace {
@@ -91,6 +93,30 @@ TEST(ReadCube, CleanReadingsUnderEveryFacesOwnExposure) {
       for (int i = 0; i < 9; ++i) EXPECT_NE(reading.secondChoice[f][i], i == 4 ? -1 : c.grid[f][i]);
     }
   }
+}
+
+TEST(ReadCube, CubeHeldAnotherWayWithTheCentresItShows) {
+  // The scan may ask for the faces with the cube held any way: the centres
+  // it names are then another arrangement of the standard scheme.
+  const auto& rotations = whole_cube::AllRotations();
+  for (size_t r : {size_t{1}, size_t{7}, size_t{13}, size_t{23}}) {
+    const Grid held = whole_cube::Rotate(kScrambled, rotations[r]);
+    std::array<int32_t, 6> centres{};
+    for (int f = 0; f < 6; ++f) centres[f] = held[f][4];
+    const scan::CubeReading reading = scan::ReadCube(Readings(held), centres);
+    EXPECT_EQ(reading.status, scan::CubeStatus::kRead) << "rotation " << r;
+    EXPECT_EQ(reading.colours, held) << "rotation " << r;
+    EXPECT_TRUE(reading.diagnosis.centresTurned) << "rotation " << r;
+  }
+  // Centres no way of holding a cube shows (Left and Right swapped: a
+  // mirror image) are refused, however clearly seen.
+  Grid mirrored = kScrambled;
+  std::swap(mirrored[LEFT][4], mirrored[RIGHT][4]);
+  std::array<int32_t, 6> centres{};
+  for (int f = 0; f < 6; ++f) centres[f] = mirrored[f][4];
+  const scan::CubeReading reading = scan::ReadCube(Readings(mirrored), centres);
+  EXPECT_EQ(reading.status, scan::CubeStatus::kRefused);
+  EXPECT_EQ(reading.refusal, scan::CubeRefusal::kImpossible);
 }
 
 TEST(ReadCube, ConstraintsSettleARedOrangeMixUp) {
