@@ -39,25 +39,6 @@ void MyCube::Move(std::string_view move, std::string_view direction) {
   }
 }
 
-void MyCube::FC(bool reverse) {
-  turns::Turn(cube, FRONT, reverse);
-}
-void MyCube::RC(bool reverse) {
-  turns::Turn(cube, RIGHT, reverse);
-}
-void MyCube::BC(bool reverse) {
-  turns::Turn(cube, BACK, reverse);
-}
-void MyCube::LC(bool reverse) {
-  turns::Turn(cube, LEFT, reverse);
-}
-void MyCube::TC(bool reverse) {
-  turns::Turn(cube, TOP, reverse);
-}
-void MyCube::DC(bool reverse) {
-  turns::Turn(cube, BOTTOM, reverse);
-}
-
 void MyCube::RotateFace(int N, Row& T, Row& B) {
   for (int quarter = 0; quarter < N; ++quarter) {
     const Row top = T;

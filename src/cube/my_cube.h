@@ -14,8 +14,9 @@
 
 #include "cube/grid.h"
 #include "cube/predicates.h"
+#include "cube/turns.h"
 
-class MyCube {
+class MyCube : public turns::FaceTurnMembers<MyCube>, public StagePredicateMembers<MyCube> {
  public:
   using Row = std::array<int32_t, 9>;
 
@@ -37,14 +38,7 @@ class MyCube {
   // encountered", and both give "".
   std::string MoveFromFront(std::string_view move, std::string_view direction) const;
 
-  // Quarter turns of Front, Right, Back, Left, Top, Bottom; clockwise as seen
-  // from outside the face, counter-clockwise when `reverse`.
-  void FC(bool reverse);
-  void RC(bool reverse);
-  void BC(bool reverse);
-  void LC(bool reverse);
-  void TC(bool reverse);
-  void DC(bool reverse);
+  // FC, RC, BC, LC, TC, DC: the face turns (turns::FaceTurnMembers).
 
   // The view of `cube` with face `dir` ("Front", "Right", "Back", "Left") in
   // front; an unknown `dir` gives the all-zero grid. The result is also
@@ -59,13 +53,7 @@ class MyCube {
   // Writes the grid to the log as one entry of three lines.
   void PrintCube() const;
 
-  bool IsStep1Layer1Complete() const { return ::IsStep1Layer1Complete(cube); }
-  bool IsStep2Layer1Complete() const { return ::IsStep2Layer1Complete(cube); }
-  bool IsLayer2Complete() const { return ::IsLayer2Complete(cube); }
-  bool IsStep1Layer3Complete() const { return ::IsStep1Layer3Complete(cube); }
-  bool IsStep2Layer3Complete() const { return ::IsStep2Layer3Complete(cube); }
-  bool IsStep3Layer3Complete() const { return ::IsStep3Layer3Complete(cube); }
-  bool IsStep4Layer3Complete() const { return ::IsStep4Layer3Complete(cube); }
-  bool IsStep5Layer3Complete() const { return ::IsStep5Layer3Complete(cube); }
+  // IsStep1Layer1Complete ... IsStep5Layer3Complete: the stage predicates
+  // (StagePredicateMembers); and the last of them by its own name.
   bool IsSolved() const { return ::IsSolved(cube); }
 };

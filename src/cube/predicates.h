@@ -24,3 +24,21 @@ bool IsStep4Layer3Complete(const Grid& cube);
 bool IsStep5Layer3Complete(const Grid& cube);
 // Same as IsStep5Layer3Complete.
 bool IsSolved(const Grid& cube);
+
+// The predicates up to IsStep5Layer3Complete as members of a class that
+// keeps its facelet grid in a member `cube` (the cube model, the solver).
+template <class Owner>
+class StagePredicateMembers {
+ public:
+  bool IsStep1Layer1Complete() const { return ::IsStep1Layer1Complete(Cells()); }
+  bool IsStep2Layer1Complete() const { return ::IsStep2Layer1Complete(Cells()); }
+  bool IsLayer2Complete() const { return ::IsLayer2Complete(Cells()); }
+  bool IsStep1Layer3Complete() const { return ::IsStep1Layer3Complete(Cells()); }
+  bool IsStep2Layer3Complete() const { return ::IsStep2Layer3Complete(Cells()); }
+  bool IsStep3Layer3Complete() const { return ::IsStep3Layer3Complete(Cells()); }
+  bool IsStep4Layer3Complete() const { return ::IsStep4Layer3Complete(Cells()); }
+  bool IsStep5Layer3Complete() const { return ::IsStep5Layer3Complete(Cells()); }
+
+ private:
+  const Grid& Cells() const { return static_cast<const Owner&>(*this).cube; }
+};

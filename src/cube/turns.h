@@ -132,4 +132,22 @@ inline bool TurnToken(Grid& grid, std::string_view token) {
   return true;
 }
 
+// The six quarter turns FC, RC, BC, LC, TC, DC (Front, Right, Back, Left,
+// Top, Bottom) as members of a class that keeps its facelet grid in a
+// member `cube`, as the cube model and the solver both do: clockwise as seen
+// from outside the face, counter-clockwise when `reverse`.
+template <class Owner>
+class FaceTurnMembers {
+ public:
+  void FC(bool reverse) { Turn(Cells(), FRONT, reverse); }
+  void RC(bool reverse) { Turn(Cells(), RIGHT, reverse); }
+  void BC(bool reverse) { Turn(Cells(), BACK, reverse); }
+  void LC(bool reverse) { Turn(Cells(), LEFT, reverse); }
+  void TC(bool reverse) { Turn(Cells(), TOP, reverse); }
+  void DC(bool reverse) { Turn(Cells(), BOTTOM, reverse); }
+
+ private:
+  ::Grid& Cells() { return static_cast<Owner&>(*this).cube; }
+};
+
 }  // namespace turns

@@ -24,9 +24,12 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube/predicates.h"
+#include "cube/turns.h"
 #include "solver/random_source.h"
 
-class MovesTest {
+class MovesTest : public turns::FaceTurnMembers<MovesTest>,
+                  public StagePredicateMembers<MovesTest> {
  public:
   using Row = std::array<int32_t, 9>;
 
@@ -50,21 +53,15 @@ class MovesTest {
   // Solves `cube` in place and stores the solution text under "Solution".
   void GenerateSolution();
 
-  // The cube is solved.
-  bool IsStep5Layer3Complete() const;
+  // IsStep5Layer3Complete(): the cube is solved (with the other stage
+  // predicates, StagePredicateMembers).
 
   // Sets `cube` to the solved state.
   void InitializeCube();
   // Scrambles `cube` with `N` clockwise turns of faces drawn uniformly from `random`.
   void RandomMoves(int N);
 
-  // Quarter turns of Front, Right, Back, Left, Top, Bottom on `cube`.
-  void FC(bool reverse);
-  void RC(bool reverse);
-  void BC(bool reverse);
-  void LC(bool reverse);
-  void TC(bool reverse);
-  void DC(bool reverse);
+  // FC, RC, BC, LC, TC, DC: quarter turns of `cube` (turns::FaceTurnMembers).
 
   // --- Stages of the solve (public for tests and tools) ---
 
@@ -97,15 +94,6 @@ class MovesTest {
   void Layer3BackwardL();
   void SetLayer3Corners();
   void SetLayer3Edges();
-
-  // The other stage predicates on `cube`.
-  bool IsStep1Layer1Complete() const;
-  bool IsStep2Layer1Complete() const;
-  bool IsLayer2Complete() const;
-  bool IsStep1Layer3Complete() const;
-  bool IsStep2Layer3Complete() const;
-  bool IsStep3Layer3Complete() const;
-  bool IsStep4Layer3Complete() const;
 
  private:
   // Finishes a first- or middle-layer step: executes `solution`, moves it into
