@@ -17,6 +17,11 @@ constexpr Grid SolvedGrid() {
   return grid;
 }
 
+// The index of a sticker position in grid order, face * 9 + sticker (0..53).
+constexpr int CellIndex(notation::Facelet facelet) {
+  return facelet.face * 9 + facelet.sticker;
+}
+
 // The cell of `grid` at a sticker position.
 constexpr int32_t& At(Grid& grid, notation::Facelet facelet) {
   return grid[facelet.face][facelet.sticker];

@@ -43,7 +43,7 @@ Rotation MapOf(const Matrix& m) {
       const FaceFrame& toFrame = kFaceFrames[to];
       const Vector offset = Plus(Times(m, cubie), normal, -1);
       const int index = (Dot(offset, toFrame.down) + 1) * 3 + Dot(offset, toFrame.right) + 1;
-      rotation.from[to * 9 + index] = static_cast<uint8_t>(face * 9 + sticker);
+      rotation.from[CellIndex({to, index})] = static_cast<uint8_t>(CellIndex({face, sticker}));
     }
   }
   return rotation;
@@ -91,7 +91,7 @@ std::optional<Rotation> ToStandardCentres(const Grid& grid) {
   for (const Rotation& rotation : AllRotations()) {
     bool standard = true;
     for (int face = 0; face < 6 && standard; ++face) {
-      const int from = rotation.from[face * 9 + 4];
+      const int from = rotation.from[CellIndex({face, 4})];
       standard = grid[from / 9][from % 9] == kSolvedFaceColours[face];
     }
     if (standard) return rotation;

@@ -47,15 +47,12 @@ bool OddPermutation(const std::array<int, M>& perm) {
 // `rotation` brings into slot `slot`.
 int SlotBefore(const whole_cube::Rotation& rotation, size_t slot) {
   std::array<int, 3> cells{};
-  for (size_t i = 0; i < 3; ++i) {
-    const notation::Facelet f = pieces::kCorners[slot][i];
-    cells[i] = rotation.from[static_cast<size_t>(f.face * 9 + f.sticker)];
-  }
+  for (size_t i = 0; i < 3; ++i)
+    cells[i] = rotation.from[static_cast<size_t>(CellIndex(pieces::kCorners[slot][i]))];
   std::sort(cells.begin(), cells.end());
   for (size_t s = 0; s < pieces::kCorners.size(); ++s) {
     std::array<int, 3> at{};
-    for (size_t i = 0; i < 3; ++i)
-      at[i] = pieces::kCorners[s][i].face * 9 + pieces::kCorners[s][i].sticker;
+    for (size_t i = 0; i < 3; ++i) at[i] = CellIndex(pieces::kCorners[s][i]);
     std::sort(at.begin(), at.end());
     if (at == cells) return static_cast<int>(s);
   }

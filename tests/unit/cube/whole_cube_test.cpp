@@ -25,7 +25,7 @@ std::set<std::set<int>> PieceCells() {
   std::set<std::set<int>> all;
   const auto add = [&all](const auto& piece) {
     std::set<int> cells;
-    for (const notation::Facelet& f : piece) cells.insert(f.face * 9 + f.sticker);
+    for (const notation::Facelet& f : piece) cells.insert(CellIndex(f));
     all.insert(cells);
   };
   for (const auto& corner : pieces::kCornerPieces) add(corner);

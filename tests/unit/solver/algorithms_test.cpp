@@ -12,6 +12,7 @@
 #include "cube/pieces.h"
 #include "cube/predicates.h"
 #include "cube/turns.h"
+#include "grids.h"
 
 namespace {
 
@@ -27,9 +28,8 @@ std::vector<std::string> Tokens(std::string_view sequence) {
   return tokens;
 }
 
-Grid Apply(Grid grid, std::string_view sequence) {
-  for (const std::string& token : Tokens(sequence)) EXPECT_TRUE(turns::TurnToken(grid, token));
-  return grid;
+Grid Apply(const Grid& grid, std::string_view sequence) {
+  return grids::Apply(grid, std::string(sequence));
 }
 
 // The sequence that undoes `sequence`.

@@ -56,7 +56,7 @@ TEST(FirstLayer, EveryReachableCaseSolvesItsPieceAndKeepsTheEarlierOnes) {
     for (int i = 0; i < 4; ++i) {
       const Edge& e = kEdges[i];
       edgeCases[i].insert(
-          Locate(solver.cube, solver_test::EdgeCells(), std::array<int32_t, 2>{WHITE, e.colour}));
+          Locate(solver.cube, pieces::kEdgePieces, std::array<int32_t, 2>{WHITE, e.colour}));
       solver.SetEdge(e.colour);
       Finish(solver);
       for (int k = 0; k <= i; ++k) ASSERT_TRUE(EdgeSolved(solver.cube, kEdges[k])) << i << k;
@@ -64,7 +64,7 @@ TEST(FirstLayer, EveryReachableCaseSolvesItsPieceAndKeepsTheEarlierOnes) {
     ASSERT_TRUE(IsStep1Layer1Complete(solver.cube));
     for (int i = 0; i < 4; ++i) {
       const Corner& c = kCorners[i];
-      cornerCases[i].insert(Locate(solver.cube, solver_test::CornerCells(),
+      cornerCases[i].insert(Locate(solver.cube, pieces::kCornerPieces,
                                    std::array<int32_t, 3>{WHITE, c.fSide, c.rSide}));
       solver.SetCorner(c.fSide, c.rSide);
       Finish(solver);

@@ -46,7 +46,7 @@ TEST(MiddleLayer, EveryReachableCaseSolvesItsEdgeAndKeepsTheRest) {
     for (int i = 0; i < 4; ++i) {
       const Target& t = kTargets[i];
       cases[i].insert(
-          Locate(solver.cube, solver_test::EdgeCells(), std::array<int32_t, 2>{t.fSide, t.rSide}));
+          Locate(solver.cube, pieces::kEdgePieces, std::array<int32_t, 2>{t.fSide, t.rSide}));
       solver.SetLayer2Edge(t.fSide, t.rSide);
       Finish(solver);
       ASSERT_TRUE(IsStep2Layer1Complete(solver.cube));

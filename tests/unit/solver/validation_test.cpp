@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "cube/pieces.h"
 #include "grids.h"
 
 namespace {
@@ -14,6 +17,23 @@ bool AllFlags(const ColourSetValidation& v) {
   for (const auto& k : validation::kCornerClasses)
     if (!(v.*k.field)) return false;
   return true;
+}
+
+// The validation's slots are the cube's pieces, each once.
+TEST(IsValid, ItsSlotsAreThePiecesOfTheCube) {
+  const auto cells = [](const auto& listing) {
+    std::set<std::set<int>> all;
+    for (const auto& piece : listing) {
+      std::set<int> pieceCells;
+      for (const notation::Facelet& f : piece) pieceCells.insert(CellIndex(f));
+      all.insert(pieceCells);
+    }
+    return all;
+  };
+  EXPECT_EQ(cells(validation::kCornerSlots), cells(pieces::kCorners));
+  EXPECT_EQ(cells(validation::kEdgeSlots), cells(pieces::kEdges));
+  EXPECT_EQ(cells(validation::kCornerSlots).size(), 8u);
+  EXPECT_EQ(cells(validation::kEdgeSlots).size(), 12u);
 }
 
 TEST(IsValid, SolvedAndScrambledGridsAreValid) {

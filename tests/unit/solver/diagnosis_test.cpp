@@ -135,9 +135,9 @@ TEST(Diagnose, ACubeHeldAnotherWayIsJudgedInTheFrameOfItsCentres) {
         // The stickers entered in that slot are those of a mirrored corner.
         std::set<int> cells, before;
         for (const notation::Facelet& f : pieces::kCorners[slot])
-          cells.insert(rotations[k].from[f.face * 9 + f.sticker]);
+          cells.insert(rotations[k].from[CellIndex(f)]);
         for (const notation::Facelet& f : pieces::kCorners[standard.mirroredCorners[0]])
-          before.insert(f.face * 9 + f.sticker);
+          before.insert(CellIndex(f));
         EXPECT_EQ(cells, before);
       }
     }

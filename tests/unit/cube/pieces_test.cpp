@@ -9,22 +9,18 @@
 #include <vector>
 
 #include "cube/turns.h"
-#include "solver/validation.h"
+#include "numbered_grid.h"
 
 namespace {
 
 using notation::Facelet;
-
-int Cell(Facelet f) {
-  return f.face * 9 + f.sticker;
-}
 
 template <typename Listing>
 std::vector<std::set<int>> AsSets(const Listing& listing) {
   std::vector<std::set<int>> sets;
   for (const auto& piece : listing) {
     std::set<int> cells;
-    for (Facelet f : piece) cells.insert(Cell(f));
+    for (Facelet f : piece) cells.insert(CellIndex(f));
     sets.push_back(cells);
   }
   std::sort(sets.begin(), sets.end());
@@ -34,25 +30,21 @@ std::vector<std::set<int>> AsSets(const Listing& listing) {
 TEST(Pieces, ListingsCoverEveryStickerOnceAndAgree) {
   std::multiset<int> cells;
   for (const auto& c : pieces::kCorners)
-    for (Facelet f : c) cells.insert(Cell(f));
+    for (Facelet f : c) cells.insert(CellIndex(f));
   for (const auto& e : pieces::kEdges)
-    for (Facelet f : e) cells.insert(Cell(f));
-  for (Facelet f : pieces::kCentres) cells.insert(Cell(f));
+    for (Facelet f : e) cells.insert(CellIndex(f));
+  for (Facelet f : pieces::kCentres) cells.insert(CellIndex(f));
   ASSERT_EQ(cells.size(), 54u);
   EXPECT_EQ(std::set<int>(cells.begin(), cells.end()).size(), 54u);
 
   EXPECT_EQ(AsSets(pieces::kCornerPieces), AsSets(pieces::kCorners));
   EXPECT_EQ(AsSets(pieces::kEdgePieces), AsSets(pieces::kEdges));
-  EXPECT_EQ(AsSets(validation::kCornerSlots), AsSets(pieces::kCorners));
-  EXPECT_EQ(AsSets(validation::kEdgeSlots), AsSets(pieces::kEdges));
 }
 
 TEST(Pieces, FaceTurnsMovePiecesWhole) {
   // Number every cell, turn, and read where each cell's content went.
   for (int face = 0; face < 6; ++face) {
-    Grid g{};
-    for (int f = 0; f < 6; ++f)
-      for (int s = 0; s < 9; ++s) g[f][s] = f * 9 + s;
+    Grid g = Numbered();
     turns::Turn(g, face, false);
     std::vector<int> to(54);
     for (int f = 0; f < 6; ++f)

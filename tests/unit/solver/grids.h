@@ -1,7 +1,8 @@
-// Grids for the validation and diagnosis tests: scrambles and hand-made
-// defects that no face turn can make.
+// Grids for the solver tests: scrambles, and hand-made defects that no face
+// turn can make.
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -19,16 +20,16 @@ inline Grid Scramble(RandomSource& random, int count) {
   return g;
 }
 
-// The solved cube turned by a move string of exact tokens ("F R' U").
+// `g` turned by a move string of exact tokens ("F R' U", any spacing).
 inline Grid Apply(Grid g, const std::string& moves) {
-  size_t pos = 0;
-  while (pos < moves.size()) {
-    size_t end = moves.find(' ', pos);
-    if (end == std::string::npos) end = moves.size();
-    if (end > pos) turns::TurnToken(g, moves.substr(pos, end - pos));
-    pos = end + 1;
-  }
+  std::istringstream in(moves);
+  for (std::string token; in >> token;) turns::TurnToken(g, token);
   return g;
+}
+
+// The solved cube turned by a move string.
+inline Grid Scrambled(const std::string& moves) {
+  return Apply(SolvedGrid(), moves);
 }
 
 // Exchanges the two stickers of edge slot `e` (pieces::kEdges).
