@@ -78,8 +78,22 @@ constexpr int FaceOfName(std::string_view name) {
 
 // Face index of a move letter (F R B L U D), or -1.
 constexpr int FaceOfLetter(char letter) {
-  const size_t face = kFaceLetters.find(letter);
-  return face == std::string_view::npos ? -1 : static_cast<int>(face);
+  switch (letter) {  // on every token the solver runs: a jump, not a search
+    case 'F':
+      return FRONT;
+    case 'R':
+      return RIGHT;
+    case 'B':
+      return BACK;
+    case 'L':
+      return LEFT;
+    case 'U':
+      return TOP;
+    case 'D':
+      return BOTTOM;
+    default:
+      return -1;
+  }
 }
 
 // The side-face letter (F R B L) that `letter`, named as seen from viewing
