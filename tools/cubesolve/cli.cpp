@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <istream>
@@ -582,6 +583,20 @@ Parsed<Request> Refused(std::string message) {
   return refused;
 }
 
+// The value of option `name`: a whole number from 0 to `most`.
+Parsed<uint64_t> WholeNumber(const std::string& name, const std::string& text, uint64_t most) {
+  Parsed<uint64_t> result;
+  uint64_t n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || n > most) {
+    result.error = name + " needs a whole number from 0 to " + std::to_string(most) + ", got '" +
+                   Escaped(text, 30) + "'";
+    return result;
+  }
+  result.value = n;
+  return result;
+}
+
 // Reads the arguments in order; the first --help wins over what follows it.
 Parsed<Request> ReadArguments(const std::vector<std::string>& args,
                               const std::vector<OutputFormat>& formats) {
@@ -617,35 +632,23 @@ Parsed<Request> ReadArguments(const std::vector<std::string>& args,
         if (!takeValue(r.value)) return Refused(name + " needs a value");
         continue;
       }
-      if (name == "--seed") {
+      if (name == "--seed" || name == "--max-length" || name == "--budget-ms") {
         std::string text;
-        if (!takeValue(text)) return Refused("--seed needs a value");
-        uint64_t n = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-        if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-          return Refused("--seed needs a whole number from 0 to 18446744073709551615, got '" +
-                         Escaped(text, 30) + "'");
-        r.seed = n;
+        if (!takeValue(text)) return Refused(name + " needs a value");
+        const uint64_t most = name == "--seed" ? UINT64_MAX : name == "--max-length" ? 40 : 3600000;
+        const Parsed<uint64_t> n = WholeNumber(name, text, most);
+        if (!n) return Refused(n.error);
+        if (name == "--seed") {
+          r.seed = *n.value;
+        } else if (name == "--max-length") {
+          r.shortRequest.maxLength = static_cast<int>(*n.value);
+        } else {
+          r.shortRequest.budgetMs = static_cast<double>(*n.value);
+        }
         continue;
       }
       if (name == "--short" && !inlineValue) {
         r.shortRequest.asked = true;
-        continue;
-      }
-      if (name == "--max-length" || name == "--budget-ms") {
-        std::string text;
-        if (!takeValue(text)) return Refused(name + " needs a value");
-        const long most = name == "--max-length" ? 40 : 3600000;
-        long n = -1;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-        if (ec != std::errc() || end != text.data() + text.size() || n < 0 || n > most)
-          return Refused(name + " needs a whole number from 0 to " + std::to_string(most) +
-                         ", got '" + Escaped(text, 30) + "'");
-        if (name == "--max-length") {
-          r.shortRequest.maxLength = static_cast<int>(n);
-        } else {
-          r.shortRequest.budgetMs = static_cast<double>(n);
-        }
         continue;
       }
       if (name == "--random" && !inlineValue) {
