@@ -40,12 +40,12 @@ export const PHONE = {
 export const DESKTOP = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 };
 
 // A browser with a fresh profile. Close it with ctx.close().
-export async function openContext(device) {
+export async function openContext(device, extraArgs = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-e2e-'));
   const ctx = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
     headless: true,
-    args: FLAGS,
+    args: [...FLAGS, ...extraArgs],
     ...device,
   });
   const close = ctx.close.bind(ctx);
@@ -55,6 +55,14 @@ export async function openContext(device) {
   };
   return ctx;
 }
+
+// Chromium flags for a fake rear camera playing a Y4M video (4:2:0), and
+// the permission to use it: openContext({ ...PHONE, ...FAKE_CAMERA.device },
+// FAKE_CAMERA.args(file)).
+export const FAKE_CAMERA = {
+  args: (file) => ['--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream', `--use-file-for-fake-video-capture=${file}`],
+  device: { permissions: ['camera'] },
+};
 
 // Records console errors and uncaught exceptions of a page.
 export function watchErrors(page) {
