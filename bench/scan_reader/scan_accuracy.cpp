@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else {
-      std::fprintf(stderr, "usage: scan_accuracy [--cubes N] [--threads N] [--size WxH] [--list]\n");
+      std::fprintf(stderr,
+                   "usage: scan_accuracy [--cubes N] [--threads N] [--size WxH] [--list]\n");
       return 2;
     }
   }
@@ -52,7 +53,9 @@ int main(int argc, char** argv) {
       std::printf("seed %d %s %s: %d wrong, %d not outlined, %d outlined, %d corrected%s\n", i + 1,
                   photogen::ConditionName(r.condition), photogen::Palettes()[r.palette].name,
                   r.wrongStickers, r.missedWrong, r.leastSure, r.corrected,
-                  r.refused ? (r.refusal == scan::CubeRefusal::kImpossible ? ", refused" : ", refused: centres") : "");
+                  r.refused ? (r.refusal == scan::CubeRefusal::kImpossible ? ", refused"
+                                                                           : ", refused: centres")
+                            : "");
     }
   return 0;
 }

@@ -26,10 +26,14 @@ void ReadFrame(benchmark::State& state, int width, int height) {
   }
 }
 
-void BM_ReadFace640x480(benchmark::State& state) { ReadFrame(state, 640, 480); }
+void BM_ReadFace640x480(benchmark::State& state) {
+  ReadFrame(state, 640, 480);
+}
 BENCHMARK(BM_ReadFace640x480);
 
-void BM_ReadFacePhoto4000x3000(benchmark::State& state) { ReadFrame(state, 4000, 3000); }
+void BM_ReadFacePhoto4000x3000(benchmark::State& state) {
+  ReadFrame(state, 4000, 3000);
+}
 BENCHMARK(BM_ReadFacePhoto4000x3000);
 
 std::array<scan::FaceReading, 6> Faces(const photogen::Shoot& shoot) {
@@ -49,7 +53,9 @@ void ReadCube(benchmark::State& state, const std::array<scan::FaceReading, 6>& f
 }
 
 // A cube read at once.
-void BM_ReadCube(benchmark::State& state) { ReadCube(state, Faces(BenchShoot())); }
+void BM_ReadCube(benchmark::State& state) {
+  ReadCube(state, Faces(BenchShoot()));
+}
 BENCHMARK(BM_ReadCube);
 
 // The longest path: glare leaves the cube impossible as read and the

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
 #include <cmath>
 #include <numeric>
 #include <queue>
+#include <utility>
 #include <vector>
 
 #include "scan/min_cost_assignment.h"
@@ -48,12 +48,14 @@ constexpr double kWashedOutMargin = 2.0;
 constexpr float kStrongGlare = 0.3f;
 constexpr double kGlaredMargin = 4.0;
 
-constexpr int FaceOf(int s) { return s / 9; }
+constexpr int FaceOf(int s) {
+  return s / 9;
+}
 
 // Typical sticker colours by colour code (sRGB under daylight): the
 // starting reference of a colour whose centre is washed out by glare.
-constexpr std::array<std::array<uint8_t, 3>, 6> kTypicalColours = {{
-    {200, 20, 35}, {10, 80, 200}, {10, 165, 75}, {250, 215, 10}, {250, 105, 10}, {240, 240, 235}}};
+constexpr std::array<std::array<uint8_t, 3>, 6> kTypicalColours = {
+    {{200, 20, 35}, {10, 80, 200}, {10, 165, 75}, {250, 215, 10}, {250, 105, 10}, {240, 240, 235}}};
 
 // A reading the camera clipped to white: glare, or an overexposed white.
 bool WashedOut(const CellColour& cell) {
@@ -70,7 +72,9 @@ Linear Times(const Linear& x, const std::array<float, 3>& logGain) {
   return {x[0] * std::exp(logGain[0]), x[1] * std::exp(logGain[1]), x[2] * std::exp(logGain[2])};
 }
 
-float Luminance(const Linear& v) { return 0.2126f * v[0] + 0.7152f * v[1] + 0.0722f * v[2]; }
+float Luminance(const Linear& v) {
+  return 0.2126f * v[0] + 0.7152f * v[1] + 0.0722f * v[2];
+}
 
 float Median(std::vector<float>& values) {
   if (values.empty()) return 0;
@@ -84,7 +88,9 @@ float Median(std::vector<float>& values) {
 bool Solvable(const Diagnosis& d) {
   return d.validColours && (d.centresStandard || d.centresTurned) && d.broken.empty();
 }
-bool Solvable(const Grid& grid) { return Solvable(Diagnose(grid)); }
+bool Solvable(const Grid& grid) {
+  return Solvable(Diagnose(grid));
+}
 
 }  // namespace
 

@@ -32,7 +32,9 @@ constexpr int kClipped = 253;
 constexpr float kMinKept = 0.15f;
 
 // Brightness of an encoded pixel, 0..255 (Rec. 709 weights).
-inline int Luma(const uint8_t* p) { return (54 * p[0] + 183 * p[1] + 19 * p[2]) >> 8; }
+inline int Luma(const uint8_t* p) {
+  return (54 * p[0] + 183 * p[1] + 19 * p[2]) >> 8;
+}
 
 bool FrameUsable(const FrameView& frame) {
   return frame.rgba != nullptr && frame.width > 0 && frame.height > 0 &&
@@ -214,9 +216,9 @@ CellColour ReadCell(const FrameView& frame, const Rect& cell, const UniformityMa
   }
   out.lab = LinearToLab(out.linear);
   const int median = std::max(1, Percentile(keptLuma, kept, 0.5f));
-  out.spread = static_cast<float>(Percentile(keptLuma, kept, 0.75f) -
-                                  Percentile(keptLuma, kept, 0.25f)) /
-               median;
+  out.spread =
+      static_cast<float>(Percentile(keptLuma, kept, 0.75f) - Percentile(keptLuma, kept, 0.25f)) /
+      median;
   out.usable = out.kept >= kMinKept;
   return out;
 }
@@ -232,7 +234,8 @@ CellRects CellsOf(const Rect& square) {
   CellRects cells{};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
-      const int xa = square.x + square.width * col / 3, xb = square.x + square.width * (col + 1) / 3;
+      const int xa = square.x + square.width * col / 3,
+                xb = square.x + square.width * (col + 1) / 3;
       const int ya = square.y + square.height * row / 3,
                 yb = square.y + square.height * (row + 1) / 3;
       cells[row * 3 + col] = {xa, ya, xb - xa, yb - ya};
@@ -240,7 +243,9 @@ CellRects CellsOf(const Rect& square) {
   return cells;
 }
 
-CellRects GuideCells(int width, int height) { return CellsOf(GuideSquare(width, height)); }
+CellRects GuideCells(int width, int height) {
+  return CellsOf(GuideSquare(width, height));
+}
 
 FaceReading ReadFace(const FrameView& frame, const CellRects& cells) {
   FaceReading reading;
@@ -258,7 +263,9 @@ FaceReading ReadFace(const FrameView& frame, const Rect& square) {
   return ReadFace(frame, CellsOf(square));
 }
 
-void FaceSteadiness::Reset() { *this = FaceSteadiness(); }
+void FaceSteadiness::Reset() {
+  *this = FaceSteadiness();
+}
 
 float FaceSteadiness::Add(const FaceReading& reading, double seconds) {
   if (!reading.complete) {
@@ -282,7 +289,9 @@ float FaceSteadiness::Add(const FaceReading& reading, double seconds) {
   return change;
 }
 
-double FaceSteadiness::Progress() const { return std::min(1.0, steadyFor_ / kSteadySeconds); }
+double FaceSteadiness::Progress() const {
+  return std::min(1.0, steadyFor_ / kSteadySeconds);
+}
 
 FaceReading FaceSteadiness::Taken() const {
   if (frames_ == 0) return {};

@@ -39,7 +39,9 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 
 }  // namespace
 
-float SrgbToLinear(uint8_t value) { return LinearTable()[value]; }
+float SrgbToLinear(uint8_t value) {
+  return LinearTable()[value];
+}
 
 uint8_t LinearToSrgb(float value) {
   const float c = std::clamp(value, 0.0f, 1.0f);
@@ -100,10 +102,9 @@ float DeltaE2000(const Lab& x, const Lab& y, float kL, float kC, float kH) {
     else
       hMean = (h1 + h2 < 360) ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
   }
-  const double t = 1 - 0.17 * std::cos((hMean - 30) * kDegree) +
-                   0.24 * std::cos(2 * hMean * kDegree) +
-                   0.32 * std::cos((3 * hMean + 6) * kDegree) -
-                   0.20 * std::cos((4 * hMean - 63) * kDegree);
+  const double t =
+      1 - 0.17 * std::cos((hMean - 30) * kDegree) + 0.24 * std::cos(2 * hMean * kDegree) +
+      0.32 * std::cos((3 * hMean + 6) * kDegree) - 0.20 * std::cos((4 * hMean - 63) * kDegree);
   const double dTheta = 30 * std::exp(-std::pow((hMean - 275) / 25, 2));
   const double cpMean7 = std::pow(cpMean, 7);
   const double rC = 2 * std::sqrt(cpMean7 / (cpMean7 + 6103515625.0));

@@ -24,7 +24,12 @@ const std::array<Palette, kPaletteCount> kPalettes = {{
      0.12f,
      1.0f},
     {"bright",
-     {{{235, 25, 35}, {20, 110, 235}, {30, 210, 70}, {255, 235, 30}, {255, 140, 0}, {245, 245, 245}}},
+     {{{235, 25, 35},
+       {20, 110, 235},
+       {30, 210, 70},
+       {255, 235, 30},
+       {255, 140, 0},
+       {245, 245, 245}}},
      {15, 15, 15},
      0.06f,
      0.15f,
@@ -36,13 +41,23 @@ const std::array<Palette, kPaletteCount> kPalettes = {{
      0.06f,
      1.3f},
     {"whitebody",
-     {{{200, 20, 30}, {10, 80, 200}, {10, 170, 80}, {250, 220, 20}, {250, 100, 10}, {240, 240, 236}}},
+     {{{200, 20, 30},
+       {10, 80, 200},
+       {10, 170, 80},
+       {250, 220, 20},
+       {250, 100, 10},
+       {240, 240, 236}}},
      {228, 228, 222},
      0.07f,
      0.10f,
      1.0f},
     {"faded",
-     {{{165, 35, 40}, {35, 65, 140}, {35, 125, 70}, {225, 195, 40}, {215, 95, 35}, {222, 218, 196}}},
+     {{{165, 35, 40},
+       {35, 65, 140},
+       {35, 125, 70},
+       {225, 195, 40},
+       {215, 95, 35},
+       {222, 218, 196}}},
      {28, 26, 24},
      0.08f,
      0.08f,
@@ -103,7 +118,8 @@ void Blur(std::vector<Vec3>& image, int width, int height, float sigma) {
   const int radius = static_cast<int>(std::ceil(sigma * 3));
   std::vector<float> kernel(2 * radius + 1);
   float sum = 0;
-  for (int i = -radius; i <= radius; ++i) sum += kernel[i + radius] = std::exp(-0.5f * i * i / (sigma * sigma));
+  for (int i = -radius; i <= radius; ++i)
+    sum += kernel[i + radius] = std::exp(-0.5f * i * i / (sigma * sigma));
   for (auto& k : kernel) k /= sum;
   std::vector<Vec3> tmp(image.size());
   for (int y = 0; y < height; ++y)
@@ -147,12 +163,14 @@ struct SceneModel {
     Vec3 base = body;
     bool onSticker = false;
     if (u >= 0 && u < 1 && v >= 0 && v < 1) {
-      const int col = std::min(2, static_cast<int>(u * 3)), row = std::min(2, static_cast<int>(v * 3));
+      const int col = std::min(2, static_cast<int>(u * 3)),
+                row = std::min(2, static_cast<int>(v * 3));
       const float a = u * 3 - col, b = v * 3 - row;
       const float m = palette->border, r = palette->cornerRadius;
       const float dx = std::max(std::abs(a - 0.5f) - (0.5f - m - r), 0.0f);
       const float dy = std::max(std::abs(b - 0.5f) - (0.5f - m - r), 0.0f);
-      if (std::abs(a - 0.5f) <= 0.5f - m && std::abs(b - 0.5f) <= 0.5f - m && dx * dx + dy * dy <= r * r) {
+      if (std::abs(a - 0.5f) <= 0.5f - m && std::abs(b - 0.5f) <= 0.5f - m &&
+          dx * dx + dy * dy <= r * r) {
         base = stickers[row * 3 + col];
         onSticker = true;
       }
@@ -250,7 +268,8 @@ Image Render(const Shoot& shoot, int face, int width, int height, const FaceShot
     const float luma = 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
     for (int c = 0; c < 3; ++c) {
       float v = luma + shot.saturation * (p[c] - luma);
-      const float sigma = std::sqrt(shot.shotNoise * std::max(v, 0.0f) + shot.readNoise * shot.readNoise);
+      const float sigma =
+          std::sqrt(shot.shotNoise * std::max(v, 0.0f) + shot.readNoise * shot.readNoise);
       v += sigma * Normal(noise);
       out.rgba[i * 4 + c] = scan::LinearToSrgb(v);
     }
@@ -261,7 +280,9 @@ Image Render(const Shoot& shoot, int face, int width, int height, const FaceShot
 
 }  // namespace
 
-const std::array<Palette, kPaletteCount>& Palettes() { return kPalettes; }
+const std::array<Palette, kPaletteCount>& Palettes() {
+  return kPalettes;
+}
 
 int PaletteIndex(const std::string& name) {
   for (int i = 0; i < kPaletteCount; ++i)
@@ -356,9 +377,9 @@ Shoot MakeShoot(uint64_t seed, Condition condition, int palette) {
     // A lamp's reflection: small spots can be bright enough to clip, a
     // broad sheen is weaker.
     s.glareRadius = Uniform(random, 0.04f, 0.16f);
-    s.glareStrength = s.glare ? Uniform(random, glareLo, glareHi) *
-                                    std::clamp(0.07f / s.glareRadius, 0.35f, 1.0f)
-                              : 0;
+    s.glareStrength =
+        s.glare ? Uniform(random, glareLo, glareHi) * std::clamp(0.07f / s.glareRadius, 0.35f, 1.0f)
+                : 0;
     s.scale = Uniform(random, 0.9f, 1.04f);
     s.offset = {Uniform(random, -0.04f, 0.04f), Uniform(random, -0.04f, 0.04f)};
     s.roll = Uniform(random, -6, 6);

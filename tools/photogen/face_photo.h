@@ -32,10 +32,10 @@ struct Rgb8 {
 struct Palette {
   const char* name;
   std::array<Rgb8, 6> colours;
-  Rgb8 body;          // plastic between the stickers
-  float border;       // body visible around a sticker, as a share of a cell
-  float cornerRadius; // rounding of a sticker's corners, as a share of a cell
-  float gloss;        // how strongly a glare spot shows on it (1 = stickers)
+  Rgb8 body;           // plastic between the stickers
+  float border;        // body visible around a sticker, as a share of a cell
+  float cornerRadius;  // rounding of a sticker's corners, as a share of a cell
+  float gloss;         // how strongly a glare spot shows on it (1 = stickers)
 };
 
 inline constexpr int kPaletteCount = 5;
@@ -53,15 +53,15 @@ bool ParseCondition(const std::string& name, Condition& condition);
 // How one face is photographed.
 struct FaceShot {
   // Light and camera.
-  float kelvin = 6500;        // colour temperature of the light
-  float whiteBalance = 1;     // share of the light's colour the camera corrects (0..1)
-  std::array<float, 2> tint{1, 1};  // white-balance error on red and blue
-  float saturation = 1;       // camera colour saturation
-  float exposureStops = 0;    // exposure error in stops (0 = white at about 0.75)
+  float kelvin = 6500;               // colour temperature of the light
+  float whiteBalance = 1;            // share of the light's colour the camera corrects (0..1)
+  std::array<float, 2> tint{1, 1};   // white-balance error on red and blue
+  float saturation = 1;              // camera colour saturation
+  float exposureStops = 0;           // exposure error in stops (0 = white at about 0.75)
   std::array<float, 2> shade{0, 0};  // brightness slope across the face (x, y)
-  float shotNoise = 0;        // noise variance per unit of linear signal
-  float readNoise = 0;        // noise standard deviation in linear units
-  float blur = 0;             // Gaussian blur sigma in pixels (at 640 x 480)
+  float shotNoise = 0;               // noise variance per unit of linear signal
+  float readNoise = 0;               // noise standard deviation in linear units
+  float blur = 0;                    // Gaussian blur sigma in pixels (at 640 x 480)
   // Glare spot: centre in face units (0..1 across the face), radius in face
   // units, peak strength in units of the white sticker's brightness.
   bool glare = false;

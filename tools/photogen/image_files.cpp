@@ -10,7 +10,9 @@ namespace photogen {
 
 namespace {
 
-uint8_t Clamp8(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+uint8_t Clamp8(double v) {
+  return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 
 }  // namespace
 
@@ -80,7 +82,9 @@ bool Y4mWriter::Add(const Image& frame, std::string& error) {
   const int w = width_, h = height_;
   std::vector<uint8_t> y(static_cast<size_t>(w) * h), u(static_cast<size_t>(w / 2) * (h / 2)),
       v(u.size());
-  auto px = [&](int x, int yy) { return frame.rgba.data() + (static_cast<size_t>(yy) * w + x) * 4; };
+  auto px = [&](int x, int yy) {
+    return frame.rgba.data() + (static_cast<size_t>(yy) * w + x) * 4;
+  };
   for (int yy = 0; yy < h; ++yy)
     for (int x = 0; x < w; ++x) {
       const uint8_t* p = px(x, yy);

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr const char* kHelp = R"(photogen: photos of a scrambled cube's six faces for testing the colour reader
+constexpr const char* kHelp =
+    R"(photogen: photos of a scrambled cube's six faces for testing the colour reader
 
 Usage: photogen [options]
   --seed N           the cube and every random choice of the photos (default 1)
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
       std::fputs(kHelp, stdout);
       return 0;
     }
-    if (i + 1 >= args.size()) return Fail("unknown option or missing value: " + a + " (see --help)");
+    if (i + 1 >= args.size())
+      return Fail("unknown option or missing value: " + a + " (see --help)");
     const std::string& value = args[++i];
     char* end = nullptr;
     if (a == "--seed") {
@@ -104,9 +106,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(pngDir, ec);
     for (int face = 0; face < 6; ++face) {
-      const auto path = std::filesystem::path(pngDir) /
-                        ("face-" + std::to_string(face) + "-" + notation::kFaceNames[face] + ".png");
-      if (!photogen::WritePng(photogen::RenderFace(shoot, face, width, height), path.string(), error))
+      const auto path = std::filesystem::path(pngDir) / ("face-" + std::to_string(face) + "-" +
+                                                         notation::kFaceNames[face] + ".png");
+      if (!photogen::WritePng(photogen::RenderFace(shoot, face, width, height), path.string(),
+                              error))
         return Fail(error);
     }
   }
@@ -130,7 +133,8 @@ int main(int argc, char** argv) {
     if (width % 2 || height % 2) return Fail("a video needs an even width and height");
     photogen::Y4mWriter video;
     if (!video.Open(y4mPath, width, height, fps, error)) return Fail(error);
-    const int turnFrames = static_cast<int>(turn * fps + 0.5), holdFrames = std::max(1, static_cast<int>(hold * fps + 0.5));
+    const int turnFrames = static_cast<int>(turn * fps + 0.5),
+              holdFrames = std::max(1, static_cast<int>(hold * fps + 0.5));
     for (int face = 0; face < 6; ++face) {
       for (int k = 0; k < turnFrames; ++k)
         if (!video.Add(photogen::RenderTurning(shoot, face, width, height,

@@ -6,9 +6,13 @@
 
 namespace photogen {
 
-Condition TrialCondition(int index) { return static_cast<Condition>(index % kConditionCount); }
+Condition TrialCondition(int index) {
+  return static_cast<Condition>(index % kConditionCount);
+}
 
-int TrialPalette(int index) { return (index / kConditionCount) % kPaletteCount; }
+int TrialPalette(int index) {
+  return (index / kConditionCount) % kPaletteCount;
+}
 
 TrialResult RunTrial(uint64_t seed, Condition condition, int palette, int width, int height) {
   const Shoot shoot = MakeShoot(seed, condition, palette);
@@ -51,14 +55,18 @@ std::string AccuracyTable(const std::vector<TrialResult>& results) {
   std::string out;
   char line[200];
   auto row = [&](const char* name, const TrialTotals& t) {
-    std::snprintf(line, sizeof line, "| %-12s | %5d | %8.3f %% | %8.2f %% | %7d | %9d | %9.2f | %9.2f |\n",
-                  name, t.cubes, 100 * t.StickerRate(), 100 * t.CubeRate(), t.refused, t.unflagged,
-                  t.cubes ? double(t.leastSure) / t.cubes : 0,
-                  t.cubes ? double(t.corrected) / t.cubes : 0);
+    std::snprintf(
+        line, sizeof line, "| %-12s | %5d | %8.3f %% | %8.2f %% | %7d | %9d | %9.2f | %9.2f |\n",
+        name, t.cubes, 100 * t.StickerRate(), 100 * t.CubeRate(), t.refused, t.unflagged,
+        t.cubes ? double(t.leastSure) / t.cubes : 0, t.cubes ? double(t.corrected) / t.cubes : 0);
     out += line;
   };
-  out += "| condition    | cubes | stickers   | cubes      | refused | unflagged | outlined  | corrected |\n";
-  out += "|--------------|------:|-----------:|-----------:|--------:|----------:|----------:|----------:|\n";
+  out +=
+      "| condition    | cubes | stickers   | cubes      | refused | unflagged | outlined  | "
+      "corrected |\n";
+  out +=
+      "|--------------|------:|-----------:|-----------:|--------:|----------:|----------:|--------"
+      "--:|\n";
   TrialTotals all;
   for (int c = 0; c < kConditionCount; ++c) {
     TrialTotals t;

@@ -17,11 +17,11 @@ namespace photogen {
 struct TrialResult {
   Condition condition = Condition::kDaylight;
   int palette = 0;
-  int wrongStickers = 0;     // stickers read as another colour than photographed
-  int missedWrong = 0;       // wrong stickers that were not flagged least sure
-  int leastSure = 0;         // stickers flagged least sure
-  int corrected = 0;         // stickers the constraints moved
-  bool refused = false;      // the reader refused the cube
+  int wrongStickers = 0;  // stickers read as another colour than photographed
+  int missedWrong = 0;    // wrong stickers that were not flagged least sure
+  int leastSure = 0;      // stickers flagged least sure
+  int corrected = 0;      // stickers the constraints moved
+  bool refused = false;   // the reader refused the cube
   scan::CubeRefusal refusal = scan::CubeRefusal::kNone;
   // A wrong reading that was neither refused nor flagged: the failure that
   // must not happen.

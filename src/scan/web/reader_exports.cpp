@@ -19,10 +19,14 @@ EMSCRIPTEN_KEEPALIVE void* scan_alloc(int bytes) {
   return bytes > 0 ? std::malloc(static_cast<size_t>(bytes)) : nullptr;
 }
 
-EMSCRIPTEN_KEEPALIVE void scan_free(void* p) { std::free(p); }
+EMSCRIPTEN_KEEPALIVE void scan_free(void* p) {
+  std::free(p);
+}
 
 // Floats written per cell by scan_read_face.
-EMSCRIPTEN_KEEPALIVE int scan_cell_floats() { return 8; }
+EMSCRIPTEN_KEEPALIVE int scan_cell_floats() {
+  return 8;
+}
 
 // Reads the face in the guide square of a width x height RGBA frame (or in
 // the square x, y, side when side > 0). Writes 9 cells of 8 floats to
@@ -32,7 +36,8 @@ EMSCRIPTEN_KEEPALIVE int scan_read_face(const uint8_t* rgba, int width, int heig
                                         int x, int y, int side, float* out) {
   if (out == nullptr) return 0;
   const scan::FrameView frame{rgba, width, height, stride};
-  const scan::Rect square = side > 0 ? scan::Rect{x, y, side, side} : scan::GuideSquare(width, height);
+  const scan::Rect square =
+      side > 0 ? scan::Rect{x, y, side, side} : scan::GuideSquare(width, height);
   const scan::FaceReading reading = scan::ReadFace(frame, square);
   for (int i = 0; i < 9; ++i) {
     const scan::CellColour& cell = reading.cells[i];

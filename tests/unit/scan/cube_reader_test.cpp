@@ -14,8 +14,8 @@
 namespace {
 
 // A sticker set by colour code (RED, BLUE, GREEN, YELLOW, ORANGE, WHITE), sRGB.
-constexpr std::array<std::array<uint8_t, 3>, 6> kPalette = {{
-    {183, 18, 52}, {0, 70, 173}, {0, 155, 72}, {255, 210, 0}, {255, 88, 0}, {236, 236, 232}}};
+constexpr std::array<std::array<uint8_t, 3>, 6> kPalette = {
+    {{183, 18, 52}, {0, 70, 173}, {0, 155, 72}, {255, 210, 0}, {255, 88, 0}, {236, 236, 232}}};
 
 scan::Linear LinearOf(int32_t code, float gain = 1) {
   const auto& c = kPalette[code];
@@ -85,7 +85,9 @@ TEST(ReadCube, CleanReadingsUnderEveryFacesOwnExposure) {
     EXPECT_EQ(reading.LeastSureCount(), 0) << c.name;
     for (int f = 0; f < 6; ++f)
       for (int i = 0; i < 9; ++i)
-        if (reading.leastSure[f][i]) ADD_FAILURE() << c.name << " " << f << i << " conf " << reading.confidence[f][i] << " colour " << c.grid[f][i] << " second " << reading.secondChoice[f][i];
+        if (reading.leastSure[f][i])
+          ADD_FAILURE() << c.name << " " << f << i << " conf " << reading.confidence[f][i]
+                        << " colour " << c.grid[f][i] << " second " << reading.secondChoice[f][i];
     EXPECT_EQ(reading.corrected, 0) << c.name;
     EXPECT_TRUE(reading.diagnosis.solvable) << c.name;
     for (int f = 0; f < 6; ++f) {
@@ -126,7 +128,8 @@ TEST(ReadCube, ConstraintsSettleARedOrangeMixUp) {
   std::array<scan::FaceReading, 6> faces = Readings(kScrambled);
   const auto red = Find(kScrambled, RED), orange = Find(kScrambled, ORANGE);
   auto blend = [](const scan::Linear& x, const scan::Linear& y, float t) {
-    return scan::Linear{x[0] + t * (y[0] - x[0]), x[1] + t * (y[1] - x[1]), x[2] + t * (y[2] - x[2])};
+    return scan::Linear{x[0] + t * (y[0] - x[0]), x[1] + t * (y[1] - x[1]),
+                        x[2] + t * (y[2] - x[2])};
   };
   faces[red.first].cells[red.second] = Cell(blend(LinearOf(RED), LinearOf(ORANGE), 0.56f));
   faces[orange.first].cells[orange.second] = Cell(blend(LinearOf(ORANGE), LinearOf(RED), 0.56f));

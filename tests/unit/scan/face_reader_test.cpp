@@ -12,14 +12,14 @@ namespace {
 using Rgb = std::array<uint8_t, 3>;
 
 const std::array<Rgb, 9> kStickers = {{{200, 20, 35},
-                                      {10, 80, 200},
-                                      {10, 165, 75},
-                                      {250, 215, 10},
-                                      {250, 105, 10},
-                                      {240, 240, 235},
-                                      {200, 20, 35},
-                                      {250, 105, 10},
-                                      {250, 215, 10}}};
+                                       {10, 80, 200},
+                                       {10, 165, 75},
+                                       {250, 215, 10},
+                                       {250, 105, 10},
+                                       {240, 240, 235},
+                                       {200, 20, 35},
+                                       {250, 105, 10},
+                                       {250, 215, 10}}};
 
 // A frame with one flat-coloured face drawn in the guide: stickers on black
 // plastic, the face shifted by `shift` cells and grown by `scale`.

@@ -21,7 +21,8 @@ double BruteForce(const std::vector<double>& cost, int n) {
   std::vector<int> perm(n);
   std::iota(perm.begin(), perm.end(), 0);
   double best = Total(cost, n, perm);
-  while (std::next_permutation(perm.begin(), perm.end())) best = std::min(best, Total(cost, n, perm));
+  while (std::next_permutation(perm.begin(), perm.end()))
+    best = std::min(best, Total(cost, n, perm));
   return best;
 }
 
