@@ -101,9 +101,20 @@ int CubeReading::LeastSureCount() const {
   return n;
 }
 
-CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
+CubeReading ReadCube(const std::array<FaceReading, 6>& given,
                      const std::array<int32_t, 6>& centreColours) {
   CubeReading out;
+  // A cell whose numbers are not all finite (readings from outside) is
+  // treated as not read.
+  std::array<FaceReading, 6> faces = given;
+  for (FaceReading& face : faces)
+    for (CellColour& c : face.cells) {
+      const bool finite = std::isfinite(c.lab.L) && std::isfinite(c.lab.a) &&
+                          std::isfinite(c.lab.b) && std::isfinite(c.linear[0]) &&
+                          std::isfinite(c.linear[1]) && std::isfinite(c.linear[2]) &&
+                          std::isfinite(c.highlight);
+      if (!finite) c = CellColour{};
+    }
   const auto cell = [&](int s) -> const CellColour& { return faces[FaceOf(s)].cells[s % 9]; };
 
   // Starting references: the centres. A centre washed out by glare (or not
@@ -239,6 +250,7 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& faces,
     for (int n = 0; n < kOthers; ++n)
       for (int j = 0; j < kOthers; ++j) slots[n * kOthers + j] = cost[n * 6 + j / 8];
     const std::vector<int> column = MinCostAssignment(slots, kOthers);
+    if (column.size() != static_cast<size_t>(kOthers)) break;  // costs are finite: never
     for (int n = 0; n < kOthers; ++n) colourOf[OtherSticker(n)] = column[n] / 8;
     if (round == kLightingRounds) break;
 

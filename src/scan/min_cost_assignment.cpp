@@ -1,5 +1,6 @@
 #include "scan/min_cost_assignment.h"
 
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -7,6 +8,9 @@ namespace scan {
 
 std::vector<int> MinCostAssignment(const std::vector<double>& cost, int n) {
   if (n < 0 || cost.size() != static_cast<std::size_t>(n) * static_cast<std::size_t>(n)) return {};
+  // A NaN or an infinity would keep the search from ever closing a path.
+  for (double c : cost)
+    if (!std::isfinite(c)) return {};
   constexpr double kInf = std::numeric_limits<double>::infinity();
   // 1-based rows and columns; column 0 is the free start of each search.
   std::vector<double> u(n + 1, 0), v(n + 1, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -202,13 +203,21 @@ TEST(ReadCube, CentresThatCannotBeTold) {
 }
 
 TEST(ReadCube, UnreadableStickerIsAGuessThatIsOutlined) {
-  std::array<scan::FaceReading, 6> faces = Readings(kScrambled);
-  faces[LEFT].cells[0].usable = false;
-  const scan::CubeReading reading = scan::ReadCube(faces);
-  EXPECT_EQ(reading.status, scan::CubeStatus::kRead);
-  EXPECT_EQ(reading.colours, kScrambled) << "the only colour left over";
-  EXPECT_TRUE(reading.leastSure[LEFT][0]);
-  EXPECT_EQ(reading.confidence[LEFT][0], 0.0f);
+  // Not read, or numbers from outside that are no colour at all.
+  for (const char* what : {"unusable", "not a number"}) {
+    std::array<scan::FaceReading, 6> faces = Readings(kScrambled);
+    if (what[0] == 'u') {
+      faces[LEFT].cells[0].usable = false;
+    } else {
+      faces[LEFT].cells[0].lab.a = std::numeric_limits<float>::quiet_NaN();
+      faces[LEFT].cells[0].linear[2] = std::numeric_limits<float>::infinity();
+    }
+    const scan::CubeReading reading = scan::ReadCube(faces);
+    EXPECT_EQ(reading.status, scan::CubeStatus::kRead) << what;
+    EXPECT_EQ(reading.colours, kScrambled) << what << ": the only colour left over";
+    EXPECT_TRUE(reading.leastSure[LEFT][0]) << what;
+    EXPECT_EQ(reading.confidence[LEFT][0], 0.0f) << what;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -48,7 +49,9 @@ TEST(MinCostAssignment, GreedyChoiceIsNotTaken) {
   EXPECT_EQ(scan::MinCostAssignment(cost, 2), (std::vector<int>{1, 0}));
 }
 
-TEST(MinCostAssignment, WrongSizeGivesNothing) {
+TEST(MinCostAssignment, WrongSizeOrNoNumberGivesNothing) {
+  EXPECT_TRUE(scan::MinCostAssignment({1, std::nan(""), 3, 4}, 2).empty());
+  EXPECT_TRUE(scan::MinCostAssignment({1, 2, HUGE_VAL, 4}, 2).empty());
   EXPECT_TRUE(scan::MinCostAssignment({1, 2, 3}, 2).empty());
   EXPECT_TRUE(scan::MinCostAssignment({}, 0).empty());
   EXPECT_TRUE(scan::MinCostAssignment({1}, -1).empty());
