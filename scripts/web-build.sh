@@ -39,15 +39,16 @@ fi
 echo "== web: site ($SITE)"
 rm -rf "$SITE"
 mkdir -p "$SITE"
-cp web/index.html web/style.css web/glue.js web/manifest.webmanifest "$SITE/"
+cp web/index.html web/style.css web/manifest.webmanifest "$SITE/"
 cp "$BUILD/src/main/app.js" "$BUILD/src/main/app.wasm" "$SITE/"
 # The short solver's Web Worker.
 cp web/shortsolve-worker.js "$BUILD/src/main/shortsolve.js" "$BUILD/src/main/shortsolve.wasm" "$SITE/"
+# The page's modules in one script, with the codes read from the engine's enums.
+node web/tools/engine_codes.mjs . "$BUILD/js-gen/engine_codes.js"
+node web/tools/js_bundle.mjs --search "$BUILD/js-gen" web/js/main.js "$SITE/page.js"
 node web/tools/icons.mjs "$SITE/icons"
 RESOURCE_DIRS=()
 [ -d assets ] && RESOURCE_DIRS+=("$ROOT/assets")
 RESOURCE_DIRS+=("$ROOT/$PICTURES")
-node web/tools/bundle.mjs "$SITE" "${RESOURCE_DIRS[@]}"
-# The page reads the house adverts' look and timing from the same settings.
-[ -f assets/ads.json ] && cp assets/ads.json "$SITE/ads.json"
+node web/tools/resource_bundle.mjs "$SITE" "${RESOURCE_DIRS[@]}"
 node web/tools/finish.mjs "$SITE" web/sw.js

@@ -34,11 +34,6 @@ AdConfig AdConfig::FromJson(std::string_view text) {
   config.appId = StringMember(doc, "appId");
   config.bannerId = StringMember(doc, "bannerId");
   config.interstitialId = StringMember(doc, "interstitialId");
-  if (const JsonValue* delay = doc.Find("loadDelayMs")) {
-    if (!delay->IsNumber() || delay->number < 0 || delay->number > 600000)
-      throw std::runtime_error("\"loadDelayMs\" is not a number of milliseconds");
-    config.loadDelayMs = static_cast<int>(delay->number);
-  }
   if (config.enabled) {
     for (const auto& [key, value] :
          {std::pair{"appId", &config.appId}, std::pair{"bannerId", &config.bannerId},

@@ -16,11 +16,11 @@ struct AdConfig {
   std::string appId;
   std::string bannerId;
   std::string interstitialId;
-  int loadDelayMs = 0;  // for simulated networks: how long a load takes
 
   // Reads {"enabled": bool, "appId": "...", "bannerId": "...",
-  // "interstitialId": "...", "loadDelayMs": n}. Throws std::runtime_error on
-  // malformed text, wrong types, or when enabled without all three identifiers.
+  // "interstitialId": "..."}; other members are ignored. Throws
+  // std::runtime_error on malformed text, wrong types, or when enabled
+  // without all three identifiers.
   static AdConfig FromJson(std::string_view text);
   // The settings from a text resource; adverts stay off (with a log line) when
   // the resource is missing or unusable.

@@ -19,6 +19,10 @@ struct Touch {
   Vec2 deltaPosition{0.0f, 0.0f};  // movement since the last frame, pixels
 };
 
+// The browser page sends keys by their position in this list (web/tools
+// reads it at build time). A new key gets its name in KeyName's table, in
+// the same place; Count stays last.
+// clang-format off
 enum class Key {
   UpArrow,
   DownArrow,
@@ -27,8 +31,12 @@ enum class Key {
   Escape,  // also the phone's back gesture/button
   Return,
   Space,
+  Backspace,
+  // Letters, whatever the keyboard's case.
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Count
 };
+// clang-format on
 
 const char* KeyName(Key key);
 

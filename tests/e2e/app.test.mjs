@@ -9,7 +9,6 @@ import {
   DESKTOP,
   PHONE,
   ROOT,
-  SITE,
   hasMenu,
   openApp,
   openContext,
@@ -171,8 +170,9 @@ describe('on a phone', () => {
   });
 
   test('the full-screen advert appears only once loaded, never covers the banner strip, and closes', async (t) => {
-    const settings = JSON.parse(fs.readFileSync(path.join(SITE, 'ads.json'), 'utf8'));
-    if (settings.enabled === false) return t.skip('adverts are turned off in assets/ads.json');
+    const readAsset = (name) => JSON.parse(fs.readFileSync(path.join(ROOT, 'assets', name), 'utf8'));
+    if (readAsset('ads.json').enabled === false) return t.skip('adverts are turned off in assets/ads.json');
+    const settings = readAsset('house_ads.json');
     await withPage(ctx, 'adverts', async (page) => {
       await openApp(page);
       if (!(await hasMenu(page))) return t.skip(NO_MENU);
@@ -216,7 +216,9 @@ test('adverts turned off in ads.json show nothing', async (t) => {
   const server = await serveVariant((assets) => {
     const file = path.join(assets, 'ads.json');
     const settings = JSON.parse(fs.readFileSync(file, 'utf8'));
-    fs.writeFileSync(file, JSON.stringify({ ...settings, enabled: false, loadDelayMs: 100 }));
+    fs.writeFileSync(file, JSON.stringify({ ...settings, enabled: false }));
+    const house = path.join(assets, 'house_ads.json');
+    fs.writeFileSync(house, JSON.stringify({ ...JSON.parse(fs.readFileSync(house, 'utf8')), loadDelayMs: 100 }));
   });
   const ctx = await openContext(PHONE);
   try {

@@ -74,3 +74,33 @@ test('arrow keys turn the cube of the tour', async (t) => {
     await ctx.close();
   }
 });
+
+test('keys reach the engine by the engine\'s own codes', async () => {
+  const ctx = await openContext(DESKTOP);
+  try {
+    await withPage(ctx, 'input-key-codes', async (page) => {
+      await openApp(page);
+      await page.evaluate(() => document.activeElement && document.activeElement.blur());
+      // Each browser key with the engine key it stands for; null: the engine has none.
+      const cases = [
+        ['Backspace', 'Backspace'],
+        ['a', 'A'],
+        ['Shift+Z', 'Z'],
+        ['m', 'M'],
+        ['ArrowUp', 'UpArrow'],
+        ['ArrowDown', 'DownArrow'],
+        ['ArrowRight', 'RightArrow'],
+        ['Space', 'Space'],
+        ['Digit1', null],
+        ['F2', null],
+      ];
+      const expected = cases.map(([, name]) => name).filter((name) => name !== null);
+      for (const [key] of cases) await page.keyboard.press(key);
+      await page.waitForFunction((n) => window.cubeApp.keys().length >= n, expected.length, { polling: 50 });
+      await page.waitForTimeout(200);
+      assert.deepStrictEqual(await page.evaluate(() => window.cubeApp.keys()), expected);
+    });
+  } finally {
+    await ctx.close();
+  }
+});

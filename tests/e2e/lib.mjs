@@ -23,7 +23,8 @@ const FLAGS = [
   '--disable-background-networking',
   '--disable-component-update',
   '--disable-sync',
-  '--no-sandbox',
+  // Chromium's sandbox cannot start as root (a CI container); anyone else keeps it.
+  ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
   '--use-angle=swiftshader',
   '--enable-unsafe-swiftshader',
   '--autoplay-policy=no-user-gesture-required',
@@ -154,8 +155,8 @@ export async function startServer(site = SITE) {
 }
 
 // A copy of the built site with changed resources, bundled again, on a server
-// of its own: edit(assetsDir) changes files of the copied assets folder
-// (ads.json is also copied beside the page). Returns { url, stop }.
+// of its own: edit(assetsDir) changes files of the copied assets folder.
+// Returns { url, stop }.
 export async function serveVariant(edit) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-site-'));
   const assets = path.join(dir, 'assets');
@@ -163,9 +164,8 @@ export async function serveVariant(edit) {
   fs.cpSync(SITE, site, { recursive: true });
   fs.cpSync(path.join(ROOT, 'assets'), assets, { recursive: true });
   edit(assets);
-  fs.copyFileSync(path.join(assets, 'ads.json'), path.join(site, 'ads.json'));
   const pictures = path.join(path.dirname(SITE), 'pictures');
-  execFileSync(process.execPath, [path.join(ROOT, 'web/tools/bundle.mjs'), site, assets, pictures]);
+  execFileSync(process.execPath, [path.join(ROOT, 'web/tools/resource_bundle.mjs'), site, assets, pictures]);
   const server = await startServer(site);
   return {
     url: server.url,

@@ -15,7 +15,7 @@ import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { ARTIFACTS, PHONE, ROOT, hasMenu, openApp, openContext, press, waitScene, watchErrors } from './lib.mjs';
+import { ARTIFACTS, PHONE, ROOT, hasMenu, openApp, openContext, press, serveVariant, waitScene, watchErrors } from './lib.mjs';
 
 const SCENE = 'solutionListWithDynamicImages';
 const FIXTURE = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests/e2e/solution.fixture.json'), 'utf8'));
@@ -62,25 +62,25 @@ async function withFreshPage(ctx, name, body) {
   }
 }
 
-// Opens the app on `page` with adverts that are one house campaign leading
-// to the solution scene, and `prefs` stored (null: removed) before it starts;
-// then follows the banner to the solution scene.
-async function openSolution(page, prefs, t) {
-  // The adverts' settings, as the site's ads.json gives them, handed to the
-  // page's advert host as soon as it exists (before the first advert loads).
-  const settings = JSON.stringify({
-    enabled: true,
-    loadDelayMs: 0,
-    campaigns: [{ title: 'Your solution', text: 'Pick up where you left off.', action: 'Open', scene: SCENE }],
+// The site with adverts on and one house campaign that leads to the
+// solution scene at once.
+function serveSolutionAdverts() {
+  return serveVariant((assets) => {
+    const ads = path.join(assets, 'ads.json');
+    fs.writeFileSync(ads, JSON.stringify({ ...JSON.parse(fs.readFileSync(ads, 'utf8')), enabled: true }));
+    fs.writeFileSync(
+      path.join(assets, 'house_ads.json'),
+      JSON.stringify({
+        loadDelayMs: 0,
+        campaigns: [{ title: 'Your solution', text: 'Pick up where you left off.', action: 'Open', scene: SCENE }],
+      }),
+    );
   });
-  await page.route('**/ads.json', (route) => route.fulfill({ contentType: 'application/json', body: settings }));
-  await page.addInitScript((text) => {
-    const apply = () => {
-      if (window.CubeHost) window.CubeHost.ads.configure(text);
-      else setTimeout(apply, 0);
-    };
-    apply();
-  }, settings);
+}
+
+// Opens the app of `url` on `page` with `prefs` stored (null: removed)
+// before it starts; then follows the banner to the solution scene.
+async function openSolution(page, url, prefs, t) {
   await page.addInitScript((entries) => {
     if (sessionStorage.getItem('e2e-seeded')) return;
     sessionStorage.setItem('e2e-seeded', '1');
@@ -89,7 +89,7 @@ async function openSolution(page, prefs, t) {
       else localStorage.setItem(`cubetutor.${k}`, v);
     }
   }, Object.entries(prefs));
-  await openApp(page);
+  await openApp(page, url);
   if (!(await hasMenu(page))) {
     t.skip('the MainMenu scene is not registered in this build yet');
     return null;
@@ -148,18 +148,20 @@ async function dismissMessages(page, seen) {
 
 describe('solution screens on a phone', () => {
   let ctx;
+  let server;
   before(async () => {
-    // Adverts come from the test's settings: no service worker serves the site's own.
-    ctx = await openContext({ ...PHONE, serviceWorkers: 'block' });
+    server = await serveSolutionAdverts();
+    ctx = await openContext(PHONE);
   });
   after(async () => {
     await ctx.close();
+    await server.stop();
   });
 
   test('walks a stored solution step by step, then lists it', async (t) => {
     await withFreshPage(ctx, 'solution-walk', async (page) => {
       const errors = watchErrors(page);
-      if (!(await openSolution(page, { Solution: `s:${FIXTURE.solution}`, CurrentLanguage: 's:English' }, t))) return;
+      if (!(await openSolution(page, server.url, { Solution: `s:${FIXTURE.solution}`, CurrentLanguage: 's:English' }, t))) return;
       fs.mkdirSync(ARTIFACTS, { recursive: true });
 
       // First use: the five-page tutorial.
@@ -229,7 +231,7 @@ describe('solution screens on a phone', () => {
   test('the tutorial does not come back once seen', async (t) => {
     await withFreshPage(ctx, 'solution-tutored', async (page) => {
       // Same profile: "SolutionTutored" was stored by the first test.
-      if (!(await openSolution(page, {}, t))) return;
+      if (!(await openSolution(page, server.url, {}, t))) return;
       assert.equal(await page.evaluate(() => localStorage.getItem('cubetutor.SolutionTutored')), 'i:1');
       assert.ok(!(await page.isVisible('[data-name="Tutorial"]')));
 
@@ -245,7 +247,7 @@ describe('solution screens on a phone', () => {
 
   test('a picture of every move', async (t) => {
     await withFreshPage(ctx, 'solution-every-move', async (page) => {
-      if (!(await openSolution(page, { Solution: `s:${everyMoveSolution()}`, SolutionTutored: 'i:1' }, t))) return;
+      if (!(await openSolution(page, server.url, { Solution: `s:${everyMoveSolution()}`, SolutionTutored: 'i:1' }, t))) return;
       for (let i = 0; i < 15; i++) {
         await dismissMessages(page);
         await step(page, 'Next_Step');
@@ -266,7 +268,7 @@ describe('solution screens on a phone', () => {
 
   test('without a stored solution it offers the capture screen', async (t) => {
     await withFreshPage(ctx, 'solution-missing', async (page) => {
-      if (!(await openSolution(page, { Solution: null }, t))) return;
+      if (!(await openSolution(page, server.url, { Solution: null }, t))) return;
       await page.waitForSelector('[data-name="SolutionNotice"]');
       assert.equal((await textOf(page, '[data-name="txt_SolutionNotice"]')).trim(), 'There is no solution yet. Enter your cube first.');
       assert.ok(!(await page.isVisible('[data-name="StepsView"]')));

@@ -2,12 +2,28 @@
 
 #include <algorithm>
 
+#include "platform/web/js_host.h"
+
 namespace engine::web {
 
+namespace {
+
+constexpr int Code(TouchPhase phase) {
+  return static_cast<int>(phase);
+}
+
+}  // namespace
+
+void InputQueue::KeyCode(int code) {
+  if (code >= 0 && code < static_cast<int>(Key::Count)) KeyDown(static_cast<Key>(code));
+}
+
 void InputQueue::Pointer(int id, int phase, float x, float y) {
+  const bool ends = phase == Code(TouchPhase::Ended) || phase == Code(TouchPhase::Canceled);
+  if (phase != Code(TouchPhase::Began) && phase != Code(TouchPhase::Moved) && !ends) return;
   const Vec2 p{x, y};
   auto it = tracks_.find(id);
-  if (phase == kBegan) {
+  if (phase == Code(TouchPhase::Began)) {
     if (it != tracks_.end()) return;  // already down
     Track t;
     t.position = p;
@@ -20,9 +36,9 @@ void InputQueue::Pointer(int id, int phase, float x, float y) {
   Track& t = it->second;
   if (t.ending) return;
   t.position = p;
-  if (phase == kEnded || phase == kCanceled) {
+  if (ends) {
     t.ending = true;
-    t.canceled = phase == kCanceled;
+    t.canceled = phase == Code(TouchPhase::Canceled);
   }
 }
 
@@ -56,7 +72,10 @@ void InputQueue::Deliver(InputState& input) {
     tracks_.erase(id);
     order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
   }
-  for (Key k : keys_) input.PressKey(k);
+  for (Key k : keys_) {
+    input.PressKey(k);
+    js::KeyDelivered(KeyName(k));
+  }
   keys_.clear();
 }
 

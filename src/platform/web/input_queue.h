@@ -11,12 +11,15 @@
 
 namespace engine::web {
 
+// The page sends phases and keys as the numbers of the engine's TouchPhase
+// and Key enums (web/js/protocol.js, with codes read from them); numbers that
+// name no phase or key are dropped.
 class InputQueue {
  public:
-  enum Phase { kBegan = 0, kMoved = 1, kEnded = 3, kCanceled = 4 };
-
+  // phase: Began, Moved, Ended or Canceled (Stationary is the queue's own).
   void Pointer(int id, int phase, float x, float y);
   void KeyDown(Key key) { keys_.push_back(key); }
+  void KeyCode(int code);
 
   // Fills this frame's input and advances every touch by one frame.
   void Deliver(InputState& input);

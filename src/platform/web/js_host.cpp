@@ -70,12 +70,14 @@ EM_JS(void, cube_js_ad_create, (int handle, int interstitial), {
   CubeHost.ads.create(handle, interstitial ? "interstitial" : "banner");
 });
 EM_JS(void, cube_js_ad_load, (int handle), { CubeHost.ads.load(handle); });
+EM_JS(int, cube_js_ad_loaded, (int handle), { return CubeHost.ads.loaded(handle) ? 1 : 0; });
 EM_JS(void, cube_js_ad_show, (int handle), { CubeHost.ads.show(handle); });
 
 EM_JS(void, cube_js_scene_loaded, (const char* name, int placeholder), {
   CubeHost.sceneLoaded(UTF8ToString(name), !!placeholder);
 });
 EM_JS(void, cube_js_quit, (), { CubeHost.quit(); });
+EM_JS(void, cube_js_key_delivered, (const char* name), { CubeHost.keyDelivered(UTF8ToString(name)); });
 
 EM_JS(void, cube_js_ui_reset, (const char* scene, int placeholder), {
   CubeHost.ui.reset(UTF8ToString(scene), !!placeholder);
@@ -177,6 +179,9 @@ void AdCreate(int handle, int interstitial) {
 void AdLoad(int handle) {
   cube_js_ad_load(handle);
 }
+int AdLoaded(int handle) {
+  return cube_js_ad_loaded(handle);
+}
 void AdShow(int handle) {
   cube_js_ad_show(handle);
 }
@@ -185,6 +190,9 @@ void SceneLoaded(const char* name, int placeholder) {
 }
 void Quit() {
   cube_js_quit();
+}
+void KeyDelivered(const char* name) {
+  cube_js_key_delivered(name);
 }
 void UiReset(const char* scene, int placeholder) {
   cube_js_ui_reset(scene, placeholder);

@@ -1,5 +1,5 @@
-// The calls from C++ into the page (web/glue.js, window.CubeHost). Strings
-// that come back are malloc'd by the page and freed here.
+// The calls from C++ into the page (web/js, window.CubeHost). Strings that
+// come back are malloc'd by the page and freed here.
 #pragma once
 
 #include <optional>
@@ -24,8 +24,11 @@ void AudioClick();
 void AudioError();
 void AdCreate(int handle, int interstitial);
 void AdLoad(int handle);
+int AdLoaded(int handle);  // 1 while the unit has an advert to show
 void AdShow(int handle);
 void SceneLoaded(const char* name, int placeholder);
+// A key reached the engine's input (the page's automation surface lists them).
+void KeyDelivered(const char* name);
 void Quit();
 
 // Presenter.

@@ -1,7 +1,7 @@
 // The DOM presenter: mirrors the UI objects of the world into DOM elements
-// nested as the objects are (web/glue.js builds them). Objects belong to the
-// UI when they carry a widget or a role; their element's parent is the
-// element of the nearest UI ancestor.
+// nested as the objects are (web/js/presenter.js builds them). Objects
+// belong to the UI when they carry a widget or a role; their element's
+// parent is the element of the nearest UI ancestor.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace engine::web {
 
 class Presenter {
  public:
-  // Element flags, shared with web/glue.js.
+  // Element flags; the page reads them from here (web/js/protocol.js).
   enum Flags { kButton = 1, kText = 2, kImage = 4, kSlider = 8 };
 
   // Brings the page in line with the world; cheap when nothing changed.

@@ -23,11 +23,11 @@ EM_JS(void, cube_js_gl_load_texture, (GLuint id, const char* path), {
     gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
     gl.generateMipmap(gl.TEXTURE_2D);
     gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR_MIPMAP_LINEAR);
-    CubeHost.texturesReady = (CubeHost.texturesReady || 0) + 1;
+    CubeHost.textures.loaded();
   };
   img.src = url;
 });
-EM_JS(int, cube_js_textures_ready, (), { return CubeHost.texturesReady || 0; });
+EM_JS(int, cube_js_textures_ready, (), { return CubeHost.textures.count(); });
 // clang-format on
 
 namespace engine::web {

@@ -217,23 +217,21 @@ void WebAds::Initialize(const std::string&) {}
 
 AdHandle WebAds::CreateBanner(const std::string&, BannerSize, AdPosition) {
   AdHandle h = next_++;
-  ads_[h] = Ad{};
+  ads_[h] = AdEvents{};
   js::AdCreate(h, 0);
   return h;
 }
 
 AdHandle WebAds::CreateInterstitial(const std::string&) {
   AdHandle h = next_++;
-  Ad ad;
-  ad.interstitial = true;
-  ads_[h] = ad;
+  ads_[h] = AdEvents{};
   js::AdCreate(h, 1);
   return h;
 }
 
 void WebAds::Subscribe(AdHandle ad, AdEvents events) {
   auto it = ads_.find(ad);
-  if (it != ads_.end()) it->second.events = std::move(events);
+  if (it != ads_.end()) it->second = std::move(events);
 }
 
 void WebAds::Load(AdHandle ad, const AdRequest&) {
@@ -241,16 +239,11 @@ void WebAds::Load(AdHandle ad, const AdRequest&) {
 }
 
 bool WebAds::IsLoaded(AdHandle ad) const {
-  auto it = ads_.find(ad);
-  return it != ads_.end() && it->second.loaded;
+  return ads_.count(ad) && js::AdLoaded(ad);
 }
 
 void WebAds::Show(AdHandle ad) {
-  auto it = ads_.find(ad);
-  if (it == ads_.end() || !it->second.loaded) return;
-  // An interstitial is good for one showing.
-  if (it->second.interstitial) it->second.loaded = false;
-  js::AdShow(ad);
+  if (ads_.count(ad)) js::AdShow(ad);
 }
 
 void WebAds::Post(AdHandle ad, int event, std::string message) {
@@ -264,10 +257,8 @@ void WebAds::Pump() {
     pending_.pop_front();
     auto it = ads_.find(p.ad);
     if (it == ads_.end()) continue;
-    if (p.event == Loaded) it->second.loaded = true;
-    if (p.event == Failed) it->second.loaded = false;
     // Copied first: a handler may create adverts and move the map's nodes.
-    AdEvents ev = it->second.events;
+    AdEvents ev = it->second;
     switch (p.event) {
       case Loaded:
         if (ev.onLoaded) ev.onLoaded();

@@ -1,5 +1,5 @@
 // Browser implementations of the service interfaces. Each reaches the page
-// through the small JavaScript host object window.CubeHost (web/glue.js).
+// through the small JavaScript host object window.CubeHost (web/js/host.js).
 #pragma once
 
 #include <deque>
@@ -56,7 +56,7 @@ class WebResources : public Resources {
 class WebXml : public Xml {
  public:
   XmlNode Parse(std::string_view text) override;
-  // Builds the tree from the page's serialised form (see web/glue.js).
+  // Builds the tree from the page's serialised form (see web/js/xml.js).
   static XmlNode Decode(std::string_view serialised);
 };
 
@@ -66,11 +66,13 @@ class WebAudio : public Audio {
   void PlayError() override;
 };
 
-// House adverts drawn by the page: no network traffic. Events from the page
-// are queued and handed to the subscribers at the start of the next frame,
-// on the engine's own turn.
+// House adverts: the page's house-ads network (web/js/house_ads.js) decides
+// what loads and when, and draws the adverts; this side keeps the
+// subscriptions. Events from the page are queued and handed to the
+// subscribers at the start of the next frame, on the engine's own turn.
 class WebAds : public AdsSdk {
  public:
+  // The page posts events by these numbers (web/js/protocol.js).
   enum Event { Loaded = 0, Failed = 1, Opening = 2, Closed = 3, Leaving = 4 };
 
   void Initialize(const std::string& appId) override;
@@ -87,17 +89,12 @@ class WebAds : public AdsSdk {
   void Pump();
 
  private:
-  struct Ad {
-    bool interstitial = false;
-    bool loaded = false;
-    AdEvents events;
-  };
   struct Pending {
     AdHandle ad;
     int event;
     std::string message;
   };
-  std::map<AdHandle, Ad> ads_;
+  std::map<AdHandle, AdEvents> ads_;  // every unit made, with its subscribers
   std::deque<Pending> pending_;
   AdHandle next_ = 1;
 };

@@ -157,13 +157,11 @@ TEST_F(AdsTest, AGoneManagerIsUnregisteredAndItsLateEventsAreDropped) {
 
 TEST(AdConfig, ReadsTheSettingsAndRefusesBadOnes) {
   const AdConfig c = AdConfig::FromJson(
-      R"({"enabled": true, "appId": "a", "bannerId": "b", "interstitialId": "i",)"
-      R"( "loadDelayMs": 800})");
+      R"({"enabled": true, "appId": "a", "bannerId": "b", "interstitialId": "i"})");
   EXPECT_TRUE(c.enabled);
   EXPECT_EQ(c.appId, "a");
   EXPECT_EQ(c.bannerId, "b");
   EXPECT_EQ(c.interstitialId, "i");
-  EXPECT_EQ(c.loadDelayMs, 800);
   EXPECT_FALSE(AdConfig::FromJson(R"({"enabled": false})").enabled);
   EXPECT_FALSE(AdConfig::FromJson("{}").enabled);
 
@@ -171,7 +169,6 @@ TEST(AdConfig, ReadsTheSettingsAndRefusesBadOnes) {
       R"({"enabled": true, "appId": "a", "bannerId": "b"})",  // no interstitial unit
       R"({"enabled": "yes"})",
       R"({"enabled": false, "appId": 7})",
-      R"({"loadDelayMs": -1})",
       R"([true])",
       R"({"enabled": true,)",
   };

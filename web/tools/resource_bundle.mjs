@@ -1,7 +1,7 @@
 // Bundles the app's resources into one data file plus an index, so that the
 // browser fetches two files instead of one per picture.
 //
-// Usage: node bundle.mjs [--skip <resource path>]... <out-dir> <resource-dir>...
+// Usage: node resource_bundle.mjs [--skip <resource path>]... <out-dir> <resource-dir>...
 // Every file under each resource dir becomes a resource whose path is its
 // relative path without extension ("Images/F/04G"). Later dirs win on clashes.
 // Writes <out-dir>/resources.bin (the files one after another) and
@@ -61,7 +61,7 @@ while (args[0] === '--skip') {
 }
 const [outDir, ...dirs] = args;
 if (!outDir || dirs.length === 0) {
-  console.error('usage: node bundle.mjs <out-dir> <resource-dir>...');
+  console.error('usage: node resource_bundle.mjs <out-dir> <resource-dir>...');
   process.exit(2);
 }
 

@@ -1,0 +1,61 @@
+// window.cubeApp: a small read-only surface for tests and tools. The current
+// scene, an object's screen rectangle by name (UI elements, or 3D objects
+// projected through the camera), the log, the sounds asked for, the keys
+// that reached the engine, the app's work time per frame, and the tree the
+// app's Xml service makes of a text.
+import { soundsPlayed } from './audio.js';
+import { engine } from './engine.js';
+import { canvas } from './input.js';
+import { logLines } from './log.js';
+import { ui } from './presenter.js';
+
+const FRAMES_KEPT = 600;
+const frameTimes = []; // work time of the latest frames, ms
+const keys = [];
+let currentScene = '';
+
+export function recordScene(name) {
+  currentScene = name;
+}
+
+export function recordFrame(ms) {
+  frameTimes.push(ms);
+  if (frameTimes.length > FRAMES_KEPT) frameTimes.splice(0, frameTimes.length - FRAMES_KEPT);
+}
+
+export function recordKey(name) {
+  keys.push(name);
+}
+
+function rect(name) {
+  const key = String(name);
+  for (const el of ui.root.querySelectorAll('[data-name]')) {
+    if (el.dataset.name !== key) continue;
+    if (el.closest('[data-hidden]') || el.getClientRects().length === 0) continue;
+    const r = el.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  }
+  const f = engine.rect3d(key);
+  if (!f) return null;
+  const c = canvas.getBoundingClientRect();
+  return { x: c.left + f[0], y: c.top + f[1], width: f[2], height: f[3] };
+}
+
+export function installAutomation() {
+  const cubeApp = Object.freeze({
+    scene: () => currentScene,
+    rect,
+    log: logLines,
+    sounds: soundsPlayed,
+    // Names of the keys that reached the engine, oldest first.
+    keys: () => keys.slice(),
+    // How long the app worked on each of its latest frames (ms).
+    frameTimes: () => frameTimes.slice(),
+    // { name, attributes, children } / { text }, or { error }.
+    xml: (text) => {
+      const json = engine.xmlJson(String(text));
+      return json === null ? { error: 'the app is not running' } : JSON.parse(json);
+    },
+  });
+  Object.defineProperty(window, 'cubeApp', { value: cubeApp, writable: false, configurable: false });
+}

@@ -1,0 +1,46 @@
+// window.CubeHost: what the C++ side of the browser backend calls
+// (src/platform/web/js_host.cpp, renderer.cpp and the entry point).
+import { audio } from './audio.js';
+import { recordFrame, recordKey, recordScene } from './automation.js';
+import { houseAds } from './house_ads.js';
+import { canvas } from './input.js';
+import { loadingScreen } from './loader.js';
+import { logLine } from './log.js';
+import { quit, sceneShown } from './navigation.js';
+import { prefs } from './prefs.js';
+import { ui } from './presenter.js';
+import { resources } from './resources.js';
+import { xml } from './xml.js';
+
+let texturesLoaded = 0;
+
+export function installHost() {
+  window.CubeHost = Object.freeze({
+    log: logLine,
+    resources,
+    prefs,
+    xml,
+    audio,
+    ui,
+    ads: houseAds,
+    canvas,
+    quit,
+    // Pictures of the 3D view that have decoded into their textures.
+    textures: Object.freeze({
+      loaded: () => {
+        texturesLoaded++;
+      },
+      count: () => texturesLoaded,
+    }),
+    frameDone: recordFrame,
+    keyDelivered: recordKey,
+    sceneLoaded(name, placeholder) {
+      recordScene(name);
+      document.title = 'Cube Tutor';
+      sceneShown(name);
+      requestAnimationFrame(() => loadingScreen.done());
+      ui.root.dataset.scene = name;
+      if (placeholder) ui.root.dataset.scenePlaceholder = '';
+    },
+  });
+}

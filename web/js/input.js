@@ -1,0 +1,54 @@
+// Pointers and keys for the engine. Pointers that start on the 3D view (or on
+// text over it) become engine touches, in device pixels from the canvas's
+// bottom left; controls keep theirs. Keys go by the engine's key codes.
+import { engine } from './engine.js';
+import { TOUCH_PHASE, engineKey } from './protocol.js';
+
+export const canvas = document.getElementById('scene3d');
+const stage = document.getElementById('stage');
+
+function toEngine(ev, phase) {
+  const r = canvas.getBoundingClientRect();
+  const dpr = window.devicePixelRatio || 1;
+  const x = (ev.clientX - r.left) * dpr;
+  const y = (r.bottom - ev.clientY) * dpr; // y up
+  engine.touch(ev.pointerId, phase, x, y);
+}
+
+export function installInput() {
+  const captured = new Set();
+  stage.addEventListener('pointerdown', (ev) => {
+    if (ev.target.closest('button, a, input, .ui-scroll')) return;
+    if (ev.pointerType === 'mouse' && ev.button !== 0) return;
+    captured.add(ev.pointerId);
+    try {
+      stage.setPointerCapture(ev.pointerId);
+    } catch (e) {
+      /* the pointer may already be gone */
+    }
+    toEngine(ev, TOUCH_PHASE.Began);
+  });
+  stage.addEventListener('pointermove', (ev) => {
+    if (captured.has(ev.pointerId)) toEngine(ev, TOUCH_PHASE.Moved);
+  });
+  for (const [type, phase] of [
+    ['pointerup', TOUCH_PHASE.Ended],
+    ['pointercancel', TOUCH_PHASE.Canceled],
+  ]) {
+    stage.addEventListener(type, (ev) => {
+      if (!captured.delete(ev.pointerId)) return;
+      toEngine(ev, phase);
+    });
+  }
+  stage.addEventListener('contextmenu', (ev) => ev.preventDefault());
+
+  window.addEventListener('keydown', (ev) => {
+    if (ev.repeat) return;
+    const target = ev.target && ev.target.closest ? ev.target : null;
+    if (target && target.closest('input, textarea')) return;
+    // Space and Enter on a focused control press that control only.
+    if ((ev.key === ' ' || ev.key === 'Enter') && target && target.closest('button, a')) return;
+    const code = engineKey(ev.key);
+    if (code >= 0) engine.key(code);
+  });
+}

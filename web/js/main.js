@@ -1,0 +1,35 @@
+// The page's entry: installs the host the C++ side calls, the input, the
+// navigation, the house adverts and the automation surface, then loads and
+// starts the app. web/tools/js_bundle.mjs bundles it with its imports.
+import { installAudio } from './audio.js';
+import { installAutomation } from './automation.js';
+import { installHost } from './host.js';
+import { configureHouseAds, installHouseAds } from './house_ads.js';
+import { installInput } from './input.js';
+import { loadApp, loadingScreen } from './loader.js';
+import { logLine } from './log.js';
+import { installNavigation } from './navigation.js';
+import { resources } from './resources.js';
+
+installHost();
+installAudio();
+installInput();
+installNavigation();
+installHouseAds();
+installAutomation();
+
+window.addEventListener('error', (ev) => logLine(`Error: ${ev.message}`));
+loadApp({
+  print: (t) => console.log(t),
+  printErr: (t) => console.warn(t),
+  beforeStart: () => configureHouseAds(resources.text('house_ads')),
+}).catch((e) => {
+  console.error(e);
+  loadingScreen.fail(navigator.onLine === false ? 'You are offline and the app is not stored yet.' : `Could not load the app (${e.message}).`);
+});
+
+if ('serviceWorker' in navigator && window.isSecureContext) {
+  window.addEventListener('load', () => {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn(`Offline use is not available: ${e.message}`));
+  });
+}

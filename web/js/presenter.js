@@ -1,0 +1,194 @@
+// The DOM presenter's page side: builds and updates the elements that the
+// C++ presenter (src/platform/web/presenter.cpp) asks for, one element per
+// UI object, nested as the objects are. Each element carries data-name = the
+// object's name. Texts are only ever set as text, never parsed as HTML.
+import { engine } from './engine.js';
+import { resources } from './resources.js';
+import { UI_FLAG } from './protocol.js';
+
+const PALETTE = new Set(['red', 'blue', 'green', 'yellow', 'orange', 'white']);
+const ROLE_CLASS = /^[A-Za-z][\w-]*$/;
+
+const root = document.getElementById('ui');
+const nodes = new Map(); // id -> { el, flags, body, img, slider, children, siblings, roles }
+let rootChildren = [];
+let focusId = 0;
+
+export const ui = Object.freeze({
+  root,
+  // Empties the page for a (re)built tree; focus returns to the element of
+  // the same object if it comes back.
+  reset(sceneName, placeholder) {
+    const active = document.activeElement;
+    focusId = 0;
+    for (const [id, n] of nodes) if (n.el === active) focusId = id;
+    nodes.clear();
+    rootChildren = [];
+    root.replaceChildren();
+    root.dataset.scene = sceneName;
+    root.toggleAttribute('data-scene-placeholder', !!placeholder);
+  },
+  // Adds the element of an object under its parent's element (0: the
+  // root), at position index among the parent's UI children.
+  create(id, parentId, index, flags, name) {
+    let el;
+    if (flags & UI_FLAG.kButton) {
+      el = document.createElement('button');
+      el.type = 'button';
+      el.className = 'ui-node ui-button';
+      el.addEventListener('click', (ev) => {
+        ev.preventDefault();
+        if (!el.disabled) engine.click(id);
+      });
+    } else {
+      el = document.createElement('div');
+      el.className = 'ui-node';
+    }
+    el.dataset.name = name;
+    const node = { el, flags, body: null, img: null, slider: null, children: [], siblings: null, roles: [] };
+    if (flags & UI_FLAG.kImage) {
+      node.img = document.createElement('img');
+      node.img.className = 'ui-image is-empty';
+      node.img.alt = '';
+      node.img.draggable = false;
+      node.img.decoding = 'async';
+      el.classList.add('ui-image-host');
+      el.appendChild(node.img);
+    }
+    if (flags & UI_FLAG.kSlider) {
+      node.slider = document.createElement('div');
+      node.slider.className = 'ui-slider';
+      node.slider.setAttribute('role', 'progressbar');
+      const fill = document.createElement('div');
+      fill.className = 'ui-slider-fill';
+      node.slider.appendChild(fill);
+      el.appendChild(node.slider);
+    }
+    if (flags & UI_FLAG.kText) {
+      el.classList.add('ui-text');
+      node.body = document.createElement('span');
+      node.body.className = 'ui-text-body';
+      el.appendChild(node.body);
+    }
+    const parent = parentId ? nodes.get(parentId) : null;
+    const container = parent ? parent.el : root;
+    const siblings = parent ? parent.children : rootChildren;
+    const before = siblings[index] ? siblings[index].el : null;
+    container.insertBefore(el, before);
+    siblings.splice(index, 0, node);
+    node.siblings = siblings;
+    nodes.set(id, node);
+    if (id === focusId) queueMicrotask(() => el.focus({ preventScroll: true }));
+  },
+  remove(id) {
+    const node = nodes.get(id);
+    if (!node) return;
+    const gone = new Set();
+    const collect = (n) => {
+      gone.add(n);
+      for (const c of n.children) collect(c);
+    };
+    collect(node);
+    for (const [k, v] of nodes) if (gone.has(v)) nodes.delete(k);
+    const i = node.siblings.indexOf(node);
+    if (i >= 0) node.siblings.splice(i, 1);
+    node.el.remove();
+  },
+  shown(id, on) {
+    const node = nodes.get(id);
+    if (node) node.el.toggleAttribute('data-hidden', !on);
+  },
+  enabled(id, on) {
+    const node = nodes.get(id);
+    if (node && node.flags & UI_FLAG.kButton) node.el.disabled = !on;
+  },
+  name(id, name) {
+    const node = nodes.get(id);
+    if (node) node.el.dataset.name = name;
+  },
+  // Rich text, built node by node from runs the engine parsed: the text
+  // is only ever set as textContent.
+  textBegin(id) {
+    const node = nodes.get(id);
+    if (node && node.body) node.body.replaceChildren();
+  },
+  textRun(id, colourName, css, text) {
+    const node = nodes.get(id);
+    if (!node || !node.body || text === '') return;
+    const name = colourName.toLowerCase();
+    if (!colourName) {
+      node.body.appendChild(document.createTextNode(text));
+      return;
+    }
+    const span = document.createElement('span');
+    if (PALETTE.has(name)) span.className = `rt-${name}`;
+    else if (css) span.style.color = css;
+    span.textContent = text;
+    node.body.appendChild(span);
+  },
+  image(id, path, alpha) {
+    const node = nodes.get(id);
+    if (!node || !node.img) return;
+    const url = path ? resources.url(path) : '';
+    const img = node.img;
+    if (url) {
+      if (img.dataset.texture !== path) {
+        img.src = url;
+        img.dataset.texture = path;
+        const e = resources.texture(path);
+        if (e && e.width && e.height) {
+          img.width = e.width;
+          img.height = e.height;
+        }
+      }
+    } else {
+      img.removeAttribute('src');
+      delete img.dataset.texture;
+    }
+    img.style.opacity = alpha < 1 ? String(Math.max(0, alpha)) : '';
+    img.classList.toggle('is-empty', !url || alpha <= 0);
+  },
+  slider(id, min, max, value) {
+    const node = nodes.get(id);
+    if (!node || !node.slider) return;
+    const span = max - min;
+    const f = span > 0 ? Math.max(0, Math.min(1, (value - min) / span)) : 0;
+    node.slider.firstChild.style.width = `${(f * 100).toFixed(2)}%`;
+    node.slider.setAttribute('aria-valuemin', String(min));
+    node.slider.setAttribute('aria-valuemax', String(max));
+    node.slider.setAttribute('aria-valuenow', String(value));
+  },
+  // Placement in fractions of the parent; x < 0 returns it to the flow.
+  rect(id, x, y, w, h) {
+    const node = nodes.get(id);
+    if (!node) return;
+    const st = node.el.style;
+    if (x < 0) {
+      node.el.classList.remove('is-placed');
+      st.left = st.top = st.width = st.height = '';
+      return;
+    }
+    node.el.classList.add('is-placed');
+    st.left = `${(x * 100).toFixed(3)}%`;
+    st.top = `${(y * 100).toFixed(3)}%`;
+    st.width = `${(w * 100).toFixed(3)}%`;
+    st.height = `${(h * 100).toFixed(3)}%`;
+  },
+  // Page rectangle of the first shown 3D placeholder, or null.
+  viewport3d() {
+    for (const el of root.querySelectorAll('.viewport3d')) {
+      if (el.closest('[data-hidden]')) continue;
+      const r = el.getBoundingClientRect();
+      if (r.width > 0 && r.height > 0) return r;
+    }
+    return null;
+  },
+  // The object's role: CSS class names that style.css knows.
+  style(id, roles) {
+    const node = nodes.get(id);
+    if (!node) return;
+    for (const c of node.roles) node.el.classList.remove(c);
+    node.roles = roles.split(/\s+/).filter((c) => ROLE_CLASS.test(c));
+    for (const c of node.roles) node.el.classList.add(c);
+  },
+});
