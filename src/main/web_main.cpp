@@ -1,6 +1,6 @@
 // Entry point of the browser app: installs the browser services, registers
 // every scene, loads the home scene (the main menu) and runs the engine from
-// requestAnimationFrame. The page (web/glue.js) calls the cube_web_*
+// requestAnimationFrame. The page (web/js/engine.js) calls the cube_web_*
 // functions below for input, button presses, adverts and automation.
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -80,27 +80,6 @@ EM_BOOL Frame(double nowMs, void*) {
   return app->running ? EM_TRUE : EM_FALSE;
 }
 
-Key KeyOf(int code) {
-  switch (code) {
-    case 1:
-      return Key::LeftArrow;
-    case 2:
-      return Key::RightArrow;
-    case 3:
-      return Key::UpArrow;
-    case 4:
-      return Key::DownArrow;
-    case 5:
-      return Key::Escape;
-    case 6:
-      return Key::Return;
-    case 7:
-      return Key::Space;
-    default:
-      return Key::Count;
-  }
-}
-
 // A compact, stable text form of an XML tree for the conformance test: the
 // same JSON shape as tests/xml_cases/cases.json.
 void JsonTree(std::string& out, const XmlNode& n) {
@@ -141,9 +120,9 @@ EMSCRIPTEN_KEEPALIVE void cube_web_touch(int id, int phase, float x, float y) {
                        y - static_cast<float>(app->viewport.y));
 }
 
+// code: a Key of the engine by its number (web/js/protocol.js).
 EMSCRIPTEN_KEEPALIVE void cube_web_key(int code) {
-  Key k = KeyOf(code);
-  if (app && k != Key::Count) app->input.KeyDown(k);
+  if (app) app->input.KeyCode(code);
 }
 
 EMSCRIPTEN_KEEPALIVE void cube_web_click(int id) {
