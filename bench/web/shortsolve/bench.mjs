@@ -1,0 +1,154 @@
+// Browser benchmark of the short solver beside cubejs and cubing.js, on the
+// same cubes in the same run: for each, the time from the page's start to its
+// first solution (loading and table set-up included) and the time of every
+// solve after it (median, 90th percentile), with the mean length.
+//
+// The peers are dev dependencies of this folder only, run for timing:
+//   npm ci --prefix bench/web/shortsolve
+//   scripts/web-build.sh                 (the site with the short solver's worker)
+//   node bench/web/shortsolve/bench.mjs [--cubes N] [--runs N] [--json FILE]
+// Goals: our first solution < 150 ms after the start; median < 2 ms a solve
+// and at least 5x faster than cubing.js.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { DESKTOP, ROOT, SITE, openContext, startServer } from '../../../tests/e2e/lib.mjs';
+
+const HERE = path.dirname(fileURLToPath(import.meta.url));
+const args = process.argv.slice(2);
+const opt = (name, fallback) => {
+  const i = args.indexOf(name);
+  return i >= 0 ? args[i + 1] : fallback;
+};
+const CUBES = Number(opt('--cubes', 200));
+const RUNS = Number(opt('--runs', 3));
+const JSON_OUT = opt('--json', '');
+const CUBESOLVE = process.env.CUBESOLVE || path.join(ROOT, 'build/tools/cubesolve/cubesolve');
+
+for (const [file, hint] of [
+  [path.join(HERE, 'node_modules/cubejs'), 'npm ci --prefix bench/web/shortsolve'],
+  [path.join(HERE, 'node_modules/cubing'), 'npm ci --prefix bench/web/shortsolve'],
+  [path.join(SITE, 'shortsolve.wasm'), 'scripts/web-build.sh'],
+  [CUBESOLVE, 'cmake --build build --target cubesolve'],
+]) {
+  if (!fs.existsSync(file)) {
+    console.error(`bench: ${file} is missing; run ${hint}`);
+    process.exit(1);
+  }
+}
+
+// Random cubes from cubesolve's seeded scrambles: the URFDLB string (cubejs),
+// the scramble (cubing.js) and the facelet grid (ours).
+const LETTER_COLOUR = { U: 3, R: 4, F: 2, D: 5, L: 0, B: 1 };
+const STRING_FACES = [4, 1, 0, 5, 3, 2]; // URFDLB segments as grid faces
+function cubes() {
+  const all = [];
+  for (let seed = 1; seed <= CUBES; seed++) {
+    const out = execFileSync(CUBESOLVE, ['--json', '--random', '--seed', String(seed)], { stdio: ['ignore', 'pipe', 'ignore'] });
+    const { facelets, scramble } = JSON.parse(out);
+    const grid = new Array(54);
+    for (let n = 0; n < 54; n++) grid[STRING_FACES[Math.floor(n / 9)] * 9 + (n % 9)] = LETTER_COLOUR[facelets[n]];
+    all.push({ facelets, scramble, grid });
+  }
+  return all;
+}
+
+const sorted = (xs) => [...xs].sort((a, b) => a - b);
+const median = (xs) => {
+  const s = sorted(xs);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+const pct = (xs, p) => sorted(xs)[Math.min(xs.length - 1, Math.floor((p / 100) * xs.length))];
+const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
+
+async function runOnce(url, solver, set) {
+  const ctx = await openContext(DESKTOP);
+  try {
+    await ctx.addInitScript((c) => {
+      window.benchCubes = c;
+    }, set);
+    const page = await ctx.newPage();
+    await page.goto(`${url}page.html?solver=${solver}`);
+    const result = await page.evaluate(() => window.benchResult);
+    if (result.error) throw new Error(`${solver}: ${result.error}`);
+    return result;
+  } finally {
+    await ctx.close();
+  }
+}
+
+// The peers' files as the page loads them. cubing.js imports a few packages
+// by bare name, also inside its search worker, where no import map reaches:
+// its copy gets those names as paths (nothing else in the files changes).
+function servePeers(into) {
+  const from = path.join(HERE, 'node_modules');
+  fs.mkdirSync(into, { recursive: true });
+  for (const name of fs.readdirSync(from)) {
+    if (name === 'cubing') continue;
+    fs.symlinkSync(path.join(from, name), path.join(into, name));
+  }
+  const bare = (spec) => {
+    if (spec.startsWith('cubing/')) return `/node_modules/cubing/dist/lib/cubing/${spec.slice(7)}/index.js`;
+    if (spec === 'random-uint-below') return '/node_modules/random-uint-below/dist/esm/index.js';
+    if (spec.startsWith('three/')) return `/node_modules/${spec}`;
+    return spec;
+  };
+  const copy = (src, dst) => {
+    fs.mkdirSync(dst, { recursive: true });
+    for (const e of fs.readdirSync(src, { withFileTypes: true })) {
+      const s = path.join(src, e.name), d = path.join(dst, e.name);
+      if (e.isDirectory()) copy(s, d);
+      else if (e.name.endsWith('.js'))
+        fs.writeFileSync(d, fs.readFileSync(s, 'utf8').replace(/((?:from|import)\s*\(?\s*)"([^".\/][^"]*)"/g, (m, p, spec) => `${p}"${bare(spec)}"`));
+      else fs.copyFileSync(s, d);
+    }
+  };
+  copy(path.join(from, 'cubing/dist/lib/cubing'), path.join(into, 'cubing/dist/lib/cubing'));
+}
+
+const set = cubes();
+const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'shortsolve-bench-'));
+fs.copyFileSync(path.join(HERE, 'page.html'), path.join(dir, 'page.html'));
+servePeers(path.join(dir, 'node_modules'));
+for (const f of ['shortsolve-worker.js', 'shortsolve.js', 'shortsolve.wasm']) fs.symlinkSync(path.join(SITE, f), path.join(dir, f));
+const server = await startServer(dir);
+const report = { cubes: CUBES, runs: RUNS, solvers: {} };
+try {
+  for (const solver of ['ours', 'cubing', 'cubejs']) {
+    const firsts = [], setups = [];
+    let times = [], lengths = [];
+    for (let r = 0; r < RUNS; r++) {
+      const res = await runOnce(server.url, solver, set);
+      firsts.push(res.first);
+      setups.push(res.setup);
+      // Every solve after the first of each run.
+      times = times.concat(res.times.slice(1));
+      lengths = res.lengths;
+    }
+    report.solvers[solver] = {
+      firstMs: median(firsts),
+      setupMs: median(setups),
+      medianMs: median(times),
+      p90Ms: pct(times, 90),
+      meanMs: mean(times),
+      meanLength: mean(lengths),
+    };
+  }
+} finally {
+  await server.stop();
+  fs.rmSync(dir, { recursive: true, force: true });
+}
+
+const names = { ours: 'short solver (wasm worker)', cubing: 'cubing.js', cubejs: 'cubejs' };
+const f = (x) => x.toFixed(x < 10 ? 2 : 1);
+console.log(`${CUBES} cubes, ${RUNS} runs (first solution: median of the runs)`);
+console.log('solver                       first ms   set-up ms   median ms   p90 ms   mean ms   mean length');
+for (const [k, s] of Object.entries(report.solvers))
+  console.log(`${names[k].padEnd(28)} ${f(s.firstMs).padStart(8)} ${f(s.setupMs).padStart(11)} ${f(s.medianMs).padStart(11)} ${f(s.p90Ms).padStart(8)} ${f(s.meanMs).padStart(9)} ${s.meanLength.toFixed(2).padStart(13)}`);
+const o = report.solvers.ours;
+const c = report.solvers.cubing;
+report.speedupOverCubing = c.medianMs / o.medianMs;
+console.log(`goals: first ${f(o.firstMs)} ms < 150 ms ${o.firstMs < 150 ? 'met' : 'MISSED'}; median ${f(o.medianMs)} ms < 2 ms ${o.medianMs < 2 ? 'met' : 'MISSED'}; ${report.speedupOverCubing.toFixed(1)}x cubing.js >= 5x ${report.speedupOverCubing >= 5 ? 'met' : 'MISSED'}`);
+if (JSON_OUT) fs.writeFileSync(JSON_OUT, JSON.stringify(report, null, 1));
