@@ -25,13 +25,20 @@ bool OddPermutation(const std::array<uint8_t, N>& perm) {
 
 }  // namespace
 
-uint8_t ComposeCornerTwist(uint8_t a, uint8_t b) {
-  // a after b, as maps of sticker indices.
-  const int ta = a % 3;
-  const int tb = b % 3;
-  if (a < 3) return b < 3 ? Rot(ta + tb) : Ref(tb - ta);
-  return b < 3 ? Ref(ta + tb) : Rot(tb - ta);
-}
+// a after b, as maps of sticker indices, for every pair.
+constexpr std::array<std::array<uint8_t, 6>, 6> kTwistProduct = [] {
+  std::array<std::array<uint8_t, 6>, 6> table{};
+  for (int a = 0; a < 6; ++a)
+    for (int b = 0; b < 6; ++b) {
+      const int ta = a % 3;
+      const int tb = b % 3;
+      table[static_cast<size_t>(a)][static_cast<size_t>(b)] =
+          a < 3 ? (b < 3 ? Rot(ta + tb) : Ref(tb - ta)) : (b < 3 ? Ref(ta + tb) : Rot(tb - ta));
+    }
+  return table;
+}();
+
+uint8_t ComposeCornerTwist(uint8_t a, uint8_t b) { return kTwistProduct[a][b]; }
 
 PieceCube Multiply(const PieceCube& a, const PieceCube& b) {
   PieceCube r;

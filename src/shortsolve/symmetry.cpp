@@ -80,6 +80,7 @@ Symmetries Build() {
       m = {{{0, 0, sx}, {0, sy, 0}, {sz, 0, 0}}};
     }
     sym.cube[static_cast<size_t>(s)] = CubeOfMatrix(m);
+    sym.inverseCube[static_cast<size_t>(s)] = Inverse(sym.cube[static_cast<size_t>(s)]);
   }
   for (int a = 0; a < kSyms; ++a) {
     for (int b = 0; b < kSyms; ++b) {

@@ -28,6 +28,7 @@ constexpr int kPhase1Syms = 8;
 
 struct Symmetries {
   std::array<PieceCube, kSyms> cube;
+  std::array<PieceCube, kSyms> inverseCube;
   std::array<std::array<uint8_t, kSyms>, kSyms> multiply;  // index of cube[a] * cube[b]
   std::array<uint8_t, kSyms> inverse;
   std::array<std::array<uint8_t, kMoves>, kSyms> move;  // cube[s] * M * cube[s]^-1 = M'
@@ -41,7 +42,9 @@ const Symmetries& GetSymmetries();
 // S * c * S^-1.
 PieceCube Conjugate(const PieceCube& c, const PieceCube& s);
 inline PieceCube Conjugate(const PieceCube& c, int sym) {
-  return Conjugate(c, GetSymmetries().cube[static_cast<size_t>(sym)]);
+  const Symmetries& all = GetSymmetries();
+  return Multiply(Multiply(all.cube[static_cast<size_t>(sym)], c),
+                  all.inverseCube[static_cast<size_t>(sym)]);
 }
 
 // Index of the face turn that equals `c`, or -1.

@@ -103,7 +103,11 @@ std::vector<int> Range(int n) {
 
 // Calls emit(r, conj(y, t)) for every symmetry t in the stabiliser mask.
 template <typename Conj, typename Emit>
-void ForStabiliser(unsigned mask, int r, Conj conj, Emit emit) {
+inline void ForStabiliser(unsigned mask, int r, int y, Conj conj, Emit emit) {
+  if (mask == 1u) {  // only the identity, as for most classes
+    emit(r, y);
+    return;
+  }
   for (int t = 0; mask != 0; ++t, mask >>= 1)
     if (mask & 1u) emit(r, conj(t));
 }
@@ -161,7 +165,7 @@ Tables::Tables(TableOptions opts) : options(opts) {
           emit(static_cast<int>(c >> 3), yToClass(y2, static_cast<int>(c & 7u)));
         },
         [&](int r, int y, auto emit) {
-          ForStabiliser(xs.stabiliser[static_cast<size_t>(r)], r,
+          ForStabiliser(xs.stabiliser[static_cast<size_t>(r)], r, y,
                         [&](int t) { return yToClass(y, t); }, emit);
         });
   };
@@ -192,7 +196,7 @@ Tables::Tables(TableOptions opts) : options(opts) {
           emit(static_cast<int>(c >> 4), yToClass[static_cast<size_t>(y2)][c & 15u]);
         },
         [&](int r, int y, auto emit) {
-          ForStabiliser(classes.stabiliser[static_cast<size_t>(r)], r,
+          ForStabiliser(classes.stabiliser[static_cast<size_t>(r)], r, y,
                         [&](int t) {
                           return static_cast<int>(
                               yToClass[static_cast<size_t>(y)][static_cast<size_t>(t)]);
