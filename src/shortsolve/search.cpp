@@ -64,8 +64,8 @@ SearchResult Search::Run(const PieceCube& cube, const Limits& limits) {
       const bool seen = std::any_of(starts.begin(), starts.end(),
                                     [&](const Start& o) { return o.cube == s.cube; });
       if (seen) continue;
-      s.twist = t_.twistSym[static_cast<size_t>(Twist::Get(s.cube))];
-      s.flip = t_.flipSym[static_cast<size_t>(Flip::Get(s.cube))];
+      s.twist = t_.TwistWord(Twist::Get(s.cube));
+      s.flip = t_.FlipWord(Flip::Get(s.cube));
       s.slice = static_cast<unsigned>(Slice::Get(s.cube));
       starts.push_back(s);
     }
@@ -97,7 +97,7 @@ SearchResult Search::Run(const PieceCube& cube, const Limits& limits) {
   return result_;
 }
 
-bool Search::Phase1(unsigned twist, unsigned flip, unsigned slice, int depth, int togo,
+bool Search::Phase1(uint32_t twist, uint32_t flip, unsigned slice, int depth, int togo,
                     int last) {
   if ((++result_.phase1Nodes & 1023) == 0 && OutOfTime(result_.found)) return true;
   if (togo == 1) {
@@ -106,7 +106,7 @@ bool Search::Phase1(unsigned twist, unsigned flip, unsigned slice, int depth, in
     for (int m : {3, 5, 6, 8, 12, 14, 15, 17}) {
       if (!MayFollow(m, last)) continue;
       if (t_.sliceMove[slice * kMoves + static_cast<unsigned>(m)] != 0 ||
-          (t_.TwistAfter(twist, m) >> 3) != 0 || (t_.FlipAfter(flip, m) >> 3) != 0)
+          (t_.TwistAfter(twist, m) & 0xFFFFu) != 0 || (t_.FlipAfter(flip, m) & 0xFFFFu) != 0)
         continue;
       path1_[depth] = static_cast<uint8_t>(m);
       if (valid_ > depth) valid_ = depth;
@@ -116,7 +116,8 @@ bool Search::Phase1(unsigned twist, unsigned flip, unsigned slice, int depth, in
   }
   // The (twist, slice) bound of every move first, without branches, so that
   // the table reads overlap.
-  unsigned twists[kMoves], slices[kMoves];
+  uint32_t twists[kMoves];
+  unsigned slices[kMoves];
   uint8_t bounds[kMoves];
   for (int m = 0; m < kMoves; ++m) {
     twists[m] = t_.TwistAfter(twist, m);
@@ -129,7 +130,7 @@ bool Search::Phase1(unsigned twist, unsigned flip, unsigned slice, int depth, in
       continue;
     }
     if (bounds[m] >= togo) continue;
-    const unsigned flip2 = t_.FlipAfter(flip, m);
+    const uint32_t flip2 = t_.FlipAfter(flip, m);
     if (!t_.FlipBelow(twists[m], flip2, slices[m], togo)) continue;
     path1_[depth] = static_cast<uint8_t>(m);
     if (valid_ > depth) valid_ = depth;

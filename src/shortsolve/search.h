@@ -59,13 +59,13 @@ class Search {
  private:
   struct Start {
     PieceCube cube;
-    unsigned twist = 0, flip = 0;  // packed symmetry coordinates (tables.h)
+    uint32_t twist = 0, flip = 0;  // words of plain and symmetry coordinate (tables.h)
     unsigned slice = 0;
     int urf = 0;           // conjugated by the diagonal rotation this many times
     bool inverse = false;  // the inverse cube
   };
 
-  bool Phase1(unsigned twist, unsigned flip, unsigned slice, int depth, int togo, int last);
+  bool Phase1(uint32_t twist, uint32_t flip, unsigned slice, int depth, int togo, int last);
   bool Phase2Start(int depth1);
   bool Phase2(unsigned cperm, unsigned eperm, unsigned mperm, unsigned ccomb, int depth, int togo,
               int last);

@@ -131,20 +131,16 @@ Tables::Tables(TableOptions opts) : options(opts) {
   flipClasses = static_cast<int>(flips.representative.size());
   twistSymMove = Phase1SymMove(twists, twistMove);
   flipSymMove = Phase1SymMove(flips, flipMove);
-  for (size_t s = 0; s < kPhase1Syms; ++s) {
-    for (size_t m = 0; m < kMoves; ++m) moveToClass[s][m] = sym.move[sym.inverse[s]][m];
-    for (size_t u = 0; u < kPhase1Syms; ++u) intoFrame[s][u] = sym.multiply[sym.inverse[s]][u];
-  }
   sliceToClass = ToClassTable<Slice>(g);
   flipToClass = ToClassTable<Flip>(g);
   const auto gs = static_cast<size_t>(g);
-  {
-    const std::vector<uint16_t> flipConj = ConjugationTable<Flip>(g);
-    flipRepConj.resize(flips.representative.size() * gs);
-    for (size_t r = 0; r < flips.representative.size(); ++r)
-      for (size_t s = 0; s < gs; ++s)
-        flipRepConj[r * gs + s] = flipConj[flips.representative[r] * gs + s];
-  }
+  const auto steps = [](const std::vector<uint16_t>& move, const std::vector<uint16_t>& packed) {
+    std::vector<uint32_t> step(move.size());
+    for (size_t i = 0; i < move.size(); ++i) step[i] = move[i] | uint32_t{packed[move[i]]} << 16;
+    return step;
+  };
+  twistStep = steps(twistMove, twistSym);
+  flipStep = steps(flipMove, flipSym);
 
   const auto toClass = [gs](const std::vector<uint16_t>& table) {
     return [&table, gs](int y, int s) {
@@ -212,8 +208,8 @@ Tables::Tables(TableOptions opts) : options(opts) {
 size_t Tables::Bytes() const {
   const auto bytes = [](const auto& v) { return v.size() * sizeof(v[0]); };
   return bytes(twistMove) + bytes(flipMove) + bytes(sliceMove) + bytes(twistSym) +
-         bytes(flipSym) + bytes(twistSymMove) + bytes(flipSymMove) + sizeof(moveToClass) +
-         bytes(sliceToClass) + bytes(flipToClass) + bytes(flipRepConj) + sizeof(intoFrame) +
+         bytes(flipSym) + bytes(twistSymMove) + bytes(flipSymMove) + bytes(twistStep) +
+         bytes(flipStep) + bytes(sliceToClass) + bytes(flipToClass) +
          bytes(twistSlicePrune) +
          bytes(flipSlicePrune) + bytes(twistFlipPrune) + bytes(cperm.classIndex) +
          bytes(cperm.symOf) + bytes(cperm.representative) + bytes(cperm.stabiliser) +

@@ -50,18 +50,15 @@ struct Tables {
   std::vector<uint16_t> twistSym, flipSym;
   int twistClasses = 0, flipClasses = 0;
   // Symmetry move tables, [class * kMoves + move], packed alike: the class
-  // representative turned.
+  // representative turned (the pruning tables are built with them).
   std::vector<uint16_t> twistSymMove, flipSymMove;
-  // Face turn conjugated by the inverse of symmetry s, [s][move]: the move as
-  // a class representative sees it.
-  std::array<std::array<uint8_t, kMoves>, kPhase1Syms> moveToClass{};
+  // The search's steps: [value * kMoves + move] holds the turned value in
+  // its low 16 bits and its packed symmetry coordinate in the high 16, so
+  // one read gives both (a "word", see TwistWord).
+  std::vector<uint32_t> twistStep, flipStep;
   // A slice or flip value conjugated by the inverse of s: seen from the
   // frame of a representative, [value * phase1Group + s].
   std::vector<uint16_t> sliceToClass, flipToClass;
-  // Flip of the flip representative conjugated by s, [class * phase1Group + s].
-  std::vector<uint16_t> flipRepConj;
-  // mult[inverse(a)][b]: takes a flip's symmetry into the twist's frame.
-  std::array<std::array<uint8_t, kPhase1Syms>, kPhase1Syms> intoFrame{};
   std::vector<uint8_t> twistSlicePrune, flipSlicePrune, twistFlipPrune;
 
   // Phase 2: symmetry move tables, [class * kPhase2Moves + move] packed as
@@ -81,38 +78,38 @@ struct Tables {
   std::array<std::array<uint8_t, kSyms>, kSyms> symMultiply{};
   std::vector<uint8_t> cpermMPermPrune, epermMPermPrune, epermCCombPrune;
 
-  // Phase-1 moves of the packed symmetry coordinates.
-  unsigned TwistAfter(unsigned twist, int move) const {
-    const unsigned s = twist & 7u;
-    const unsigned t = twistSymMove[(twist >> 3) * kMoves + moveToClass[s][static_cast<size_t>(move)]];
-    return (t & ~7u) | symMultiply[s][t & 7u];
+  // Phase-1 words (plain value and packed symmetry coordinate) and moves.
+  uint32_t TwistWord(int twist) const {
+    return static_cast<uint32_t>(twist) | static_cast<uint32_t>(twistSym[static_cast<size_t>(twist)]) << 16;
   }
-  unsigned FlipAfter(unsigned flip, int move) const {
-    const unsigned s = flip & 7u;
-    const unsigned f = flipSymMove[(flip >> 3) * kMoves + moveToClass[s][static_cast<size_t>(move)]];
-    return (f & ~7u) | symMultiply[s][f & 7u];
+  uint32_t FlipWord(int flip) const {
+    return static_cast<uint32_t>(flip) | static_cast<uint32_t>(flipSym[static_cast<size_t>(flip)]) << 16;
+  }
+  uint32_t TwistAfter(uint32_t twist, int move) const {
+    return twistStep[(twist & 0xFFFFu) * kMoves + static_cast<unsigned>(move)];
+  }
+  uint32_t FlipAfter(uint32_t flip, int move) const {
+    return flipStep[(flip & 0xFFFFu) * kMoves + static_cast<unsigned>(move)];
   }
 
   // The phase-1 bound in two steps, so that a branch can be cut before its
-  // flip is turned: the (twist, slice) table is below `limit`, and so are
-  // the tables with the flip.
-  uint8_t TwistSliceBound(unsigned twist, unsigned slice) const {
+  // flip is turned: the (twist, slice) table, then the tables with the flip.
+  uint8_t TwistSliceBound(uint32_t twist, unsigned slice) const {
     const unsigned g = static_cast<unsigned>(phase1Group);
-    return twistSlicePrune[(twist >> 3) * Slice::kSize + sliceToClass[slice * g + (twist & 7u)]];
+    const unsigned t = twist >> 16;
+    return twistSlicePrune[(t >> 3) * Slice::kSize + sliceToClass[slice * g + (t & 7u)]];
   }
-  bool TwistSliceBelow(unsigned twist, unsigned slice, int limit) const {
-    return TwistSliceBound(twist, slice) < limit;
-  }
-  bool FlipBelow(unsigned twist, unsigned flip, unsigned slice, int limit) const {
+  bool FlipBelow(uint32_t twist, uint32_t flip, unsigned slice, int limit) const {
     const unsigned g = static_cast<unsigned>(phase1Group);
-    const unsigned f = flipRepConj[(flip >> 3) * g + intoFrame[twist & 7u][flip & 7u]];
-    return twistFlipPrune[(twist >> 3) * Flip::kSize + f] < limit &&
-           flipSlicePrune[(flip >> 3) * Slice::kSize + sliceToClass[slice * g + (flip & 7u)]] <
-               limit;
+    const unsigned t = twist >> 16;
+    const unsigned f = flip >> 16;
+    return twistFlipPrune[(t >> 3) * Flip::kSize + flipToClass[(flip & 0xFFFFu) * g + (t & 7u)]] <
+               limit &&
+           flipSlicePrune[(f >> 3) * Slice::kSize + sliceToClass[slice * g + (f & 7u)]] < limit;
   }
-  int Phase1Bound(unsigned twist, unsigned flip, unsigned slice) const {
+  int Phase1Bound(uint32_t twist, uint32_t flip, unsigned slice) const {
     int bound = 0;
-    while (!TwistSliceBelow(twist, slice, bound + 1) || !FlipBelow(twist, flip, slice, bound + 1))
+    while (TwistSliceBound(twist, slice) > bound || !FlipBelow(twist, flip, slice, bound + 1))
       ++bound;
     return bound;
   }

@@ -72,18 +72,25 @@ TEST(Coordinates, Phase1MoveTablesFollowThePieces) {
   RandomSource random(21);
   for (int i = 0; i < 300; ++i) {
     const PieceCube cube = RandomCube(random);
-    const unsigned twist = t.twistSym[static_cast<size_t>(Twist::Get(cube))];
-    const unsigned flip = t.flipSym[static_cast<size_t>(Flip::Get(cube))];
-    ASSERT_EQ(Unpack(twists, twist, 3), Twist::Get(cube));
-    ASSERT_EQ(Unpack(flips, flip, 3), Flip::Get(cube));
+    const uint32_t twist = t.TwistWord(Twist::Get(cube));
+    const uint32_t flip = t.FlipWord(Flip::Get(cube));
+    ASSERT_EQ(Unpack(twists, twist >> 16, 3), Twist::Get(cube));
+    ASSERT_EQ(Unpack(flips, flip >> 16, 3), Flip::Get(cube));
     for (int m = 0; m < kMoves; ++m) {
       const PieceCube turned = Multiply(cube, MoveCube(m));
       const auto mi = static_cast<size_t>(m);
       EXPECT_EQ(t.twistMove[static_cast<size_t>(Twist::Get(cube)) * kMoves + mi], Twist::Get(turned));
       EXPECT_EQ(t.flipMove[static_cast<size_t>(Flip::Get(cube)) * kMoves + mi], Flip::Get(turned));
       EXPECT_EQ(t.sliceMove[static_cast<size_t>(Slice::Get(cube)) * kMoves + mi], Slice::Get(turned));
-      EXPECT_EQ(Unpack(twists, t.TwistAfter(twist, m), 3), Twist::Get(turned)) << MoveName(m);
-      EXPECT_EQ(Unpack(flips, t.FlipAfter(flip, m), 3), Flip::Get(turned)) << MoveName(m);
+      // The word: the plain value, and its symmetry coordinate.
+      EXPECT_EQ(t.TwistAfter(twist, m) & 0xFFFFu, static_cast<uint32_t>(Twist::Get(turned)));
+      EXPECT_EQ(t.FlipAfter(flip, m) & 0xFFFFu, static_cast<uint32_t>(Flip::Get(turned)));
+      EXPECT_EQ(Unpack(twists, t.TwistAfter(twist, m) >> 16, 3), Twist::Get(turned)) << MoveName(m);
+      EXPECT_EQ(Unpack(flips, t.FlipAfter(flip, m) >> 16, 3), Flip::Get(turned)) << MoveName(m);
+      // The class representative's move table agrees.
+      const unsigned ts = (twist >> 16) & 7u;
+      const unsigned rep = t.twistSymMove[((twist >> 16) >> 3) * kMoves + GetSymmetries().move[GetSymmetries().inverse[ts]][mi]];
+      EXPECT_EQ(Unpack(twists, (rep & ~7u) | GetSymmetries().multiply[ts][rep & 7u], 3), Twist::Get(turned));
     }
   }
 }

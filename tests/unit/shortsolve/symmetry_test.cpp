@@ -119,8 +119,7 @@ TEST(Symmetry, ReducedPhase1TablesBoundLikePlainOnes) {
   EXPECT_LT(reduced.Bytes() * 3, plain.Bytes());
   RandomSource random(41);
   const auto bound = [](const Tables& t, const PieceCube& c) {
-    return t.Phase1Bound(t.twistSym[static_cast<size_t>(Twist::Get(c))],
-                         t.flipSym[static_cast<size_t>(Flip::Get(c))],
+    return t.Phase1Bound(t.TwistWord(Twist::Get(c)), t.FlipWord(Flip::Get(c)),
                          static_cast<unsigned>(Slice::Get(c)));
   };
   int deepest = 0;
