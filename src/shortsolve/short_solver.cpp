@@ -43,11 +43,17 @@ ShortSolution ShortSolver::Solve(const Grid& grid, const Limits& limits) const {
     solution.outcome = Outcome::kImpossibleColours;
     return solution;
   }
-  if (!solution.diagnosis.solvable) {
+  // A cube held another way (its centres a whole-cube turn of the standard
+  // scheme) is solved as it is held: its colours are read relative to its
+  // own centres, and the moves turn the faces as entered.
+  const Diagnosis& d = solution.diagnosis;
+  if (!d.broken.empty() || !(d.centresStandard || d.centresTurned)) {
     solution.outcome = Outcome::kUnsolvable;
     return solution;
   }
-  const std::optional<PieceCube> cube = ReadPieces(grid);
+  std::array<int32_t, 6> centres{};
+  for (size_t face = 0; face < 6; ++face) centres[face] = grid[face][4];
+  const std::optional<PieceCube> cube = ReadPieces(grid, centres);
   if (!cube) {  // the diagnosis has read the same pieces
     solution.outcome = Outcome::kUnsolvable;
     return solution;

@@ -5,7 +5,10 @@
 // grid, piece_cube.h composes pieces, coordinates.h turns them into numbers,
 // symmetry.h and pruning.h reduce and fill the tables of tables.h, search.h
 // runs the search. This file is the entrance: it refuses, through the
-// diagnosis, every grid that is no solvable cube, and never searches one.
+// diagnosis, every grid that is no solvable cube, and never searches one. A
+// cube held another way (the diagnosis finds its centres a whole-cube turn of
+// the standard scheme) is solved as held: the moves turn the faces of the
+// grid as entered, and every face ends in its centre's colour.
 //
 // The tables are built once, in memory, by the constructor (a few tens of
 // milliseconds); Solve may then be called any number of times, also from
@@ -26,7 +29,8 @@ namespace shortsolve {
 enum class Outcome {
   kSolved,
   kImpossibleColours,  // the colour set fails the colour-set validation
-  kUnsolvable,         // the diagnosis finds no way to solve it
+  kUnsolvable,         // the diagnosis finds a broken invariant, or centres no way of
+                       // holding the cube gives
   kNotFound,           // no solution within maxLength (none exists, or the time limit came)
 };
 

@@ -395,7 +395,10 @@ Report SolveGrid(const Grid& grid) {
 
 void AddShortSolution(Report& report, const ShortRequest& request) {
   report.shortAsked = true;
-  if (report.exitCode != kSolved) return;
+  // The short solver also takes a cube held another way, as it is held.
+  const Diagnosis& d = report.diagnosis;
+  const bool turned = report.exitCode == kUnsolvable && d.centresTurned && d.broken.empty();
+  if (report.exitCode != kSolved && !turned) return;
   const shortsolve::ShortSolver solver;
   shortsolve::Limits options;
   options.maxLength = request.maxLength;
@@ -404,6 +407,10 @@ void AddShortSolution(Report& report, const ShortRequest& request) {
   if (request.maxLength < 20) options.timeLimitMs = std::max(10000.0, request.budgetMs);
   const shortsolve::ShortSolution s = solver.Solve(report.grid, options);
   if (s.solved()) {
+    if (turned) {
+      report.exitCode = kSolved;
+      report.error.clear();
+    }
     report.shortFound = true;
     report.shortMoves = s.Notation();
     report.shortLength = s.length();
@@ -544,7 +551,8 @@ std::string HelpText(const std::vector<OutputFormat>& formats) {
       "SHORT SOLUTION:\n"
       "  --short             print a short solution instead, found by a two-phase search, in\n"
       "                      standard notation with half turns as X2 (R U2 F' ...), on one\n"
-      "                      line; with --json the object adds short and shortLength.\n"
+      "                      line; with --json the object adds short and shortLength. It also\n"
+      "                      solves a cube held another way, as held (its faces as given).\n"
       "  --max-length N      the longest short solution wanted, in face turns (default 21;\n"
       "                      20 or more always succeeds; below 20 the search gives up after\n"
       "                      10 s, or the budget when that is longer).\n"

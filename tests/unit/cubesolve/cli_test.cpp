@@ -301,6 +301,21 @@ TEST(Short, JsonAddsTheShortSolution) {
   EXPECT_EQ(RunCli({"--json", "--scramble", "F"}).out.find("short"), std::string::npos);
 }
 
+TEST(Short, ACubeHeldAnotherWayGetsItsShortSolution) {
+  // The facelet string of the solved cube held with Right in front: the
+  // teaching solver asks for it to be entered again, --short solves it as held.
+  const std::string held = "UUUUUUUUUBBBBBBBBBRRRRRRRRRDDDDDDDDDFFFFFFFFFLLLLLLLLL";
+  EXPECT_EQ(RunCli({"--facelets", held}).code, 4);
+  const RunResult r = RunCli({"--short", "--facelets", held});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "\n");  // nothing to turn
+  // Turned as held, it is solved by the inverse turns of its faces as held.
+  const Grid turned = ApplyScramble(*ParseFacelets(held).value, {"R", "U2"});
+  const RunResult back = RunCli({"--short", "--facelets", ToFacelets(turned)});
+  EXPECT_EQ(back.code, 0) << back.err;
+  EXPECT_EQ(back.out, "U2 R'\n");
+}
+
 TEST(Short, RefusalsAndBadOptions) {
   Grid flipped = SolvedGrid();
   std::swap(flipped[TOP][7], flipped[FRONT][1]);

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "cube/grid.h"
+#include "cube/my_cube.h"
+#include "platform/memory_services.h"
 #include "shortsolve/facelets.h"
 #include "shortsolve/random_cube.h"
 #include "shortsolve_fixture.h"
@@ -160,6 +162,31 @@ TEST(ShortSolver, ATimeLimitEndsAHopelessSearch) {
     EXPECT_TRUE(s.search.timedOut);
   }
   EXPECT_LT(s.search.elapsedMs, 1000);
+}
+
+// Every face in one colour, the colour of its centre.
+bool EveryFaceOneColour(const Grid& grid) {
+  for (const auto& face : grid)
+    for (int32_t c : face)
+      if (c != face[4]) return false;
+  return true;
+}
+
+TEST(ShortSolver, ACubeHeldAnotherWayIsSolvedAsHeld) {
+  engine::ScopedMemoryServices services;
+  RandomSource random(12);
+  const Grid grid = DrawPieces(RandomCube(random));
+  for (const char* side : {"Right", "Back", "Left"}) {
+    MyCube model(grid);
+    const Grid held = model.RotateCube(side, grid);  // Right (or Back, Left) in front
+    const ShortSolution s = SharedSolver().Solve(held);
+    EXPECT_TRUE(s.diagnosis.centresTurned) << side;
+    ASSERT_TRUE(s.solved()) << side;
+    EXPECT_LE(s.length(), 21);
+    const Grid after = Replay(held, s.moves);
+    EXPECT_TRUE(EveryFaceOneColour(after)) << side << ": " << s.Notation();
+    EXPECT_NE(after, SolvedGrid()) << side;  // solved as held, not turned back
+  }
 }
 
 TEST(ShortSolver, GridsThatAreNoSolvableCubeAreRefusedUnsearched) {
