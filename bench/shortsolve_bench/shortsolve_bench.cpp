@@ -23,7 +23,8 @@ const std::vector<Grid>& Cubes() {
   static const std::vector<Grid> grids = [] {
     std::vector<Grid> all;
     RandomSource random(20261222);
-    for (int i = 0; i < kCubes; ++i) all.push_back(shortsolve::DrawPieces(shortsolve::RandomCube(random)));
+    for (int i = 0; i < kCubes; ++i)
+      all.push_back(shortsolve::DrawPieces(shortsolve::RandomCube(random)));
     return all;
   }();
   return grids;
@@ -61,9 +62,15 @@ void Solve(benchmark::State& state, bool symmetric, int maxLength) {
   if (!all) state.SkipWithError("a cube was not solved");
 }
 
-void BM_Solve21(benchmark::State& state) { Solve(state, true, 21); }
-void BM_Solve20(benchmark::State& state) { Solve(state, true, 20); }
-void BM_Solve21PlainPhase1Tables(benchmark::State& state) { Solve(state, false, 21); }
+void BM_Solve21(benchmark::State& state) {
+  Solve(state, true, 21);
+}
+void BM_Solve20(benchmark::State& state) {
+  Solve(state, true, 20);
+}
+void BM_Solve21PlainPhase1Tables(benchmark::State& state) {
+  Solve(state, false, 21);
+}
 BENCHMARK(BM_Solve21)->Unit(benchmark::kMillisecond)->Iterations(kCubes * 3);
 BENCHMARK(BM_Solve20)->Unit(benchmark::kMillisecond)->Iterations(kCubes);
 BENCHMARK(BM_Solve21PlainPhase1Tables)->Unit(benchmark::kMillisecond)->Iterations(kCubes * 3);
@@ -77,8 +84,12 @@ void Setup(benchmark::State& state, bool symmetric) {
   }
   state.counters["table_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
-void BM_TableSetup(benchmark::State& state) { Setup(state, true); }
-void BM_TableSetupPlainPhase1Tables(benchmark::State& state) { Setup(state, false); }
+void BM_TableSetup(benchmark::State& state) {
+  Setup(state, true);
+}
+void BM_TableSetupPlainPhase1Tables(benchmark::State& state) {
+  Setup(state, false);
+}
 BENCHMARK(BM_TableSetup)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_TableSetupPlainPhase1Tables)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -42,7 +42,9 @@ EMSCRIPTEN_KEEPALIVE int shortsolve_init() {
   return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE double shortsolve_setup_ms() { return solver ? solver->setupMs() : -1; }
+EMSCRIPTEN_KEEPALIVE double shortsolve_setup_ms() {
+  return solver ? solver->setupMs() : -1;
+}
 
 EMSCRIPTEN_KEEPALIVE double shortsolve_table_bytes() {
   return solver ? static_cast<double>(solver->tables().Bytes()) : 0;
@@ -55,7 +57,8 @@ EMSCRIPTEN_KEEPALIVE int shortsolve_solve(const int32_t* cells, int maxLength, d
                                           double timeLimitMs) {
   shortsolve_init();
   Grid grid{};
-  for (int i = 0; i < 54; ++i) grid[static_cast<size_t>(i / 9)][static_cast<size_t>(i % 9)] = cells[i];
+  for (int i = 0; i < 54; ++i)
+    grid[static_cast<size_t>(i / 9)][static_cast<size_t>(i % 9)] = cells[i];
   shortsolve::Limits options;
   options.maxLength = maxLength < 0 ? 0 : (maxLength > 30 ? 30 : maxLength);
   options.budgetMs = budgetMs > 0 ? budgetMs : 0;
@@ -80,6 +83,8 @@ EMSCRIPTEN_KEEPALIVE int shortsolve_solve(const int32_t* cells, int maxLength, d
   return -1;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* shortsolve_result() { return result.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* shortsolve_result() {
+  return result.c_str();
+}
 
 }  // extern "C"

@@ -117,11 +117,19 @@ void Slice::Set(PieceCube& c, int value) {
   }
 }
 
-int CPerm::Get(const PieceCube& c) { return PermutationIndex(c.cp.data(), 8); }
-void CPerm::Set(PieceCube& c, int value) { PermutationFromIndex(value, c.cp.data(), 8); }
+int CPerm::Get(const PieceCube& c) {
+  return PermutationIndex(c.cp.data(), 8);
+}
+void CPerm::Set(PieceCube& c, int value) {
+  PermutationFromIndex(value, c.cp.data(), 8);
+}
 
-int EPerm::Get(const PieceCube& c) { return PermutationIndex(c.ep.data(), 8); }
-void EPerm::Set(PieceCube& c, int value) { PermutationFromIndex(value, c.ep.data(), 8); }
+int EPerm::Get(const PieceCube& c) {
+  return PermutationIndex(c.ep.data(), 8);
+}
+void EPerm::Set(PieceCube& c, int value) {
+  PermutationFromIndex(value, c.ep.data(), 8);
+}
 
 int MPerm::Get(const PieceCube& c) {
   std::array<uint8_t, 4> perm{};

@@ -9,10 +9,16 @@ namespace {
 
 // A corner orientation as a map from slot sticker k to piece sticker:
 // t in 0..2 is k -> k - t, 3 + t is k -> t - k.
-constexpr uint8_t Rot(int t) { return static_cast<uint8_t>((t % 3 + 3) % 3); }
-constexpr uint8_t Ref(int t) { return static_cast<uint8_t>(3 + (t % 3 + 3) % 3); }
+constexpr uint8_t Rot(int t) {
+  return static_cast<uint8_t>((t % 3 + 3) % 3);
+}
+constexpr uint8_t Ref(int t) {
+  return static_cast<uint8_t>(3 + (t % 3 + 3) % 3);
+}
 
-constexpr uint8_t InverseTwist(uint8_t o) { return o < 3 ? Rot(-o) : o; }
+constexpr uint8_t InverseTwist(uint8_t o) {
+  return o < 3 ? Rot(-o) : o;
+}
 
 template <size_t N>
 bool OddPermutation(const std::array<uint8_t, N>& perm) {
@@ -38,7 +44,9 @@ constexpr std::array<std::array<uint8_t, 6>, 6> kTwistProduct = [] {
   return table;
 }();
 
-uint8_t ComposeCornerTwist(uint8_t a, uint8_t b) { return kTwistProduct[a][b]; }
+uint8_t ComposeCornerTwist(uint8_t a, uint8_t b) {
+  return kTwistProduct[a][b];
+}
 
 PieceCube Multiply(const PieceCube& a, const PieceCube& b) {
   PieceCube r;
@@ -80,7 +88,11 @@ const std::array<PieceCube, kMoves>& MoveCubes() {
   return cubes;
 }
 
-bool OddCornerPermutation(const PieceCube& c) { return OddPermutation(c.cp); }
-bool OddEdgePermutation(const PieceCube& c) { return OddPermutation(c.ep); }
+bool OddCornerPermutation(const PieceCube& c) {
+  return OddPermutation(c.cp);
+}
+bool OddEdgePermutation(const PieceCube& c) {
+  return OddPermutation(c.ep);
+}
 
 }  // namespace shortsolve

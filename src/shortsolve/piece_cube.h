@@ -45,10 +45,18 @@ enum EdgeSlot : uint8_t { UR, UF, UL, UB, DR, DF, DL, DB, FR, FL, BL, BR };
 // f + 3 are opposite; face % 3 is the axis.
 constexpr int kMoves = 18;
 enum Face : uint8_t { kU, kR, kF, kD, kL, kB };
-constexpr int FaceOf(int move) { return move / 3; }
-constexpr int AxisOf(int move) { return move / 3 % 3; }
-constexpr int QuartersOf(int move) { return move % 3 + 1; }
-constexpr int InverseMove(int move) { return move - move % 3 + (2 - move % 3); }
+constexpr int FaceOf(int move) {
+  return move / 3;
+}
+constexpr int AxisOf(int move) {
+  return move / 3 % 3;
+}
+constexpr int QuartersOf(int move) {
+  return move % 3 + 1;
+}
+constexpr int InverseMove(int move) {
+  return move - move % 3 + (2 - move % 3);
+}
 
 // Grid face index (cube/notation.h) of each of these faces.
 constexpr std::array<int, 6> kGridFace = {TOP, RIGHT, FRONT, BOTTOM, LEFT, BACK};

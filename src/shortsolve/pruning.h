@@ -22,15 +22,15 @@ constexpr uint8_t kUnknownDistance = 0xFF;
 // (r, y) by `move`. equivalents(r, y, emit): calls emit(r, y') for every y'
 // that a stabilising symmetry of class r gives y (y itself included).
 template <typename Step, typename Equivalents>
-std::vector<uint8_t> BuildPruning(int classes, int ySize, const std::vector<int>& moves,
-                                  Step step, Equivalents equivalents) {
+std::vector<uint8_t> BuildPruning(int classes, int ySize, const std::vector<int>& moves, Step step,
+                                  Equivalents equivalents) {
   const size_t total = static_cast<size_t>(classes) * static_cast<size_t>(ySize);
   std::vector<uint8_t> table(total, kUnknownDistance);
   size_t filled = 0;
   const auto mark = [&](int r, int y, uint8_t depth) {
     equivalents(r, y, [&](int r2, int y2) {
-      uint8_t& entry = table[static_cast<size_t>(r2) * static_cast<size_t>(ySize) +
-                             static_cast<size_t>(y2)];
+      uint8_t& entry =
+          table[static_cast<size_t>(r2) * static_cast<size_t>(ySize) + static_cast<size_t>(y2)];
       if (entry == kUnknownDistance) {
         entry = depth;
         ++filled;

@@ -97,8 +97,7 @@ SearchResult Search::Run(const PieceCube& cube, const Limits& limits) {
   return result_;
 }
 
-bool Search::Phase1(uint32_t twist, uint32_t flip, unsigned slice, int depth, int togo,
-                    int last) {
+bool Search::Phase1(uint32_t twist, uint32_t flip, unsigned slice, int depth, int togo, int last) {
   if ((++result_.phase1Nodes & 1023) == 0 && OutOfTime(result_.found)) return true;
   if (togo == 1) {
     // The last phase-1 move leaves the subgroup's moves: a quarter turn of
@@ -156,8 +155,9 @@ bool Search::Phase2Start(int depth1) {
   valid_ = depth1;
 
   const int cpermRaw = PermutationIndex(corners_[depth1], 8);
-  const unsigned cperm = static_cast<unsigned>(t_.cperm.classIndex[static_cast<size_t>(cpermRaw)]) * 16u +
-                         t_.cperm.symOf[static_cast<size_t>(cpermRaw)];
+  const unsigned cperm =
+      static_cast<unsigned>(t_.cperm.classIndex[static_cast<size_t>(cpermRaw)]) * 16u +
+      t_.cperm.symOf[static_cast<size_t>(cpermRaw)];
   uint8_t middle[4];
   for (int i = 0; i < 4; ++i) middle[i] = static_cast<uint8_t>(edges_[depth1][8 + i] - FR);
   const unsigned mperm = static_cast<unsigned>(PermutationIndex(middle, 4));
@@ -165,8 +165,9 @@ bool Search::Phase2Start(int depth1) {
       t_.cpermMPermPrune[(cperm >> 4) * MPerm::kSize + t_.mpermToClass[mperm][cperm & 15u]];
   if (cornerBound > maxDepth2) return false;
   const int epermRaw = PermutationIndex(edges_[depth1], 8);
-  const unsigned eperm = static_cast<unsigned>(t_.eperm.classIndex[static_cast<size_t>(epermRaw)]) * 16u +
-                         t_.eperm.symOf[static_cast<size_t>(epermRaw)];
+  const unsigned eperm =
+      static_cast<unsigned>(t_.eperm.classIndex[static_cast<size_t>(epermRaw)]) * 16u +
+      t_.eperm.symOf[static_cast<size_t>(epermRaw)];
   const unsigned ccomb = static_cast<unsigned>(CComb::Get(CornersOf(corners_[depth1])));
   const int bound = t_.Phase2Bound(cperm, eperm, mperm, ccomb);
   if (bound > maxDepth2) return false;
@@ -214,7 +215,8 @@ void Search::Record(int depth1, int depth2) {
   // Back from the conjugated frame: the original move M has urfMove[M] = M'.
   const Symmetries& sym = GetSymmetries();
   uint8_t back[kMoves];
-  for (int m = 0; m < kMoves; ++m) back[sym.urfMove[static_cast<size_t>(m)]] = static_cast<uint8_t>(m);
+  for (int m = 0; m < kMoves; ++m)
+    back[sym.urfMove[static_cast<size_t>(m)]] = static_cast<uint8_t>(m);
   for (uint8_t& m : moves)
     for (int k = 0; k < start_->urf; ++k) m = back[m];
   result_.moves = std::move(moves);

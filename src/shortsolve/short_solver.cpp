@@ -5,7 +5,8 @@
 
 namespace shortsolve {
 std::string MoveName(int move) {
-  std::string name(1, notation::kFaceLetters[static_cast<size_t>(kGridFace[static_cast<size_t>(FaceOf(move))])]);
+  std::string name(
+      1, notation::kFaceLetters[static_cast<size_t>(kGridFace[static_cast<size_t>(FaceOf(move))])]);
   if (QuartersOf(move) == 2) name += '2';
   if (QuartersOf(move) == 3) name += '\'';
   return name;
@@ -20,7 +21,9 @@ std::string Notation(const std::vector<uint8_t>& moves) {
   return text;
 }
 
-std::string ShortSolution::Notation() const { return shortsolve::Notation(moves); }
+std::string ShortSolution::Notation() const {
+  return shortsolve::Notation(moves);
+}
 
 void ApplyMove(Grid& grid, int move) {
   const int face = kGridFace[static_cast<size_t>(FaceOf(move))];
@@ -31,8 +34,7 @@ void ApplyMove(Grid& grid, int move) {
   }
 }
 
-ShortSolver::ShortSolver(TableOptions tableOptions)
-    : setupMs_(-NowMs()), tables_(tableOptions) {
+ShortSolver::ShortSolver(TableOptions tableOptions) : setupMs_(-NowMs()), tables_(tableOptions) {
   setupMs_ += NowMs();
 }
 

@@ -6,7 +6,7 @@
 namespace shortsolve {
 namespace {
 
-using Vec = std::array<int, 3>;  // x right, y up, z towards the viewer (Front)
+using Vec = std::array<int, 3>;     // x right, y up, z towards the viewer (Front)
 using Matrix = std::array<Vec, 3>;  // columns: the images of x, y, z
 
 struct Sticker {
@@ -84,8 +84,8 @@ Symmetries Build() {
   }
   for (int a = 0; a < kSyms; ++a) {
     for (int b = 0; b < kSyms; ++b) {
-      const int ab = IndexOf(sym.cube, Multiply(sym.cube[static_cast<size_t>(a)],
-                                                sym.cube[static_cast<size_t>(b)]));
+      const int ab = IndexOf(
+          sym.cube, Multiply(sym.cube[static_cast<size_t>(a)], sym.cube[static_cast<size_t>(b)]));
       sym.multiply[static_cast<size_t>(a)][static_cast<size_t>(b)] = static_cast<uint8_t>(ab);
       if (ab == 0) sym.inverse[static_cast<size_t>(a)] = static_cast<uint8_t>(b);
     }

@@ -161,8 +161,9 @@ Tables::Tables(TableOptions opts) : options(opts) {
           emit(static_cast<int>(c >> 3), yToClass(y2, static_cast<int>(c & 7u)));
         },
         [&](int r, int y, auto emit) {
-          ForStabiliser(xs.stabiliser[static_cast<size_t>(r)], r, y,
-                        [&](int t) { return yToClass(y, t); }, emit);
+          ForStabiliser(
+              xs.stabiliser[static_cast<size_t>(r)], r, y, [&](int t) { return yToClass(y, t); },
+              emit);
         });
   };
   twistSlicePrune = phase1(twists, twistSymMove, sliceMove, Slice::kSize, toClass(sliceToClass));
@@ -176,14 +177,14 @@ Tables::Tables(TableOptions opts) : options(opts) {
   SmallPhase2Tables<CComb>(ccombMove, ccombToClass);
   for (size_t s = 0; s < kSyms; ++s)
     for (size_t p = 0; p < kPhase2Moves; ++p)
-      phase2MoveToClass[s][p] = static_cast<uint8_t>(
-          kPhase2Index[sym.move[sym.inverse[s]][kPhase2Move[p]]]);
+      phase2MoveToClass[s][p] =
+          static_cast<uint8_t>(kPhase2Index[sym.move[sym.inverse[s]][kPhase2Move[p]]]);
 
   const std::vector<int> phase2Moves = Range(kPhase2Moves);
   // (class of x, y) tables of phase 2, y moved by yMove and taken into a
   // class's frame by yToClass.
-  const auto phase2 = [&](const auto& classes, const std::vector<uint16_t>& move,
-                          const auto& yMove, const auto& yToClass) {
+  const auto phase2 = [&](const auto& classes, const std::vector<uint16_t>& move, const auto& yMove,
+                          const auto& yToClass) {
     return BuildPruning(
         classes.Classes(), static_cast<int>(yMove.size()), phase2Moves,
         [&](int r, int y, int p, auto emit) {
@@ -192,12 +193,12 @@ Tables::Tables(TableOptions opts) : options(opts) {
           emit(static_cast<int>(c >> 4), yToClass[static_cast<size_t>(y2)][c & 15u]);
         },
         [&](int r, int y, auto emit) {
-          ForStabiliser(classes.stabiliser[static_cast<size_t>(r)], r, y,
-                        [&](int t) {
-                          return static_cast<int>(
-                              yToClass[static_cast<size_t>(y)][static_cast<size_t>(t)]);
-                        },
-                        emit);
+          ForStabiliser(
+              classes.stabiliser[static_cast<size_t>(r)], r, y,
+              [&](int t) {
+                return static_cast<int>(yToClass[static_cast<size_t>(y)][static_cast<size_t>(t)]);
+              },
+              emit);
         });
   };
   cpermMPermPrune = phase2(cperm, cpermMove, mpermMove, mpermToClass);
@@ -207,17 +208,16 @@ Tables::Tables(TableOptions opts) : options(opts) {
 
 size_t Tables::Bytes() const {
   const auto bytes = [](const auto& v) { return v.size() * sizeof(v[0]); };
-  return bytes(twistMove) + bytes(flipMove) + bytes(sliceMove) + bytes(twistSym) +
-         bytes(flipSym) + bytes(twistSymMove) + bytes(flipSymMove) + bytes(twistStep) +
-         bytes(flipStep) + bytes(sliceToClass) + bytes(flipToClass) +
-         bytes(twistSlicePrune) +
-         bytes(flipSlicePrune) + bytes(twistFlipPrune) + bytes(cperm.classIndex) +
-         bytes(cperm.symOf) + bytes(cperm.representative) + bytes(cperm.stabiliser) +
-         bytes(eperm.classIndex) + bytes(eperm.symOf) + bytes(eperm.representative) +
-         bytes(eperm.stabiliser) + bytes(cpermMove) + bytes(epermMove) + sizeof(mpermMove) +
-         sizeof(mpermToClass) + sizeof(ccombMove) + sizeof(ccombToClass) +
-         bytes(epermCCombPrune) + sizeof(phase2MoveToClass) + sizeof(symMultiply) +
-         bytes(cpermMPermPrune) + bytes(epermMPermPrune);
+  return bytes(twistMove) + bytes(flipMove) + bytes(sliceMove) + bytes(twistSym) + bytes(flipSym) +
+         bytes(twistSymMove) + bytes(flipSymMove) + bytes(twistStep) + bytes(flipStep) +
+         bytes(sliceToClass) + bytes(flipToClass) + bytes(twistSlicePrune) + bytes(flipSlicePrune) +
+         bytes(twistFlipPrune) + bytes(cperm.classIndex) + bytes(cperm.symOf) +
+         bytes(cperm.representative) + bytes(cperm.stabiliser) + bytes(eperm.classIndex) +
+         bytes(eperm.symOf) + bytes(eperm.representative) + bytes(eperm.stabiliser) +
+         bytes(cpermMove) + bytes(epermMove) + sizeof(mpermMove) + sizeof(mpermToClass) +
+         sizeof(ccombMove) + sizeof(ccombToClass) + bytes(epermCCombPrune) +
+         sizeof(phase2MoveToClass) + sizeof(symMultiply) + bytes(cpermMPermPrune) +
+         bytes(epermMPermPrune);
 }
 
 }  // namespace shortsolve

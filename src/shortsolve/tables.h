@@ -80,10 +80,12 @@ struct Tables {
 
   // Phase-1 words (plain value and packed symmetry coordinate) and moves.
   uint32_t TwistWord(int twist) const {
-    return static_cast<uint32_t>(twist) | static_cast<uint32_t>(twistSym[static_cast<size_t>(twist)]) << 16;
+    return static_cast<uint32_t>(twist) |
+           static_cast<uint32_t>(twistSym[static_cast<size_t>(twist)]) << 16;
   }
   uint32_t FlipWord(int flip) const {
-    return static_cast<uint32_t>(flip) | static_cast<uint32_t>(flipSym[static_cast<size_t>(flip)]) << 16;
+    return static_cast<uint32_t>(flip) | static_cast<uint32_t>(flipSym[static_cast<size_t>(flip)])
+                                             << 16;
   }
   uint32_t TwistAfter(uint32_t twist, int move) const {
     return twistStep[(twist & 0xFFFFu) * kMoves + static_cast<unsigned>(move)];

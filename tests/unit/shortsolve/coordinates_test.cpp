@@ -1,8 +1,9 @@
 // Coordinates: round trips, and every move table against the piece-level
 // moves (which pieces_test holds against the grid turns) from random cubes.
+#include "shortsolve/coordinates.h"
+
 #include <gtest/gtest.h>
 
-#include "shortsolve/coordinates.h"
 #include "shortsolve/random_cube.h"
 #include "shortsolve/symmetry.h"
 #include "shortsolve_fixture.h"
@@ -79,9 +80,11 @@ TEST(Coordinates, Phase1MoveTablesFollowThePieces) {
     for (int m = 0; m < kMoves; ++m) {
       const PieceCube turned = Multiply(cube, MoveCube(m));
       const auto mi = static_cast<size_t>(m);
-      EXPECT_EQ(t.twistMove[static_cast<size_t>(Twist::Get(cube)) * kMoves + mi], Twist::Get(turned));
+      EXPECT_EQ(t.twistMove[static_cast<size_t>(Twist::Get(cube)) * kMoves + mi],
+                Twist::Get(turned));
       EXPECT_EQ(t.flipMove[static_cast<size_t>(Flip::Get(cube)) * kMoves + mi], Flip::Get(turned));
-      EXPECT_EQ(t.sliceMove[static_cast<size_t>(Slice::Get(cube)) * kMoves + mi], Slice::Get(turned));
+      EXPECT_EQ(t.sliceMove[static_cast<size_t>(Slice::Get(cube)) * kMoves + mi],
+                Slice::Get(turned));
       // The word: the plain value, and its symmetry coordinate.
       EXPECT_EQ(t.TwistAfter(twist, m) & 0xFFFFu, static_cast<uint32_t>(Twist::Get(turned)));
       EXPECT_EQ(t.FlipAfter(flip, m) & 0xFFFFu, static_cast<uint32_t>(Flip::Get(turned)));
@@ -89,8 +92,10 @@ TEST(Coordinates, Phase1MoveTablesFollowThePieces) {
       EXPECT_EQ(Unpack(flips, t.FlipAfter(flip, m) >> 16, 3), Flip::Get(turned)) << MoveName(m);
       // The class representative's move table agrees.
       const unsigned ts = (twist >> 16) & 7u;
-      const unsigned rep = t.twistSymMove[((twist >> 16) >> 3) * kMoves + GetSymmetries().move[GetSymmetries().inverse[ts]][mi]];
-      EXPECT_EQ(Unpack(twists, (rep & ~7u) | GetSymmetries().multiply[ts][rep & 7u], 3), Twist::Get(turned));
+      const unsigned rep = t.twistSymMove[((twist >> 16) >> 3) * kMoves +
+                                          GetSymmetries().move[GetSymmetries().inverse[ts]][mi]];
+      EXPECT_EQ(Unpack(twists, (rep & ~7u) | GetSymmetries().multiply[ts][rep & 7u], 3),
+                Twist::Get(turned));
     }
   }
 }
@@ -111,13 +116,17 @@ TEST(Coordinates, Phase2MoveTablesFollowThePieces) {
       // The search's step: the move seen from the representative, then the
       // symmetries composed.
       const unsigned cs = cperm & 15u;
-      const unsigned c = t.cpermMove[(cperm >> 4) * kPhase2Moves + t.phase2MoveToClass[cs][static_cast<size_t>(p)]];
+      const unsigned c = t.cpermMove[(cperm >> 4) * kPhase2Moves +
+                                     t.phase2MoveToClass[cs][static_cast<size_t>(p)]];
       EXPECT_EQ(Unpack(t.cperm, (c & ~15u) | t.symMultiply[cs][c & 15u], 4), CPerm::Get(turned));
       const unsigned es = eperm & 15u;
-      const unsigned e = t.epermMove[(eperm >> 4) * kPhase2Moves + t.phase2MoveToClass[es][static_cast<size_t>(p)]];
+      const unsigned e = t.epermMove[(eperm >> 4) * kPhase2Moves +
+                                     t.phase2MoveToClass[es][static_cast<size_t>(p)]];
       EXPECT_EQ(Unpack(t.eperm, (e & ~15u) | t.symMultiply[es][e & 15u], 4), EPerm::Get(turned));
-      EXPECT_EQ(t.mpermMove[static_cast<size_t>(MPerm::Get(cube))][static_cast<size_t>(p)], MPerm::Get(turned));
-      EXPECT_EQ(t.ccombMove[static_cast<size_t>(CComb::Get(cube))][static_cast<size_t>(p)], CComb::Get(turned));
+      EXPECT_EQ(t.mpermMove[static_cast<size_t>(MPerm::Get(cube))][static_cast<size_t>(p)],
+                MPerm::Get(turned));
+      EXPECT_EQ(t.ccombMove[static_cast<size_t>(CComb::Get(cube))][static_cast<size_t>(p)],
+                CComb::Get(turned));
     }
   }
 }

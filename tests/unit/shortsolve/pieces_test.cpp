@@ -93,7 +93,9 @@ TEST(Pieces, ColoursReadRelativeToTheGivenCentres) {
     for (auto& c : face) c = painted[static_cast<size_t>(c)];
   // Colour c now stands where the standard colour c' with painted[c'] = c did.
   std::array<int32_t, 6> centres{};
-  for (int f = 0; f < 6; ++f) centres[static_cast<size_t>(f)] = painted[static_cast<size_t>(kSolvedFaceColours[static_cast<size_t>(f)])];
+  for (int f = 0; f < 6; ++f)
+    centres[static_cast<size_t>(f)] =
+        painted[static_cast<size_t>(kSolvedFaceColours[static_cast<size_t>(f)])];
   const auto read = ReadPieces(grid, centres);
   ASSERT_TRUE(read);
   EXPECT_EQ(*read, cube);

@@ -1,12 +1,13 @@
 // The symmetries, the classes they make and the pruning tables reduced by
 // them, which must give the same bounds as tables of plain values.
+#include "shortsolve/symmetry.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "shortsolve/coordinates.h"
 #include "shortsolve/random_cube.h"
-#include "shortsolve/symmetry.h"
 #include "shortsolve_fixture.h"
 
 namespace shortsolve {
@@ -68,8 +69,7 @@ void ExpectConjugationIsAFunction(int group, const std::vector<PieceCube>& cubes
   const std::vector<uint16_t> table = ConjugationTable<C>(group);
   for (const PieceCube& cube : cubes)
     for (int s = 0; s < group; ++s)
-      ASSERT_EQ(C::Get(Conjugate(cube, s)),
-                table[static_cast<size_t>(C::Get(cube) * group + s)])
+      ASSERT_EQ(C::Get(Conjugate(cube, s)), table[static_cast<size_t>(C::Get(cube) * group + s)])
           << s;
 }
 
