@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "shortsolve/coordinates.h"
 #include "shortsolve/random_cube.h"
 #include "shortsolve_fixture.h"
@@ -16,15 +14,8 @@ namespace {
 TEST(Symmetry, SixteenDistinctSymmetriesFormAGroup) {
   const Symmetries& sym = GetSymmetries();
   EXPECT_EQ(sym.cube[0], PieceCube{});
-  std::set<std::vector<uint8_t>> distinct;
-  for (const PieceCube& c : sym.cube) {
-    std::vector<uint8_t> key(c.cp.begin(), c.cp.end());
-    key.insert(key.end(), c.co.begin(), c.co.end());
-    key.insert(key.end(), c.ep.begin(), c.ep.end());
-    key.insert(key.end(), c.eo.begin(), c.eo.end());
-    distinct.insert(key);
-  }
-  EXPECT_EQ(distinct.size(), size_t{kSyms});
+  for (size_t a = 0; a < kSyms; ++a)
+    for (size_t b = a + 1; b < kSyms; ++b) EXPECT_NE(sym.cube[a], sym.cube[b]) << a << " " << b;
   for (size_t a = 0; a < kSyms; ++a) {
     EXPECT_EQ(sym.multiply[a][sym.inverse[a]], 0);
     for (size_t b = 0; b < kSyms; ++b) {
