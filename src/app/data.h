@@ -24,6 +24,8 @@ inline constexpr const char* kSolution = "Solution";
 inline constexpr const char* kCurrentLanguage = "CurrentLanguage";
 inline constexpr const char* kSolutionTutored = "SolutionTutored";
 inline constexpr const char* kCaptureCubeTutored = "CaptureCubeTutored";
+// The cube being entered on the capture screen (capture/capture_draft.h).
+inline constexpr const char* kCaptureDraft = "CaptureDraft";
 }  // namespace pref_keys
 
 // The language pack resource and the language used when none is stored.

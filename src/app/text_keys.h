@@ -35,6 +35,11 @@ inline constexpr std::string_view kNotSolvableEdgeFlip = "NotSolvableEdgeFlip";
 inline constexpr std::string_view kNotSolvableCornerTwist = "NotSolvableCornerTwist";
 inline constexpr std::string_view kNotSolvableSwap = "NotSolvableSwap";
 inline constexpr std::string_view kNotSolvableCentres = "NotSolvableCentres";
+// Undo, and the questions before Clear and Start again.
+inline constexpr std::string_view kUndo = "Undo";
+inline constexpr std::string_view kStartAgain = "StartAgain";
+inline constexpr std::string_view kConfirmClear = "ConfirmClear";
+inline constexpr std::string_view kConfirmStartAgain = "ConfirmStartAgain";
 
 // Solution screens.
 inline constexpr std::string_view kMainMenu = "MainMenu";
@@ -77,6 +82,7 @@ inline constexpr std::string_view kSkip = "Skip";
 inline constexpr std::string_view kOk = "OK";
 inline constexpr std::string_view kDone = "Done";
 inline constexpr std::string_view kClear = "Clear";
+inline constexpr std::string_view kCancel = "Cancel";
 inline constexpr std::string_view kExit = "Exit";
 inline constexpr std::string_view kLanguage = "Language";
 
@@ -145,6 +151,10 @@ inline std::vector<std::string> AllKeys() {
                  kNotSolvableCornerTwist,
                  kNotSolvableSwap,
                  kNotSolvableCentres,
+                 kUndo,
+                 kStartAgain,
+                 kConfirmClear,
+                 kConfirmStartAgain,
                  kMainMenu,
                  kAlreadySolved,
                  kLayer1Solved,
@@ -163,6 +173,7 @@ inline std::vector<std::string> AllKeys() {
                  kOk,
                  kDone,
                  kClear,
+                 kCancel,
                  kExit,
                  kLanguage})
     keys.emplace_back(k);

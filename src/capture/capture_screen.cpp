@@ -34,6 +34,47 @@ engine::MeshRenderer* RendererOf(GameObject* o) {
   return o ? o->GetComponent<engine::MeshRenderer>() : nullptr;
 }
 
+// The quarter turns of the whole cube about the world axes.
+engine::Quat TurnRotation(capture_orientation::Turn turn) {
+  switch (turn) {
+    case capture_orientation::Turn::Up:
+      return engine::QuatFromEuler(90.0f, 0.0f, 0.0f);
+    case capture_orientation::Turn::Down:
+      return engine::QuatFromEuler(-90.0f, 0.0f, 0.0f);
+    case capture_orientation::Turn::Left:
+      return engine::QuatFromEuler(0.0f, 90.0f, 0.0f);
+    case capture_orientation::Turn::Right:
+      break;
+  }
+  return engine::QuatFromEuler(0.0f, -90.0f, 0.0f);
+}
+
+const char* TurnName(capture_orientation::Turn turn) {
+  switch (turn) {
+    case capture_orientation::Turn::Up:
+      return "Up";
+    case capture_orientation::Turn::Down:
+      return "Down";
+    case capture_orientation::Turn::Left:
+      return "Left";
+    case capture_orientation::Turn::Right:
+      break;
+  }
+  return "Right";
+}
+
+// The rotation of the model in a pose: the turns that lead there, made in
+// order from upright.
+engine::Quat PoseRotation(capture_orientation::Orientation pose) {
+  engine::Quat q = engine::QuatIdentity();
+  for (capture_orientation::Turn turn : capture_orientation::TurnsTo(pose))
+    q = glm::normalize(TurnRotation(turn) * q);
+  return q;
+}
+
+// Undo keeps this many changes; older ones are dropped.
+constexpr size_t kUndoLimit = 10000;
+
 }  // namespace
 
 // ---------------------------------------------------------------- lifecycle
@@ -59,10 +100,22 @@ void CaptureCube3::Start() {
 
   if (tutorial) {
     tutorial->text = [this](std::string_view key) { return TextOf(key); };
-    tutorial->onClosed = [this] { PaintGray(); };
+    // Closing the tutorial greys an empty cube; a restored one is kept.
+    tutorial->onClosed = [this] {
+      if (CurrentDraft().HasEntries())
+        SpawnClick();
+      else
+        PaintGray();
+    };
     if (tutorial->Tutorial) tutorial->Tutorial->SetActive(false);
   }
-  PaintGray();
+  if (ConfirmBox) ConfirmBox->SetActive(false);
+  undoHistory.clear();
+  if (const std::optional<capture_draft::Draft> draft = capture_draft::Load())
+    ShowDraft(*draft);
+  else
+    PaintGray();
+  RefreshButtons();
   if (tutorial && !tutorial->Seen()) tutorial->StartTutorial();
 }
 
@@ -91,6 +144,7 @@ void CaptureCube3::Update() {
   SpawnClick();
   Unhighlight();
   selectedBlock = hit->gameObject;
+  SaveDraft();
 }
 
 void CaptureCube3::FixedUpdate() {
@@ -110,21 +164,174 @@ void CaptureCube3::SetColor(int c) {
   if (!selected) return;
   if (c < 0 || c >= static_cast<int>(Materials.size())) return;
   if (auto* renderer = RendererOf(selectedBlock)) {
+    if (ColourAt(selected->face, selected->sticker) != c) Remember();
     renderer->SetMaterial(Materials[c]);
     renderer->material().color = engine::kWhite;
   }
   selectedBlock = Sticker(front, GetNextBlock(selected->sticker));
+  SaveDraft();
+  RefreshButtons();
 }
 
 void CaptureCube3::PaintGray() {
   SpawnClick();
   if (TutorialShowing()) return;
+  GreyAll();
+}
+
+void CaptureCube3::GreyAll() {
+  Grid grey{};
+  for (auto& face : grey) face.fill(capture_draft::kNoColour);
+  PaintColours(grey);
+  SetDefaultFocus();
+}
+
+void CaptureCube3::AskClear() {
+  if (TutorialShowing()) {
+    SpawnClick();
+    return;
+  }
+  if (!CurrentDraft().HasEntries()) {
+    PaintGray();  // nothing to lose: no question
+    SaveDraft();
+    return;
+  }
+  SpawnClick();
+  Ask(Pending::Clear, text_keys::kConfirmClear, text_keys::kClear);
+}
+
+void CaptureCube3::AskStartAgain() {
+  SpawnClick();
+  if (TutorialShowing()) return;
+  if (CurrentDraft() == capture_draft::Draft::Empty()) return;  // nothing to empty
+  Ask(Pending::StartAgain, text_keys::kConfirmStartAgain, text_keys::kStartAgain);
+}
+
+void CaptureCube3::StartAgain() {
+  capture_draft::Discard();
+  undoHistory.clear();
+  ShowDraft(capture_draft::Draft::Empty());
+  RefreshButtons();
+}
+
+void CaptureCube3::Ask(Pending what, std::string_view questionKey, std::string_view confirmKey) {
+  pending = what;
+  if (ConfirmText) ConfirmText->SetText(TextOf(questionKey));
+  if (ConfirmLabel) ConfirmLabel->SetText(TextOf(confirmKey));
+  if (ConfirmBox) ConfirmBox->SetActive(true);
+  if (Cube) Cube->SetActive(false);
+}
+
+void CaptureCube3::CloseConfirm() {
+  pending = Pending::None;
+  if (ConfirmBox) ConfirmBox->SetActive(false);
+  if (Cube && !(MessageBox && MessageBox->activeSelf())) Cube->SetActive(true);
+}
+
+void CaptureCube3::Confirm() {
+  SpawnClick();
+  const Pending what = pending;
+  CloseConfirm();
+  switch (what) {
+    case Pending::Clear:
+      if (TutorialShowing()) return;
+      Remember();
+      GreyAll();
+      break;
+    case Pending::StartAgain:
+      StartAgain();
+      return;
+    case Pending::None:
+      return;
+  }
+  SaveDraft();
+  RefreshButtons();
+}
+
+void CaptureCube3::CancelConfirm() {
+  SpawnClick();
+  CloseConfirm();
+}
+
+void CaptureCube3::Undo() {
+  SpawnClick();
+  if (TutorialShowing() || undoHistory.empty()) return;
+  const Snapshot last = undoHistory.back();
+  undoHistory.pop_back();
+  PaintColours(last.colours);
+  Select(last.selected);
+  SaveDraft();
+  RefreshButtons();
+}
+
+// ---------------------------------------------------------------- draft
+
+int32_t CaptureCube3::ColourAt(int face, int index) const {
+  const auto* renderer = RendererOf(Sticker(face, index));
+  if (!renderer) return capture_draft::kNoColour;
+  const engine::TexturePtr& texture = renderer->material().mainTexture;
+  for (int j = 0; j < 6; ++j)
+    if (Materials[j].mainTexture == texture) return j;
+  return capture_draft::kNoColour;
+}
+
+void CaptureCube3::PaintColours(const Grid& colours) {
   for (int face = 0; face < 6; ++face)
     for (int n = 0; n < 9; ++n) {
-      if (n == 4) continue;
-      if (auto* renderer = RendererOf(Sticker(face, n))) renderer->SetMaterial(Gray);
+      if (n == 4) continue;  // the centres keep the scene's colours
+      auto* renderer = RendererOf(Sticker(face, n));
+      if (!renderer) continue;
+      const int32_t c = colours[face][n];
+      renderer->SetMaterial(notation::IsColour(c) ? Materials[c] : Gray);
+      renderer->material().color = engine::kWhite;
     }
-  SetDefaultFocus();
+}
+
+void CaptureCube3::Select(std::optional<notation::Facelet> sticker) {
+  GameObject* chosen = sticker ? Sticker(sticker->face, sticker->sticker) : nullptr;
+  if (!chosen) {
+    SetDefaultFocus();
+    return;
+  }
+  Unhighlight();
+  selectedBlock = chosen;
+}
+
+capture_draft::Draft CaptureCube3::CurrentDraft() const {
+  capture_draft::Draft draft;
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i) draft.colours[f][i] = ColourAt(f, i);
+  if (selectedBlock) draft.selected = notation::ParseStickerName(selectedBlock->name());
+  draft.pose = orientation();
+  return draft;
+}
+
+void CaptureCube3::ShowDraft(const capture_draft::Draft& draft) {
+  PaintColours(draft.colours);
+  top = draft.pose.top;
+  front = draft.pose.front;
+  target = PoseRotation(draft.pose);
+  if (TorvicsCube) TorvicsCube->SetRotation(target);
+  Select(draft.selected);
+}
+
+void CaptureCube3::SaveDraft() {
+  static_cast<void>(capture_draft::Store(CurrentDraft()));
+}
+
+void CaptureCube3::Remember() {
+  Snapshot snapshot;
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i) snapshot.colours[f][i] = ColourAt(f, i);
+  if (selectedBlock) snapshot.selected = notation::ParseStickerName(selectedBlock->name());
+  if (undoHistory.size() >= kUndoLimit) undoHistory.erase(undoHistory.begin());
+  undoHistory.push_back(snapshot);
+}
+
+void CaptureCube3::RefreshButtons() {
+  if (UndoButton) UndoButton->SetInteractable(!undoHistory.empty());
+  if (StartAgainButton)
+    StartAgainButton->SetInteractable(!(CurrentDraft() == capture_draft::Draft::Empty()));
 }
 
 bool CaptureCube3::ReadStickers() {
@@ -178,6 +385,7 @@ void CaptureCube3::Done() {
   }
 
   if (solved) {
+    capture_draft::Discard();  // this cube is done with
     SpawnClick();
     ShowMessage(TextOf(text_keys::kLoading));
     if (AdManager::Instance) AdManager::Instance->ShowVideo();
@@ -232,6 +440,16 @@ void CaptureCube3::LoadMainMenu() {
   engine::LoadScene(scene_names::kMainMenu);
 }
 
+bool CaptureCube3::OnBack() {
+  if (ConfirmShowing())
+    CancelConfirm();
+  else if (MessageBox && MessageBox->activeSelf())
+    CloseMessage();
+  else
+    LoadMainMenu();
+  return true;
+}
+
 void CaptureCube3::ShowMessage(const std::string& msg) {
   if (Msg) Msg->SetText(msg);
   if (MessageBox) MessageBox->SetActive(true);
@@ -249,7 +467,7 @@ void CaptureCube3::SetText() {
     if (auto* text = instruction->GetComponent<engine::Text>())
       text->SetText(TextOf(text_keys::kCaptureInstructions));
 
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kLabels = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kLabels = {{
       {"txt_Done", text_keys::kDone},
       {"txt_Clear", text_keys::kClear},
       {"txt_BackToMenu", text_keys::kBackToMenu},
@@ -257,6 +475,9 @@ void CaptureCube3::SetText() {
       {"txt_TutorialNext", text_keys::kNext},
       {"txt_TutorialSkip", text_keys::kSkip},
       {"txt_TutorialFinish", text_keys::kDone},
+      {"txt_Undo", text_keys::kUndo},
+      {"txt_StartAgain", text_keys::kStartAgain},
+      {"txt_ConfirmNo", text_keys::kCancel},
   }};
   VisitBelow(gameObject(), [this](GameObject& o) {
     for (const auto& [name, key] : kLabels)
@@ -268,22 +489,24 @@ void CaptureCube3::SetText() {
 // ---------------------------------------------------------------- turns
 
 void CaptureCube3::TurnUp() {
-  Turn(90.0f, 0.0f, 0.0f, "Up");
+  Turn(capture_orientation::Turn::Up);
 }
 void CaptureCube3::TurnDown() {
-  Turn(-90.0f, 0.0f, 0.0f, "Down");
+  Turn(capture_orientation::Turn::Down);
 }
 void CaptureCube3::TurnLeft() {
-  Turn(0.0f, 90.0f, 0.0f, "Left");
+  Turn(capture_orientation::Turn::Left);
 }
 void CaptureCube3::TurnRight() {
-  Turn(0.0f, -90.0f, 0.0f, "Right");
+  Turn(capture_orientation::Turn::Right);
 }
 
-void CaptureCube3::Turn(float x, float y, float z, const char* dir) {
-  target = glm::normalize(engine::QuatFromEuler(x, y, z) * target);
-  SetTopAndFront(dir);
+void CaptureCube3::Turn(capture_orientation::Turn turn) {
+  target = glm::normalize(TurnRotation(turn) * target);
+  SetTopAndFront(TurnName(turn));
   SetDefaultFocus();
+  SaveDraft();
+  RefreshButtons();
 }
 
 void CaptureCube3::SetTopAndFront(const std::string& dir) {

@@ -9,6 +9,15 @@
 // this object), solves it and opens the solution scene. A six-page tutorial
 // (the TutorialPages on this object) shows on first use.
 //
+// Nothing entered is lost: after every change (a colour, a selection, a
+// turn, Clear, Undo) the screen writes its capture draft
+// (capture/capture_draft.h), and when it opens it restores the stored draft
+// instead of starting grey. A solved cube removes the draft; Done refusing
+// the colours keeps it. Undo takes back sticker changes (and Clear) one at a
+// time, back to when the screen opened. Clear and Start again ask first
+// (the confirmation box); Start again empties the draft and turns the cube
+// upright.
+//
 // Orientation: `top` and `front` are the face indices (cube/notation.h) of
 // the faces of the model that face up and towards the user. Stickers are the
 // objects "<face> <index>" under `Cube`.
@@ -19,7 +28,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "capture/capture_draft.h"
 #include "capture/orientation.h"
 #include "capture/touch_gesture.h"
 #include "cube/grid.h"
@@ -31,7 +42,9 @@ class Lang;
 class MovesTestComponent;
 class TutorialPages;
 
-class CaptureCube3 : public engine::Component, public ColourSetValidation {
+class CaptureCube3 : public engine::Component,
+                     public ColourSetValidation,
+                     public engine::BackHandler {
  public:
   // ---- Fields; the scene sets cam, TorvicsCube, Click, BadClick, Materials,
   // Gray, Msg, MessageBox, GestureSetting and tutorial ----
@@ -57,6 +70,23 @@ class CaptureCube3 : public engine::Component, public ColourSetValidation {
   // The tutorial: its overlay `Tutorial`, the pages `tuts` and `currentTut`,
   // StartTutorial, NextTut and SkipTutotorial.
   TutorialPages* tutorial = nullptr;
+  // The confirmation box (hidden until Clear or Start again asks), its text
+  // and the label of its confirming button.
+  engine::GameObject* ConfirmBox = nullptr;
+  engine::Text* ConfirmText = nullptr;
+  engine::Text* ConfirmLabel = nullptr;
+  engine::Button* UndoButton = nullptr;        // off while there is nothing to undo
+  engine::Button* StartAgainButton = nullptr;  // off while there is nothing to empty
+
+  // One change that Undo takes back: the colours and the selection before it.
+  struct Snapshot {
+    Grid colours{};
+    std::optional<notation::Facelet> selected;
+  };
+  std::vector<Snapshot> undoHistory;  // the last change last
+  // What the confirmation box asks for.
+  enum class Pending { None, Clear, StartAgain };
+  Pending pending = Pending::None;
 
   // ---- Run by the engine ----
   void Start() override;
@@ -67,9 +97,28 @@ class CaptureCube3 : public engine::Component, public ColourSetValidation {
 
   // ---- Bound to the controls ----
   void SetColor(int c);
+  // Greys every sticker but the centres (no question asked; the start-up,
+  // the tutorial's end and a confirmed Clear use it).
   void PaintGray();
+  // The Clear button: asks first when something is entered; a confirmed
+  // Clear can be undone.
+  void AskClear();
+  // The Start again button: asks, then StartAgain.
+  void AskStartAgain();
+  // Empties the draft: every sticker but the centres grey, the cube upright,
+  // "Front 0" selected, nothing left to undo.
+  void StartAgain();
+  // The confirmation box's buttons.
+  void Confirm();
+  void CancelConfirm();
+  // Takes back the last sticker change (or Clear): its colours and the
+  // selection before it.
+  void Undo();
   void Done();
   void LoadMainMenu();
+  // The back gesture: closes the confirmation box or the message box when
+  // one is open, else does what the menu button does (LoadMainMenu).
+  bool OnBack() override;
   void ShowMessage(const std::string& msg);
   void CloseMessage();
   void TurnUp();
@@ -97,6 +146,11 @@ class CaptureCube3 : public engine::Component, public ColourSetValidation {
   bool TutorialShowing() const;
   // The sticker object of this cube (shown or not), or null.
   engine::GameObject* Sticker(int face, int index) const;
+  // What the screen shows, as a draft; and the screen made to show a draft
+  // (colours, selection, the cube turned to its pose at once).
+  capture_draft::Draft CurrentDraft() const;
+  void ShowDraft(const capture_draft::Draft& draft);
+  bool ConfirmShowing() const { return ConfirmBox && ConfirmBox->activeSelf(); }
   // The message shown when valid colours could not be solved: the general
   // text, then what seems to be wrong with the grid.
   std::string NotSolvableMessage(const Diagnosis& diagnosis) const;
@@ -108,9 +162,20 @@ class CaptureCube3 : public engine::Component, public ColourSetValidation {
   void SpawnClick();
   void SpawnBadClick();
   void Unhighlight();
-  void Turn(float x, float y, float z, const char* dir);
+  void Turn(capture_orientation::Turn turn);
   // Reads every sticker's colour into `cube`, face by face; the first grey
   // sticker stops it (false).
   bool ReadStickers();
+  // The colour code a sticker shows; capture_draft::kNoColour for grey (or
+  // a sticker that is missing).
+  int32_t ColourAt(int face, int index) const;
+  void PaintColours(const Grid& colours);
+  void GreyAll();  // every sticker but the centres grey, the focus on its first sticker
+  void Select(std::optional<notation::Facelet> sticker);
+  void SaveDraft();
+  void Remember();  // pushes the state before a change onto undoHistory
+  void RefreshButtons();
+  void Ask(Pending what, std::string_view questionKey, std::string_view confirmKey);
+  void CloseConfirm();
   MovesTestComponent* Solver() const;
 };

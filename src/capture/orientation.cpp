@@ -1,5 +1,7 @@
 #include "capture/orientation.h"
 
+#include <utility>
+
 namespace capture_orientation {
 
 namespace {
@@ -74,6 +76,36 @@ Orientation Turned(Orientation o, Turn turn) {
     }
   }
   return o;
+}
+
+bool Valid(Orientation o) {
+  return o.top >= 0 && o.top < 6 && o.front >= 0 && o.front < 6 && EdgeOf(o.front, o.top) >= 0;
+}
+
+std::vector<Turn> TurnsTo(Orientation goal) {
+  if (!Valid(goal)) return {};
+  // Breadth first over the 24 orientations from the upright one.
+  struct Reached {
+    Orientation at;
+    std::vector<Turn> turns;
+  };
+  std::vector<Reached> queue{{Orientation{}, {}}};
+  std::vector<Orientation> seen{Orientation{}};
+  for (size_t next = 0; next < queue.size(); ++next) {
+    const Reached here = queue[next];
+    if (here.at == goal) return here.turns;
+    for (Turn turn : {Turn::Up, Turn::Down, Turn::Left, Turn::Right}) {
+      const Orientation there = Turned(here.at, turn);
+      bool known = false;
+      for (const Orientation& o : seen) known = known || o == there;
+      if (known) continue;
+      seen.push_back(there);
+      Reached reached{there, here.turns};
+      reached.turns.push_back(turn);
+      queue.push_back(std::move(reached));
+    }
+  }
+  return {};
 }
 
 const ReadingOrder* OrderFor(Orientation o) {

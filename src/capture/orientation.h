@@ -27,6 +27,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "cube/notation.h"
 
@@ -50,6 +51,14 @@ int Opposite(int face);
 // does not touch the top face (no turn leads there) is kept by Left and
 // Right.
 Orientation Turned(Orientation orientation, Turn turn);
+
+// The fewest quarter turns that take the upright cube (Top up, Front
+// towards the user) to `orientation`, in the order they are made; empty for
+// the upright cube itself and for an orientation no turn leads to (a front
+// face that does not touch the top face). Valid() tells them apart.
+std::vector<Turn> TurnsTo(Orientation orientation);
+// Whether turns lead to `orientation`: two adjacent faces.
+bool Valid(Orientation orientation);
 
 // One reading order: `first` is the sticker the user sees top left, `next[i]`
 // the sticker read after sticker i (for the centre, 4, the one read after

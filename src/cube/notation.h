@@ -121,6 +121,10 @@ constexpr char ColourLetter(int32_t colour) {
   return IsColour(colour) ? kColourLetters[static_cast<size_t>(colour)] : '?';
 }
 
+// The letter of a sticker that has no colour yet (grey on the capture
+// screen), in every 54-letter text that may hold one.
+inline constexpr char kNoColourLetter = 'X';
+
 // Colour code of an upper-case colour letter, or -1.
 constexpr int32_t ColourOfLetter(char letter) {
   const size_t colour = kColourLetters.find(letter);

@@ -129,11 +129,10 @@ EMSCRIPTEN_KEEPALIVE void cube_web_click(int id) {
   if (app) app->clicks.push_back(id);
 }
 
-// The phone's back button on a screen other than the home scene.
-EMSCRIPTEN_KEEPALIVE void cube_web_back() {
-  if (!app) return;
-  const std::string& home = app->world.scenes().home();
-  if (app->world.sceneName() != home) app->world.LoadScene(home);
+// The phone's back gesture, answered by the screen shown (World::Back): 1
+// when the app took it, 0 when the page should let the browser go back.
+EMSCRIPTEN_KEEPALIVE int cube_web_back() {
+  return app && app->world.Back() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void cube_web_open_scene(const char* name) {

@@ -39,10 +39,14 @@
 // <name>" is logged either way) and the app's home scene. The engine names
 // no scene of its own.
 //
+// Back: World::Back() hands the platform's back gesture to the loaded
+// scene's BackHandler (back_request.h).
+//
 // Component kinds that others look up (cameras, mesh renderers, colliders)
 // derive from ListedComponent<T>; World::Listed<T>() gives the attached ones.
 #pragma once
 
+#include "platform/back_request.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/input.h"

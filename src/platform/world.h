@@ -113,6 +113,10 @@ class World {
   void LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
   bool loadPending() const { return pendingScene_.has_value(); }
+  // The back gesture (back_request.h): the loaded scene's BackHandler
+  // answers; without one, a scene other than home loads the home scene.
+  // False when nothing took it (the platform's own back then applies).
+  bool Back();
 
   // ---- Frame loop ----
   // Runs one frame of `frameSeconds` with the current input (engine.h gives

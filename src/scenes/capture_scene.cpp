@@ -74,6 +74,16 @@ void BuildCaptureScene(engine::World& world) {
   capture->Gray = materials.gray;
 
   engine::MakeText(screen, "instruction_text", "", "text capture-instructions");
+  // Small actions on what has been entered.
+  GameObject* tools = engine::MakePanel(screen, "CaptureTools", "row capture-tools");
+  capture->UndoButton =
+      engine::MakeButton(tools, "btn_Undo", "txt_Undo", "", "button secondary small",
+                         [capture] { capture->Undo(); })
+          ->GetComponent<engine::Button>();
+  capture->StartAgainButton =
+      engine::MakeButton(tools, "btn_StartAgain", "txt_StartAgain", "", "button secondary small",
+                         [capture] { capture->AskStartAgain(); })
+          ->GetComponent<engine::Button>();
   engine::MakePanel(screen, "CubeView", "viewport3d");
 
   GameObject* colours = engine::MakePanel(screen, "ColourButtons", "row colour-buttons");
@@ -88,7 +98,7 @@ void BuildCaptureScene(engine::World& world) {
   engine::MakeButton(actions, "btn_MainMenu", "txt_BackToMenu", "", "button secondary",
                      [capture] { capture->LoadMainMenu(); });
   engine::MakeButton(actions, "btn_Clear", "txt_Clear", "", "button secondary",
-                     [capture] { capture->PaintGray(); });
+                     [capture] { capture->AskClear(); });
   engine::MakeButton(actions, "btn_Done", "txt_Done", "", "button primary",
                      [capture] { capture->Done(); });
 
@@ -98,6 +108,20 @@ void BuildCaptureScene(engine::World& world) {
   engine::MakeButton(dialog, "btn_CloseMessage", "txt_CloseMessage", "", "button primary",
                      [capture] { capture->CloseMessage(); });
   capture->MessageBox = box;
+
+  // Asked before Clear and Start again.
+  GameObject* confirm = engine::MakePanel(screen, "ConfirmBox", "overlay");
+  GameObject* confirmDialog = engine::MakePanel(confirm, "ConfirmDialog", "dialog");
+  capture->ConfirmText =
+      engine::MakeText(confirmDialog, "txt_Confirm", "", "text")->GetComponent<engine::Text>();
+  GameObject* confirmButtons = engine::MakePanel(confirmDialog, "ConfirmButtons", "row");
+  engine::MakeButton(confirmButtons, "btn_ConfirmNo", "txt_ConfirmNo", "", "button secondary",
+                     [capture] { capture->CancelConfirm(); });
+  capture->ConfirmLabel =
+      engine::TextIn(engine::MakeButton(confirmButtons, "btn_ConfirmYes", "txt_ConfirmYes", "",
+                                        "button primary", [capture] { capture->Confirm(); }));
+  confirm->SetActive(false);
+  capture->ConfirmBox = confirm;
 
   GameObject* tutorial = engine::MakePanel(screen, "Tutorial", "overlay capture-tutorial");
   auto* pages = screen->AddComponent<TutorialPages>();

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "app/data.h"
 #include "app/lang.h"
@@ -21,6 +24,40 @@ inline Grid Scrambled(uint64_t seed) {
   m.random.Seed(seed);
   m.RandomMoves(40);
   return m.cube;
+}
+
+// The faces as the camera sees them once the cube has settled.
+struct View {
+  std::string nearest;  // face whose stickers are nearest the camera
+  std::string highest;  // face whose stickers are highest
+  // The front face's stickers by row and column as seen, and each index's cell.
+  std::map<std::pair<int, int>, int> cellToIndex;
+};
+
+inline View Look(engine::HeadlessDriver& d, const std::string& front) {
+  View v;
+  const engine::Vec3 eye = d.Object("Main Camera").position();
+  float bestDistance = 1e9f, bestHeight = -1e9f;
+  for (int f = 0; f < 6; ++f) {
+    engine::Vec3 centre(0.0f);
+    for (int i = 0; i < 9; ++i) centre += d.Object(notation::StickerName({f, i})).position();
+    centre /= 9.0f;
+    if (glm::length(centre - eye) < bestDistance) {
+      bestDistance = glm::length(centre - eye);
+      v.nearest = notation::kFaceNames[f];
+    }
+    if (centre.y > bestHeight) {
+      bestHeight = centre.y;
+      v.highest = notation::kFaceNames[f];
+    }
+  }
+  const engine::Vec3 mid = d.Object(front + " 4").position();
+  for (int i = 0; i < 9; ++i) {
+    const engine::Vec3 p = d.Object(front + " " + std::to_string(i)).position() - mid;
+    v.cellToIndex[{static_cast<int>(std::lround(-p.y)) + 1,
+                   static_cast<int>(std::lround(p.x)) + 1}] = i;
+  }
+  return v;
 }
 
 class CaptureScene : public ::testing::Test {

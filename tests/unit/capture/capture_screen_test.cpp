@@ -126,8 +126,10 @@ TEST_F(CaptureScene, EachColourButtonPaintsItsColour) {
     EXPECT_EQ(ColourOf(FRONT, orderA[step]), code) << button;
     ++step;
   }
-  // Clear greys everything but the centres and focuses the first sticker.
+  // Clear (once confirmed) greys everything but the centres and focuses the
+  // first sticker.
   d.Press("btn_Clear");
+  d.Press("btn_ConfirmYes");
   for (int i = 0; i < 9; ++i) EXPECT_EQ(ColourOf(FRONT, i), i == 4 ? GREEN : 6);
   EXPECT_EQ(Selected(), "Front 0");
 }
@@ -226,6 +228,7 @@ TEST_F(CaptureScene, SwipesTurnTheCubeAndMoveTheFocus) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    d.prefs().DeleteKey("CaptureDraft");  // each case from the upright cube
     Open();
     const Vec2 from(180.0f, c.move.y < 0 ? 800.0f : 40.0f);  // beside the cube
     d.Swipe(from, from + c.move);
@@ -235,45 +238,12 @@ TEST_F(CaptureScene, SwipesTurnTheCubeAndMoveTheFocus) {
   }
 }
 
-// The faces as the camera sees them once the cube has settled.
-struct View {
-  std::string nearest;  // face whose stickers are nearest the camera
-  std::string highest;  // face whose stickers are highest
-  // The front face's stickers by row and column as seen, and each index's cell.
-  std::map<std::pair<int, int>, int> cellToIndex;
-};
-
-View Look(engine::HeadlessDriver& d, const std::string& front) {
-  View v;
-  const Vec3 eye = d.Object("Main Camera").position();
-  float bestDistance = 1e9f, bestHeight = -1e9f;
-  for (int f = 0; f < 6; ++f) {
-    Vec3 centre(0.0f);
-    for (int i = 0; i < 9; ++i) centre += d.Object(notation::StickerName({f, i})).position();
-    centre /= 9.0f;
-    if (glm::length(centre - eye) < bestDistance) {
-      bestDistance = glm::length(centre - eye);
-      v.nearest = notation::kFaceNames[f];
-    }
-    if (centre.y > bestHeight) {
-      bestHeight = centre.y;
-      v.highest = notation::kFaceNames[f];
-    }
-  }
-  const Vec3 mid = d.Object(front + " 4").position();
-  for (int i = 0; i < 9; ++i) {
-    const Vec3 p = d.Object(front + " " + std::to_string(i)).position() - mid;
-    v.cellToIndex[{static_cast<int>(std::lround(-p.y)) + 1,
-                   static_cast<int>(std::lround(p.x)) + 1}] = i;
-  }
-  return v;
-}
-
 TEST_F(CaptureScene, AfterRandomTurnsTheNamesMatchWhatTheCameraSees) {
   Open();
   RandomSource random(20261222);
   std::set<std::pair<std::string, std::string>> orientations;
   for (int run = 0; run < 150; ++run) {
+    d.prefs().DeleteKey("CaptureDraft");  // each run from the upright cube
     RegisterAllScenes(d.world());
     d.LoadScene("GetCubeV2");
     d.StepFrame();

@@ -122,6 +122,31 @@ TEST(Turns, EveryOrientationIsReachedAndEveryTurnHasItsInverse) {
   EXPECT_EQ(seen.size(), 24u);
 }
 
+TEST(Turns, TurnsToLeadFromUprightToEveryOrientationAndNowhereElse) {
+  int valid = 0;
+  for (int top = -1; top <= 6; ++top)
+    for (int front = -1; front <= 6; ++front) {
+      const Orientation goal{top, front};
+      SCOPED_TRACE(std::to_string(top) + " up, " + std::to_string(front) + " in front");
+      const std::vector<Turn> turns = capture_orientation::TurnsTo(goal);
+      const bool reachable = top >= 0 && top < 6 && front >= 0 && front < 6 && top != front &&
+                             capture_orientation::Opposite(top) != front;
+      EXPECT_EQ(capture_orientation::Valid(goal), reachable);
+      if (!reachable) {
+        EXPECT_TRUE(turns.empty());
+        continue;
+      }
+      ++valid;
+      Orientation o;
+      for (Turn t : turns) o = Turned(o, t);
+      EXPECT_EQ(o, goal);
+      EXPECT_LE(turns.size(), 4u) << "the fewest turns (a half turn about the view axis takes four)";
+    }
+  EXPECT_EQ(valid, 24);
+  EXPECT_TRUE(capture_orientation::TurnsTo({}).empty());
+  EXPECT_EQ(capture_orientation::TurnsTo({TOP, LEFT}), std::vector<Turn>{Turn::Right});
+}
+
 TEST(Turns, NamesAreTheFourDirections) {
   EXPECT_EQ(capture_orientation::TurnOfName("Up"), Turn::Up);
   EXPECT_EQ(capture_orientation::TurnOfName("Down"), Turn::Down);

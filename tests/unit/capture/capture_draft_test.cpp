@@ -1,0 +1,426 @@
+// The capture draft: its stored form and what reading refuses, and the
+// capture screen keeping the cube being entered across every way out, with
+// Undo, Clear and Start again.
+#include "capture/capture_draft.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "capture_fixture.h"
+
+namespace {
+
+using capture_draft::Draft;
+using capture_orientation::Orientation;
+
+const std::string kDraftKey = "CaptureDraft";
+// The colour buttons by colour code.
+const std::array<std::string, 6> kColourButtons{"btn_Red",    "btn_Blue",   "btn_Green",
+                                                "btn_Yellow", "btn_Orange", "btn_White"};
+
+// A draft with a few stickers entered, the cube turned, a sticker selected.
+Draft SomeEntries() {
+  Draft d = Draft::Empty();
+  d.colours[FRONT][0] = RED;
+  d.colours[FRONT][1] = WHITE;
+  d.colours[TOP][8] = BLUE;
+  d.colours[BOTTOM][3] = YELLOW;
+  d.selected = notation::Facelet{RIGHT, 6};
+  d.pose = {FRONT, BOTTOM};
+  return d;
+}
+
+// ---------------------------------------------------------------- stored form
+
+TEST(CaptureDraftText, ReadsBackWhatItWrites) {
+  Draft noSelection = SomeEntries();
+  noSelection.selected.reset();
+  Draft full = Draft::Of(Scrambled(5));
+  full.pose = {LEFT, BACK};
+  for (const Draft& draft : {Draft::Empty(), SomeEntries(), noSelection, full}) {
+    const std::string text = capture_draft::Encode(draft);
+    SCOPED_TRACE(text);
+    const capture_draft::Decoded back = capture_draft::Decode(text);
+    ASSERT_TRUE(back.draft.has_value()) << back.problem;
+    EXPECT_EQ(*back.draft, draft);
+  }
+  EXPECT_EQ(capture_draft::Encode(Draft::Empty()),
+            "1;XXXXGXXXXXXXXOXXXXXXXXBXXXXXXXXRXXXXXXXXYXXXXXXXXWXXXX;Front 0;Top;Front");
+}
+
+TEST(CaptureDraftText, OfKeepsTheColoursAndTheStandardCentres) {
+  Grid grid = Scrambled(8);
+  grid[LEFT][2] = 17;   // no colour
+  grid[TOP][4] = GREEN;  // a centre the screen cannot show
+  const Draft draft = Draft::Of(grid);
+  EXPECT_EQ(draft.colours[LEFT][2], capture_draft::kNoColour);
+  EXPECT_EQ(draft.colours[TOP][4], YELLOW);
+  EXPECT_EQ(draft.colours[RIGHT][7], grid[RIGHT][7]);
+  EXPECT_EQ(draft.selected, (notation::Facelet{FRONT, 0}));
+  EXPECT_EQ(draft.pose, Orientation{});
+  EXPECT_TRUE(draft.HasEntries());
+  EXPECT_FALSE(Draft::Empty().HasEntries());
+}
+
+TEST(CaptureDraftText, RefusesWhatIsNoDraftOfThisApp) {
+  const std::string good = capture_draft::Encode(SomeEntries());
+  const std::string letters = good.substr(2, 54);
+  auto withLetters = [&](const std::string& l) { return "1;" + l + good.substr(56); };
+  auto withLetter = [&](size_t at, char c) {
+    std::string l = letters;
+    l[at] = c;
+    return withLetters(l);
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const std::vector<Case> cases{
+      {"empty", ""},
+      {"a word", "Klingon"},
+      {"another version", "2" + good.substr(1)},
+      {"no version", good.substr(2)},
+      {"53 letters", withLetters(letters.substr(1))},
+      {"55 letters", withLetters(letters + "X")},
+      {"a letter that is no colour", withLetter(7, 'Q')},
+      {"a lower-case letter", withLetter(0, 'r')},
+      {"a NUL byte", withLetter(3, '\0')},
+      {"a centre off the scheme", withLetter(4, 'B')},
+      {"a centre left grey", withLetter(9 * TOP + 4, 'X')},
+      {"a centre selected", "1;" + letters + ";Front 4;Front;Bottom"},
+      {"a sticker off the grid", "1;" + letters + ";Front 9;Front;Bottom"},
+      {"no such face", "1;" + letters + ";Middle 1;Front;Bottom"},
+      {"top and front the same", "1;" + letters + ";Front 0;Top;Top"},
+      {"top and front opposite", "1;" + letters + ";Front 0;Top;Bottom"},
+      {"a turn name for a face", "1;" + letters + ";Front 0;Up;Front"},
+      {"a missing field", "1;" + letters + ";Front 0;Top"},
+      {"a field too many", good + ";Front"},
+      {"too long", good + std::string(300, ' ')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const capture_draft::Decoded decoded = capture_draft::Decode(c.text);
+    EXPECT_FALSE(decoded.draft.has_value());
+    EXPECT_FALSE(decoded.problem.empty());
+  }
+}
+
+TEST(CaptureDraftText, StoreWritesNoDraftThatReadingWouldRefuse) {
+  engine::ScopedMemoryServices services;
+  Draft bad = SomeEntries();
+  bad.pose = {TOP, BOTTOM};
+  EXPECT_FALSE(capture_draft::Store(bad));
+  EXPECT_FALSE(services.prefs.HasKey(kDraftKey));
+  ASSERT_EQ(services.log.Lines().size(), 1u);
+  EXPECT_EQ(services.log.Lines()[0].rfind("The capture draft is not stored (", 0), 0u);
+
+  EXPECT_TRUE(capture_draft::Store(SomeEntries()));
+  EXPECT_EQ(capture_draft::Load(), SomeEntries());
+  capture_draft::Discard();
+  EXPECT_FALSE(services.prefs.HasKey(kDraftKey));
+  EXPECT_EQ(capture_draft::Load(), std::nullopt);
+}
+
+// ---------------------------------------------------------------- the screen
+
+class CaptureDraftScreen : public CaptureScene {
+ protected:
+  // The colours the screen shows, as a grid (kNoColour for grey).
+  Grid Shown() {
+    Grid g{};
+    for (int f = 0; f < 6; ++f)
+      for (int i = 0; i < 9; ++i) {
+        const int c = ColourOf(f, i);
+        g[f][i] = c == 6 ? capture_draft::kNoColour : c;
+      }
+    return g;
+  }
+  // Colours four stickers of the face in front with the buttons, taps
+  // "Top 8", turns the cube once: half a cube's worth of ways to change it.
+  void EnterSome() {
+    for (const char* b : {"btn_Red", "btn_White", "btn_Blue", "btn_Orange"}) d.Press(b);
+    d.TapObject("Top 8");
+    d.StepFrame();
+    d.Press("btn_Yellow");  // Top 8; the focus moves on to "Front 0"
+    screen().TurnLeft();
+    d.Press("btn_Green");  // the first sticker of the new front face
+  }
+  Draft Stored() {
+    const capture_draft::Decoded decoded = capture_draft::Decode(d.prefs().GetString(kDraftKey));
+    EXPECT_TRUE(decoded.draft.has_value()) << decoded.problem;
+    return decoded.draft.value_or(Draft{});
+  }
+  void Reopen() {
+    d.LoadScene("GetCubeV2");
+    d.StepFrame();
+  }
+};
+
+TEST_F(CaptureDraftScreen, EveryChangeIsStoredAtOnce) {
+  Open();
+  EXPECT_FALSE(d.prefs().HasKey(kDraftKey)) << "opening stores nothing";
+  d.Press("btn_Red");
+  EXPECT_EQ(Stored().colours[FRONT][0], RED);
+  EXPECT_EQ(Stored().selected, (notation::Facelet{FRONT, 1}));
+  d.TapObject("Front 6");
+  d.StepFrame();
+  EXPECT_EQ(Stored().selected, (notation::Facelet{FRONT, 6}));
+  screen().TurnUp();
+  EXPECT_EQ(Stored().pose, (Orientation{FRONT, BOTTOM}));
+  EXPECT_EQ(Stored().selected, (notation::Facelet{BOTTOM, 0}));
+  EXPECT_EQ(Stored().colours, Shown());
+}
+
+TEST_F(CaptureDraftScreen, EveryWayBackShowsTheSameColoursSelectionAndPose) {
+  struct Way {
+    const char* name;
+    void (*leave)(engine::HeadlessDriver&);
+  };
+  const std::vector<Way> ways{
+      {"menu button", [](engine::HeadlessDriver& d) { d.Press("btn_MainMenu"); }},
+      {"another scene (an advert's action)",
+       [](engine::HeadlessDriver& d) { d.world().LoadScene("Algorithms"); }},
+      {"back gesture", [](engine::HeadlessDriver& d) { d.world().Back(); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    d.prefs().DeleteKey(kDraftKey);
+    Open();
+    EnterSome();
+    const Grid colours = Shown();
+    const std::string selected = Selected();
+    const Orientation pose{screen().top, screen().front};
+    way.leave(d);
+    d.StepFrame();
+    ASSERT_NE(d.sceneName(), "GetCubeV2");
+    Reopen();
+    EXPECT_EQ(Shown(), colours);
+    EXPECT_EQ(Selected(), selected);
+    EXPECT_EQ((Orientation{screen().top, screen().front}), pose);
+    EXPECT_LT(engine::QuatAngle(d.Object("Torvic's cube").rotation(), screen().target), 0.5f);
+  }
+}
+
+TEST_F(CaptureDraftScreen, ANewVisitRestoresTheStoredDraft) {
+  Open();
+  EnterSome();
+  const std::string stored = d.prefs().GetString(kDraftKey);
+  const Grid colours = Shown();
+  const std::string selected = Selected();
+
+  // A reload: a fresh app that finds only what was stored.
+  engine::HeadlessDriver again;
+  again.prefs().SetInt("CaptureCubeTutored", 1);
+  again.prefs().SetString(kDraftKey, stored);
+  RegisterAllScenes(again.world());
+  again.LoadScene("MainMenu");
+  again.StepFrame();
+  again.Press("btn_CaptureCube");
+  again.StepFrame();
+  again.StepFrame();
+  ASSERT_EQ(again.sceneName(), "GetCubeV2");
+  auto& restored = again.ComponentOf<CaptureCube3>("CaptureCanvas");
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i)
+      EXPECT_EQ(again.MaterialOf(notation::StickerName({f, i})).mainTexture,
+                colours[f][i] < 0 ? restored.Gray.mainTexture
+                                  : restored.Materials[colours[f][i]].mainTexture)
+          << f << " " << i;
+  ASSERT_NE(restored.selectedBlock, nullptr);
+  EXPECT_EQ(restored.selectedBlock->name(), selected);
+}
+
+TEST_F(CaptureDraftScreen, EveryStoredPoseIsShownAsItWasLeft) {
+  // Each of the 24 poses: the camera sees its front face nearest and its top
+  // face highest, and the colour presses read the face in front row by row.
+  std::vector<Orientation> poses;
+  for (int top = 0; top < 6; ++top)
+    for (int front = 0; front < 6; ++front)
+      if (capture_orientation::Valid({top, front})) poses.push_back({top, front});
+  ASSERT_EQ(poses.size(), 24u);
+  Open();
+  for (const Orientation& pose : poses) {
+    const std::string topName = notation::kFaceNames[pose.top];
+    const std::string frontName = notation::kFaceNames[pose.front];
+    SCOPED_TRACE("top " + topName + ", front " + frontName);
+    Draft draft = Draft::Empty();
+    draft.pose = pose;
+    draft.selected.reset();  // the focus goes to the first sticker of the order
+    ASSERT_TRUE(capture_draft::Store(draft));
+    Reopen();
+    const View v = Look(d, frontName);
+    EXPECT_EQ(v.nearest, frontName);
+    EXPECT_EQ(v.highest, topName);
+    EXPECT_EQ(Selected(), frontName + " " + std::to_string(v.cellToIndex.at({0, 0})));
+    d.Press("btn_Blue");
+    EXPECT_EQ(Selected(), frontName + " " + std::to_string(v.cellToIndex.at({0, 1})));
+  }
+}
+
+TEST_F(CaptureDraftScreen, ARefusedDraftIsLoggedRemovedAndTheCubeStartsEmpty) {
+  const std::string letters54(54, 'R');
+  for (const std::string& stored :
+       {std::string("Klingon"), std::string("1;") + letters54 + ";Front 0;Top;Front",
+        capture_draft::Encode(SomeEntries()).substr(0, 40)}) {
+    SCOPED_TRACE(stored);
+    d.log().Clear();
+    d.prefs().SetString(kDraftKey, stored);
+    Open();
+    EXPECT_EQ(Shown(), Draft::Empty().colours);
+    EXPECT_EQ(Selected(), "Front 0");
+    EXPECT_EQ(screen().top, TOP);
+    EXPECT_EQ(screen().front, FRONT);
+    EXPECT_EQ(d.CountLogLine("The capture draft is refused (" +
+                             capture_draft::Decode(stored).problem +
+                             "); the capture screen starts from an empty cube"),
+              1);
+    EXPECT_FALSE(d.prefs().HasKey(kDraftKey));
+  }
+  // A value stored as a number is no draft either.
+  d.prefs().SetInt(kDraftKey, 12);
+  Open();
+  EXPECT_EQ(Shown(), Draft::Empty().colours);
+  EXPECT_FALSE(d.prefs().HasKey(kDraftKey));
+}
+
+TEST_F(CaptureDraftScreen, DoneKeepsARefusedCubeAndRemovesASolvedOne) {
+  Open();
+  d.RegisterScene("solutionListWithDynamicImages",
+                  [](engine::World& w) { w.CreateObject("Stub"); });
+  const Grid cube = Scrambled(21);
+  capture_draft::Store(Draft::Of(cube));
+  Reopen();
+  EXPECT_EQ(Shown(), cube);
+
+  // One sticker changed: the colour set is impossible, the draft stays.
+  d.TapObject("Front 0");
+  d.StepFrame();
+  const int32_t other = (cube[FRONT][0] + 1) % 6;
+  d.Press(kColourButtons[other]);
+  d.Press("btn_Done");
+  EXPECT_TRUE(d.IsShown("MessageBox"));
+  EXPECT_EQ(Stored().colours[FRONT][0], other);
+
+  d.Press("btn_CloseMessage");
+  d.Press("btn_Undo");
+  EXPECT_EQ(Shown(), cube);
+  d.Press("btn_Done");
+  EXPECT_FALSE(d.prefs().HasKey(kDraftKey));
+  d.StepFrame();
+  EXPECT_EQ(d.sceneName(), "solutionListWithDynamicImages");
+}
+
+TEST_F(CaptureDraftScreen, ClosingTheTutorialKeepsACubeFilledInElsewhere) {
+  // Another screen filled the draft in before the tutorial was ever seen.
+  const Grid cube = Scrambled(4);
+  capture_draft::Store(Draft::Of(cube));
+  Open(false);
+  ASSERT_TRUE(d.IsShown("Tutorial"));
+  EXPECT_EQ(Shown(), cube);
+  d.Press("btn_TutorialNext0");
+  d.Press("btn_TutorialSkip1");
+  EXPECT_FALSE(d.IsShown("Tutorial"));
+  EXPECT_EQ(Shown(), cube);
+  EXPECT_EQ(Stored().colours, cube);
+}
+
+// ---------------------------------------------------------------- undo, clear, start again
+
+TEST_F(CaptureDraftScreen, UndoTakesBackEachChangeBackToTheOpening) {
+  Open();
+  EXPECT_FALSE(d.Interactable("btn_Undo"));
+  // Every state after a change, with the selection of the change undone.
+  std::vector<Grid> states{Shown()};
+  std::vector<std::string> selections;
+  for (const char* b : {"btn_Red", "btn_Red", "btn_Green", "btn_Blue"}) {
+    selections.push_back(Selected());
+    d.Press(b);
+    states.push_back(Shown());
+  }
+  // Painting a sticker its own colour changes nothing and is not a step.
+  d.TapObject("Front 0");
+  d.StepFrame();
+  d.Press("btn_Red");
+  EXPECT_EQ(Shown(), states.back());
+  screen().TurnRight();  // turns are no sticker changes
+
+  for (size_t k = selections.size(); k-- > 0;) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(d.Interactable("btn_Undo"));
+    d.Press("btn_Undo");
+    EXPECT_EQ(Shown(), states[k]);
+    EXPECT_EQ(Selected(), selections[k]);
+    EXPECT_EQ(Stored().colours, states[k]);
+  }
+  EXPECT_FALSE(d.Interactable("btn_Undo"));
+
+  // The history is this visit's: a reopened screen has nothing to undo.
+  d.Press("btn_Red");
+  Reopen();
+  EXPECT_FALSE(d.Interactable("btn_Undo"));
+}
+
+TEST_F(CaptureDraftScreen, ClearAsksFirstAndUndoRestoresEverySticker) {
+  Open();
+  const Grid cube = Scrambled(9);
+  capture_draft::Store(Draft::Of(cube));
+  Reopen();
+
+  d.Press("btn_Clear");
+  EXPECT_TRUE(d.IsShown("ConfirmBox"));
+  EXPECT_EQ(d.TextOf("txt_Confirm"), english.getString("ConfirmClear"));
+  EXPECT_EQ(d.TextOf("txt_ConfirmYes"), english.getString("Clear"));
+  EXPECT_EQ(d.TextOf("txt_ConfirmNo"), english.getString("Cancel"));
+  EXPECT_FALSE(d.IsShown("Torvic's cube"));
+  d.Press("btn_ConfirmNo");
+  EXPECT_FALSE(d.IsShown("ConfirmBox"));
+  EXPECT_TRUE(d.IsShown("Torvic's cube"));
+  EXPECT_EQ(Shown(), cube);
+
+  d.Press("btn_Clear");
+  d.Press("btn_ConfirmYes");
+  EXPECT_EQ(Shown(), Draft::Empty().colours);
+  EXPECT_EQ(Stored().colours, Draft::Empty().colours);
+  EXPECT_EQ(Selected(), "Front 0");
+
+  d.Press("btn_Undo");
+  EXPECT_EQ(Shown(), cube);
+  EXPECT_EQ(Stored().colours, cube);
+
+  // With nothing entered there is nothing to lose: no question.
+  d.prefs().DeleteKey(kDraftKey);
+  Reopen();
+  d.Press("btn_Clear");
+  EXPECT_FALSE(d.IsShown("ConfirmBox"));
+}
+
+TEST_F(CaptureDraftScreen, StartAgainAsksThenEmptiesTheDraftAndTurnsTheCubeUpright) {
+  Open();
+  EXPECT_FALSE(d.Interactable("btn_StartAgain")) << "nothing to empty";
+  EnterSome();
+  ASSERT_TRUE(d.Interactable("btn_StartAgain"));
+  const Grid colours = Shown();
+
+  d.Press("btn_StartAgain");
+  EXPECT_EQ(d.TextOf("txt_Confirm"), english.getString("ConfirmStartAgain"));
+  EXPECT_EQ(d.TextOf("txt_ConfirmYes"), english.getString("StartAgain"));
+  d.Press("btn_ConfirmNo");
+  EXPECT_EQ(Shown(), colours);
+
+  d.Press("btn_StartAgain");
+  d.Press("btn_ConfirmYes");
+  EXPECT_FALSE(d.IsShown("ConfirmBox"));
+  EXPECT_EQ(Shown(), Draft::Empty().colours);
+  EXPECT_EQ(screen().top, TOP);
+  EXPECT_EQ(screen().front, FRONT);
+  EXPECT_EQ(Selected(), "Front 0");
+  EXPECT_FALSE(d.Interactable("btn_Undo"));
+  EXPECT_FALSE(d.Interactable("btn_StartAgain"));
+  Reopen();
+  EXPECT_EQ(Shown(), Draft::Empty().colours);
+}
+
+}  // namespace
