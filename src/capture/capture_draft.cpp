@@ -35,7 +35,7 @@ Decoded Refused(std::string problem) {
 
 Draft Draft::Empty() {
   Grid grey{};
-  for (auto& face : grey) face.fill(kNoColour);
+  for (auto& face : grey) face.fill(notation::kNoColour);
   return Of(grey);
 }
 
@@ -43,7 +43,7 @@ Draft Draft::Of(const Grid& grid) {
   Draft draft;
   for (int f = 0; f < 6; ++f)
     for (int i = 0; i < 9; ++i)
-      draft.colours[f][i] = notation::IsColour(grid[f][i]) ? grid[f][i] : kNoColour;
+      draft.colours[f][i] = notation::IsColour(grid[f][i]) ? grid[f][i] : notation::kNoColour;
   for (int f = 0; f < 6; ++f) draft.colours[f][4] = kSolvedFaceColours[f];
   draft.selected = notation::Facelet{FRONT, 0};
   return draft;
@@ -52,7 +52,7 @@ Draft Draft::Of(const Grid& grid) {
 bool Draft::HasEntries() const {
   for (int f = 0; f < 6; ++f)
     for (int i = 0; i < 9; ++i)
-      if (i != 4 && colours[f][i] != kNoColour) return true;
+      if (i != 4 && colours[f][i] != notation::kNoColour) return true;
   return false;
 }
 
@@ -82,8 +82,8 @@ Decoded Decode(std::string_view text) {
   if (letters.size() != 54) return Refused("not 54 sticker letters");
   for (size_t n = 0; n < 54; ++n) {
     const char letter = letters[n];
-    const int32_t colour =
-        letter == notation::kNoColourLetter ? kNoColour : notation::ColourOfLetter(letter);
+    const int32_t colour = letter == notation::kNoColourLetter ? notation::kNoColour
+                                                               : notation::ColourOfLetter(letter);
     if (colour == -1 && letter != notation::kNoColourLetter)
       return Refused("a sticker letter that is no colour");
     draft.colours[n / 9][n % 9] = colour;

@@ -2,8 +2,8 @@
 // the preference "CaptureDraft" so that no way out of the screen (another
 // screen, the back gesture, a reload, closing the page) loses it.
 //
-// A draft holds the 54 sticker colours (kNoColour for a sticker not entered
-// yet), the selected sticker and the pose of the model (which face is up and
+// A draft holds the 54 sticker colours (notation::kNoColour for a sticker
+// not entered yet), the selected sticker and the pose of the model (which face is up and
 // which towards the user). The capture screen writes it after every change
 // and restores it when it opens, whichever way the user arrives; a solved
 // cube removes it. Other screens fill it in and then open the capture screen
@@ -36,13 +36,11 @@
 
 namespace capture_draft {
 
-// The grid value of a sticker without a colour.
-inline constexpr int32_t kNoColour = -1;
 // Longer stored values are refused unread.
 inline constexpr size_t kMaxStoredLength = 256;
 
 struct Draft {
-  Grid colours{};  // colour codes, kNoColour for a grey sticker
+  Grid colours{};  // colour codes, notation::kNoColour for a grey sticker
   std::optional<notation::Facelet> selected;
   capture_orientation::Orientation pose;
 

@@ -181,7 +181,7 @@ void CaptureCube3::PaintGray() {
 
 void CaptureCube3::GreyAll() {
   Grid grey{};
-  for (auto& face : grey) face.fill(capture_draft::kNoColour);
+  for (auto& face : grey) face.fill(notation::kNoColour);
   PaintColours(grey);
   SetDefaultFocus();
 }
@@ -268,11 +268,11 @@ void CaptureCube3::Undo() {
 
 int32_t CaptureCube3::ColourAt(int face, int index) const {
   const auto* renderer = RendererOf(Sticker(face, index));
-  if (!renderer) return capture_draft::kNoColour;
+  if (!renderer) return notation::kNoColour;
   const engine::TexturePtr& texture = renderer->material().mainTexture;
   for (int j = 0; j < 6; ++j)
     if (Materials[j].mainTexture == texture) return j;
-  return capture_draft::kNoColour;
+  return notation::kNoColour;
 }
 
 void CaptureCube3::PaintColours(const Grid& colours) {

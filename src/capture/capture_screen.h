@@ -166,7 +166,7 @@ class CaptureCube3 : public engine::Component,
   // Reads every sticker's colour into `cube`, face by face; the first grey
   // sticker stops it (false).
   bool ReadStickers();
-  // The colour code a sticker shows; capture_draft::kNoColour for grey (or
+  // The colour code a sticker shows; notation::kNoColour for grey (or
   // a sticker that is missing).
   int32_t ColourAt(int face, int index) const;
   void PaintColours(const Grid& colours);

@@ -121,8 +121,9 @@ constexpr char ColourLetter(int32_t colour) {
   return IsColour(colour) ? kColourLetters[static_cast<size_t>(colour)] : '?';
 }
 
-// The letter of a sticker that has no colour yet (grey on the capture
-// screen), in every 54-letter text that may hold one.
+// A sticker that has no colour yet (grey on the capture screen): its grid
+// value, and its letter in every 54-letter text that may hold one.
+inline constexpr int32_t kNoColour = -1;
 inline constexpr char kNoColourLetter = 'X';
 
 // Colour code of an upper-case colour letter, or -1.

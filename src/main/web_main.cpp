@@ -5,6 +5,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/web/renderer.h"
 #include "platform/web/web_services.h"
 #include "scenes/all_scenes.h"
+#include "scenes/shown_facelets.h"
 
 EM_JS(void, cube_js_frame_done, (double workMs), { CubeHost.frameDone(workMs); });
 
@@ -161,6 +163,17 @@ EMSCRIPTEN_KEEPALIVE float* cube_web_rect(const char* name) {
   out[2] = r->z / k;
   out[3] = r->w / k;
   return out;
+}
+
+// The 54 colour letters the 3D cube on screen shows, in the pose shown
+// (scenes/shown_facelets.h); null when no cube is shown.
+EMSCRIPTEN_KEEPALIVE const char* cube_web_facelets() {
+  static std::string out;
+  if (!app) return nullptr;
+  const std::optional<std::string> shown = cube_model::ShownFacelets(app->world);
+  if (!shown) return nullptr;
+  out = *shown;
+  return out.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void cube_web_stop() {

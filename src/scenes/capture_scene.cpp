@@ -77,9 +77,9 @@ void BuildCaptureScene(engine::World& world) {
   // Small actions on what has been entered.
   GameObject* tools = engine::MakePanel(screen, "CaptureTools", "row capture-tools");
   capture->UndoButton =
-      engine::MakeButton(tools, "btn_Undo", "txt_Undo", "", "button secondary small",
-                         [capture] { capture->Undo(); })
-          ->GetComponent<engine::Button>();
+      engine::MakeButton(tools, "btn_Undo", "txt_Undo", "", "button secondary small", [capture] {
+        capture->Undo();
+      })->GetComponent<engine::Button>();
   capture->StartAgainButton =
       engine::MakeButton(tools, "btn_StartAgain", "txt_StartAgain", "", "button secondary small",
                          [capture] { capture->AskStartAgain(); })

@@ -44,6 +44,14 @@ StickerMaterials LoadStickerMaterials() {
   return out;
 }
 
+std::optional<int32_t> ColourOf(const engine::Material& material) {
+  const std::string& name = material.mainTexture ? material.mainTexture->name : material.name;
+  for (int k = 0; k < 6; ++k)
+    if (name == kTextureNames[k]) return k;
+  if (name == kGrayTexture) return notation::kNoColour;
+  return std::nullopt;
+}
+
 Vec3 FaceNormal(int face) {
   switch (face) {
     case FRONT:

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "cube/grid.h"
@@ -35,6 +37,11 @@ struct StickerMaterials {
 // A texture that cannot be loaded is replaced by one made in code, so the
 // materials still differ by their main textures (they then draw plain).
 StickerMaterials LoadStickerMaterials();
+
+// The colour code a sticker material shows (told by its main texture's name,
+// else its own name: "Red" ... "White"), notation::kNoColour for the grey
+// one; nothing for any other material.
+std::optional<int32_t> ColourOf(const engine::Material& material);
 
 // Outward normal of a face in the cube's own space.
 engine::Vec3 FaceNormal(int face);

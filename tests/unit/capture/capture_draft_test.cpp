@@ -53,10 +53,10 @@ TEST(CaptureDraftText, ReadsBackWhatItWrites) {
 
 TEST(CaptureDraftText, OfKeepsTheColoursAndTheStandardCentres) {
   Grid grid = Scrambled(8);
-  grid[LEFT][2] = 17;   // no colour
+  grid[LEFT][2] = 17;    // no colour
   grid[TOP][4] = GREEN;  // a centre the screen cannot show
   const Draft draft = Draft::Of(grid);
-  EXPECT_EQ(draft.colours[LEFT][2], capture_draft::kNoColour);
+  EXPECT_EQ(draft.colours[LEFT][2], notation::kNoColour);
   EXPECT_EQ(draft.colours[TOP][4], YELLOW);
   EXPECT_EQ(draft.colours[RIGHT][7], grid[RIGHT][7]);
   EXPECT_EQ(draft.selected, (notation::Facelet{FRONT, 0}));
@@ -134,7 +134,7 @@ class CaptureDraftScreen : public CaptureScene {
     for (int f = 0; f < 6; ++f)
       for (int i = 0; i < 9; ++i) {
         const int c = ColourOf(f, i);
-        g[f][i] = c == 6 ? capture_draft::kNoColour : c;
+        g[f][i] = c == 6 ? notation::kNoColour : c;
       }
     return g;
   }
@@ -273,10 +273,10 @@ TEST_F(CaptureDraftScreen, ARefusedDraftIsLoggedRemovedAndTheCubeStartsEmpty) {
     EXPECT_EQ(Selected(), "Front 0");
     EXPECT_EQ(screen().top, TOP);
     EXPECT_EQ(screen().front, FRONT);
-    EXPECT_EQ(d.CountLogLine("The capture draft is refused (" +
-                             capture_draft::Decode(stored).problem +
-                             "); the capture screen starts from an empty cube"),
-              1);
+    EXPECT_EQ(
+        d.CountLogLine("The capture draft is refused (" + capture_draft::Decode(stored).problem +
+                       "); the capture screen starts from an empty cube"),
+        1);
     EXPECT_FALSE(d.prefs().HasKey(kDraftKey));
   }
   // A value stored as a number is no draft either.

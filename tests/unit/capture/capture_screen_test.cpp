@@ -23,7 +23,6 @@ using engine::Vec3;
 
 const std::string kTutored = "CaptureCubeTutored";
 
-
 // ---------------------------------------------------------------- tutorial
 
 TEST_F(CaptureScene, TutorialOpensOnFirstStartAndBlocksTheScreen) {

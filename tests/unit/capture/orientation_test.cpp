@@ -140,7 +140,8 @@ TEST(Turns, TurnsToLeadFromUprightToEveryOrientationAndNowhereElse) {
       Orientation o;
       for (Turn t : turns) o = Turned(o, t);
       EXPECT_EQ(o, goal);
-      EXPECT_LE(turns.size(), 4u) << "the fewest turns (a half turn about the view axis takes four)";
+      EXPECT_LE(turns.size(), 4u)
+          << "the fewest turns (a half turn about the view axis takes four)";
     }
   EXPECT_EQ(valid, 24);
   EXPECT_TRUE(capture_orientation::TurnsTo({}).empty());
