@@ -106,6 +106,8 @@ for (const [deviceName, device] of [
           assert.ok(await screenIsNotBlank(page), `${b.scene} is blank`);
           // The advert may have come up on the way: close it first.
           if (await page.isVisible('#ad-interstitial')) await press(page, device, '#ad-interstitial-close');
+          // Back keeps the capture screen while its first-use tutorial shows.
+          if (await page.isVisible(buttonOf('txt_TutorialSkip'))) await press(page, device, buttonOf('txt_TutorialSkip'));
           await page.evaluate(() => history.back());
           await waitScene(page, 'MainMenu');
         }

@@ -232,6 +232,9 @@ describe('capture screen on a phone', () => {
       // A wrong colour first, corrected by tapping the sticker again.
       await tapButton(page, BUTTONS[(grid[0][0] + 1) % 6]);
       await enterCube(page, grid);
+      // The cube on screen reads back as entered, in the start pose.
+      const letters = grid.map((face) => face.map((c) => 'RBGYOW'[c]).join('')).join('');
+      assert.equal(await page.evaluate(() => window.cubeApp.facelets()), letters);
       fs.mkdirSync(ARTIFACTS, { recursive: true });
       await page.screenshot({ path: path.join(ARTIFACTS, 'capture-screen.png') });
 

@@ -56,6 +56,10 @@ export function installAutomation() {
       const json = engine.xmlJson(String(text));
       return json === null ? { error: 'the app is not running' } : JSON.parse(json);
     },
+    // The 54 colour letters (R B G Y O W, X for grey) the 3D cube on screen
+    // shows, Front, Right, Back, Left, Top, Bottom in the pose shown; null
+    // where no cube is shown.
+    facelets: () => engine.facelets(),
   });
   Object.defineProperty(window, 'cubeApp', { value: cubeApp, writable: false, configurable: false });
 }

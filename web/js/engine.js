@@ -45,4 +45,9 @@ export const engine = Object.freeze({
   xmlJson(text) {
     return app ? app.ccall('cube_web_xml_json', 'string', ['string'], [text]) : null;
   },
+  // The 54 colour letters of the 3D cube on screen, or null (none shown, or
+  // the app is not running).
+  facelets() {
+    return (app && app.ccall('cube_web_facelets', 'string', [], [])) || null;
+  },
 });

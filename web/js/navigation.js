@@ -1,6 +1,8 @@
-// The phone's back button and leaving the app. Back returns to the main menu
-// from any other screen; at the menu it leaves the app. One history entry
-// stands for "not at the menu", so leaving always takes one press.
+// The phone's back button and leaving the app. Back on a screen other than
+// the menu is answered by that screen as its own way back does (a dialog on
+// top closes first; a screen may stay); at the menu it leaves the app. One
+// history entry stands for "not at the menu", so leaving always takes one
+// press.
 import { engine } from './engine.js';
 import { dismissInterstitial, interstitialShown } from './house_ads.js';
 
@@ -43,9 +45,10 @@ export function installNavigation() {
       return;
     }
     if (pushed) {
-      // Back pressed on a screen: go home, the entry is already gone.
-      pushed = false;
+      // Back pressed on a screen: the screen answers it. Its entry comes back
+      // at once; arriving at the menu drops it again.
       engine.back();
+      history.pushState({ cubeScreen: true }, '');
     }
   });
 }
