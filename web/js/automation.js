@@ -1,8 +1,9 @@
 // window.cubeApp: a small read-only surface for tests and tools. The current
 // scene, an object's screen rectangle by name (UI elements, or 3D objects
 // projected through the camera), the log, the sounds asked for, the keys
-// that reached the engine, the app's work time per frame, and the tree the
-// app's Xml service makes of a text.
+// that reached the engine, the app's work time per frame, the tree the
+// app's Xml service makes of a text, and the colours of the 3D cube on
+// screen.
 import { soundsPlayed } from './audio.js';
 import { engine } from './engine.js';
 import { canvas } from './input.js';
