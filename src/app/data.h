@@ -40,6 +40,9 @@ class Data : public engine::Component {
   Grid cube{};
   // The captured grid, kept unchanged; the solution screen starts from it.
   Grid originalCube{};
+  // When (engine time, seconds) the capture screen last solved the entered
+  // cube in this run; negative when it has not.
+  float solvedAt = -1.0f;
   // Set once the solution screen has shown its layer messages in this run.
   bool Layer1SolvedVisited = false;
   bool Layer2SolvedVisited = false;

@@ -72,6 +72,23 @@ inline constexpr std::string_view kSolutionUnreadable = "SolutionUnreadable";
 inline constexpr std::string_view kBackToCapture = "BackToCapture";
 inline constexpr std::string_view kViewSteps = "ViewSteps";
 inline constexpr std::string_view kViewList = "ViewList";
+// The 3D player of the step-by-step view. The move label holds {n}, {total}
+// and {move}; the pose change {colour} (a colour word, marked up); the
+// finish card's summary {moves} and {time}.
+inline constexpr std::string_view kPlayerMoveLabel = "PlayerMoveLabel";
+inline constexpr std::string_view kPlayerTurnWhole = "PlayerTurnWhole";
+inline constexpr std::string_view kPlayerCheck = "PlayerCheck";
+inline constexpr std::string_view kPlayerNoMatch = "PlayerNoMatch";
+inline constexpr std::string_view kPlayerPlay = "PlayerPlay";
+inline constexpr std::string_view kPlayerPause = "PlayerPause";
+inline constexpr std::string_view kPlayerMoveBack = "PlayerMoveBack";
+inline constexpr std::string_view kPlayerMoveForward = "PlayerMoveForward";
+inline constexpr std::string_view kPlayerReplay = "PlayerReplay";
+inline constexpr std::string_view kPlayerSpeed = "PlayerSpeed";
+inline constexpr std::string_view kPlayerSolved = "PlayerSolved";
+inline constexpr std::string_view kPlayerSolvedMoves = "PlayerSolvedMoves";
+inline constexpr std::string_view kPlayerSolvedMovesTime = "PlayerSolvedMovesTime";
+inline constexpr std::string_view kPlayerSolveAnother = "PlayerSolveAnother";
 
 // Shared labels.
 inline constexpr std::string_view kComingSoon = "ComingSoon";
@@ -165,6 +182,20 @@ inline std::vector<std::string> AllKeys() {
                  kBackToCapture,
                  kViewSteps,
                  kViewList,
+                 kPlayerMoveLabel,
+                 kPlayerTurnWhole,
+                 kPlayerCheck,
+                 kPlayerNoMatch,
+                 kPlayerPlay,
+                 kPlayerPause,
+                 kPlayerMoveBack,
+                 kPlayerMoveForward,
+                 kPlayerReplay,
+                 kPlayerSpeed,
+                 kPlayerSolved,
+                 kPlayerSolvedMoves,
+                 kPlayerSolvedMovesTime,
+                 kPlayerSolveAnother,
                  kComingSoon,
                  kBackToMenu,
                  kNext,

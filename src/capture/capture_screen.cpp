@@ -386,6 +386,8 @@ void CaptureCube3::Done() {
 
   if (solved) {
     capture_draft::Discard();  // this cube is done with
+    if (Data* data = Global ? Global->GetComponent<Data>() : nullptr)
+      data->solvedAt = engine::Time().time;
     SpawnClick();
     ShowMessage(TextOf(text_keys::kLoading));
     if (AdManager::Instance) AdManager::Instance->ShowVideo();

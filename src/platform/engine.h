@@ -17,7 +17,8 @@
 //   3. FixedUpdate steps — the frame length is added to an accumulator; one
 //                  step per whole fixedDeltaTime (0.02 s) in it, the remainder
 //                  carried to the next frame (a 0.05 s frame runs 2 steps and
-//                  carries 0.01 s). Inside a step Time().deltaTime is the step.
+//                  carries 0.01 s, which Time().fixedRemainder then holds).
+//                  Inside a step Time().deltaTime is the step.
 //   4. Update    — every started, enabled component on an active object.
 //   5. routines  — each live routine is called once (see component.h).
 //   6. destroys  — objects passed to Destroy are removed (OnDestroy first).

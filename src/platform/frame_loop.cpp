@@ -60,6 +60,7 @@ void World::Step(float frameSeconds) {
       }
     }
     if (fixedAccum_ < 0.0) fixedAccum_ = 0.0;
+    time_.fixedRemainder = static_cast<float>(fixedAccum_);
     time_.inFixedStep = false;
     time_.deltaTime = dt;
   }

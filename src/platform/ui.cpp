@@ -32,9 +32,9 @@ SpritePtr MakeSprite(TexturePtr texture) {
   return MakeSprite(std::move(texture), rect);
 }
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
   if (text == text_) return;
-  text_ = std::move(text);
+  text_.assign(text.data(), text.size());
   MarkUiChanged(*this);
 }
 
@@ -76,6 +76,18 @@ void Slider::SetValue(float value) {
   if (value == value_) return;
   value_ = value;
   MarkUiChanged(*this);
+}
+
+bool Slider::CanSlide() const {
+  const GameObject* o = gameObject();
+  return interactable && enabled && o && o->activeInHierarchy() && !o->destroyed();
+}
+
+bool Slider::SlideTo(float value) {
+  if (!CanSlide()) return false;
+  SetValue(value);
+  if (onValueChanged) onValueChanged(value_);
+  return true;
 }
 
 void Image::SetSprite(SpritePtr sprite) {

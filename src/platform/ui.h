@@ -59,7 +59,9 @@ class Text : public Component {
   explicit Text(std::string t) : Component(false), text_(std::move(t)) {}
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text);
+  // Reuses the text's storage: a text no longer than one shown before
+  // costs no allocation.
+  void SetText(std::string_view text);
 
  private:
   std::string text_;
@@ -103,6 +105,13 @@ class Slider : public Component {
 
   // False for display-only sliders (progress bars).
   bool interactable = false;
+  // Run when the user moves the slider (SlideTo), with the new value.
+  std::function<void(float)> onValueChanged;
+  // True when a user could move it: interactable, enabled and shown.
+  bool CanSlide() const;
+  // The user moves the slider to `value`: when CanSlide(), sets the value
+  // (clamped) and runs onValueChanged; returns whether it did.
+  bool SlideTo(float value);
 
  private:
   float min_ = 0.0f;

@@ -38,6 +38,10 @@ struct TimeState {
   float maximumDeltaTime = 1.0f / 3.0f;  // longer frames count as this long
   int frameCount = 0;                    // frames run so far (1 during the first frame)
   bool inFixedStep = false;
+  // Frame time not yet taken by a fixed step (0 .. fixedDeltaTime), as it
+  // stands after this frame's fixed steps: what a FixedUpdate-driven motion
+  // adds in Update to draw where it is between two steps.
+  float fixedRemainder = 0.0f;
 };
 
 // A template: a named function that builds an object tree under the root
@@ -131,6 +135,11 @@ class World {
   glm::ivec2 screenSize() const { return screenSize_; }
   void SetScreenSize(int width, int height);
 
+  // The user's system asks for reduced motion: animations jump to their
+  // end. Set by the backend (the browser's prefers-reduced-motion).
+  bool reducedMotion() const { return reducedMotion_; }
+  void SetReducedMotion(bool on) { reducedMotion_ = on; }
+
   // Asks the App service to quit.
   void Quit();
 
@@ -222,6 +231,7 @@ class World {
   TimeState time_;
   InputState input_;
   glm::ivec2 screenSize_{390, 844};
+  bool reducedMotion_ = false;
 };
 
 // ---- Shortcuts on the current world (null/no-op without one) ----

@@ -1,7 +1,6 @@
 #include "scenes/capture_scene.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "app/data.h"
@@ -10,7 +9,7 @@
 #include "capture/capture_screen.h"
 #include "capture/solver_component.h"
 #include "scenes/app_prefabs.h"
-#include "scenes/cube_model.h"
+#include "solution/cube_model.h"
 
 namespace {
 
@@ -41,13 +40,6 @@ constexpr float kFieldOfView = 38.0f;
 constexpr float kCameraElevation = 27.0f;  // degrees
 constexpr float kCameraAzimuth = 22.0f;    // degrees, towards the Right face
 
-engine::Vec3 CameraPosition() {
-  const float e = glm::radians(kCameraElevation);
-  const float a = glm::radians(kCameraAzimuth);
-  return kCameraDistance *
-         engine::Vec3(std::sin(a) * std::cos(e), std::sin(e), -std::cos(a) * std::cos(e));
-}
-
 }  // namespace
 
 void BuildCaptureScene(engine::World& world) {
@@ -57,7 +49,8 @@ void BuildCaptureScene(engine::World& world) {
 
   GameObject* camera = world.CreateObject("Main Camera");
   camera->AddComponent<engine::Camera>()->fieldOfView = kFieldOfView;
-  camera->SetPosition(CameraPosition());
+  camera->SetPosition(
+      cube_model::CameraPosition(kCameraDistance, kCameraElevation, kCameraAzimuth));
   camera->LookAt(engine::Vec3(0.0f));
 
   const cube_model::StickerMaterials materials = cube_model::LoadStickerMaterials();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cube/notation.h"
-#include "scenes/cube_model.h"
+#include "solution/cube_model.h"
 
 namespace cube_model {
 

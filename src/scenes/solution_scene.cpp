@@ -1,5 +1,7 @@
 #include "scenes/solution_scene.h"
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,6 +10,8 @@
 #include "app/tutorial_pages.h"
 #include "pictures/slot_pictures.h"
 #include "scenes/app_prefabs.h"
+#include "solution/cube_model.h"
+#include "solution/cube_player.h"
 #include "solution/instructions_step_tutorial.h"
 #include "solution/list_screen.h"
 #include "solution/solution_model.h"
@@ -28,21 +32,52 @@ engine::Button* ButtonOf(GameObject* o) {
 // The 16 picture slots of 22 stacked images each. The images are layers of
 // one canvas: image 0 sits in the flow and gives the slot its size, the
 // others cover it exactly. The slots wrap in rows, read left to right. A
-// framed slot also shows a frame of its own (the list view's).
-GameObject* PictureSlots(GameObject* parent, const std::string& prefix, bool framed) {
-  GameObject* container = MakePanel(parent, pictures::kContainerName, "picture-row move-pictures");
+// framed slot also shows a frame of its own (the list view's). When `tap` is
+// given, a slot is a button that calls it with its number, and has a marker
+// after its images (hidden; the view shows it on the current move).
+GameObject* PictureSlots(GameObject* parent, const std::string& prefix, bool framed,
+                         const std::function<void(int)>& tap = {}) {
+  GameObject* container = MakePanel(parent, pictures::kContainerName,
+                                    tap ? "picture-row move-pictures picture-strip"
+                                        : "picture-row move-pictures");
   for (int slot = 0; slot < pictures::kSlots; ++slot) {
     const std::string slotName = prefix + std::to_string(slot);
     GameObject* s = MakePanel(container, slotName, "picture move-picture");
     if (framed) s->AddComponent<engine::Image>();
+    if (tap) s->AddComponent<engine::Button>([tap, slot] { tap(slot); });
     for (int image = 0; image < pictures::kImagesPerSlot; ++image) {
       GameObject* layer = engine::MakeImage(s, slotName + "_" + std::to_string(image), nullptr, "");
       if (image > 0) layer->SetUiRect({0.0f, 0.0f, 1.0f, 1.0f});
+    }
+    if (tap) {
+      GameObject* marker = MakePanel(s, slotName + "_Current", "picture-current");
+      marker->SetUiRect({0.0f, 0.0f, 1.0f, 1.0f});
+      marker->SetActive(false);
     }
     s->SetActive(false);
   }
   return container;
 }
+
+// A control of the player: an icon over a caption.
+struct PlayerControl {
+  GameObject* object;
+  engine::Text* icon;
+  engine::Text* caption;
+};
+PlayerControl MakePlayerControl(GameObject* parent, const std::string& name, const std::string& icon,
+                                std::function<void()> onClick) {
+  GameObject* button = MakeButton(parent, name, "", "", "button player-control", std::move(onClick));
+  GameObject* i = MakeText(button, name + "_Icon", icon, "player-icon");
+  GameObject* c = MakeText(button, name + "_Caption", "", "caption player-caption");
+  return {button, i->GetComponent<engine::Text>(), c->GetComponent<engine::Text>()};
+}
+
+// The player's camera: above the front, a little from the right.
+constexpr float kPlayerCameraDistance = 14.0f;
+constexpr float kPlayerFieldOfView = 34.0f;
+constexpr float kPlayerCameraElevation = 26.0f;
+constexpr float kPlayerCameraAzimuth = 24.0f;
 
 }  // namespace
 
@@ -85,7 +120,49 @@ void BuildSolutionScene(engine::World& world) {
   // its fixed width; the bare slider spans the view.
   engine::MakeSlider(stepsView, "ProgressBar", 0.0f, 16.0f, 0.0f, "step-progress");
   MakeText(stepsView, "OrientationText", "", "text");
-  PictureSlots(stepsView, "StepPicture", false);
+
+  // The 3D player: the cube above its status and move label, the pictures,
+  // then the controls near the thumb.
+  GameObject* camera = world.CreateObject("Main Camera");
+  auto* lens = camera->AddComponent<engine::Camera>();
+  lens->fieldOfView = kPlayerFieldOfView;
+  camera->SetPosition(cube_model::CameraPosition(kPlayerCameraDistance, kPlayerCameraElevation,
+                                                 kPlayerCameraAzimuth));
+  camera->LookAt(engine::Vec3(0.0f));
+  GameObject* playerView = MakePanel(stepsView, "PlayerView", "column player-view");
+  auto* player = playerView->AddComponent<CubePlayer>();
+  player->materials = cube_model::LoadStickerMaterials();
+  player->cube = cube_model::BuildCubeModel(world, player->materials);
+  player->Click = click;
+  steps->player = player;
+  MakePanel(playerView, "CubeView", "viewport3d player-cube");
+  player->status =
+      MakeText(playerView, "txt_PlayerStatus", "", "text player-status")->GetComponent<engine::Text>();
+  player->moveLabel =
+      MakeText(playerView, "txt_PlayerMove", "", "title player-move")->GetComponent<engine::Text>();
+  PictureSlots(stepsView, "StepPicture", false, [steps](int slot) { steps->JumpToPicture(slot); });
+  GameObject* controls = MakePanel(stepsView, "PlayerControls", "row player-controls");
+  const PlayerControl back = MakePlayerControl(controls, "btn_MoveBack", "\u23EE", [player] { player->MoveBack(); });
+  const PlayerControl play = MakePlayerControl(controls, "btn_PlayPause", "\u25B6", [player] { player->PlayPause(); });
+  const PlayerControl forward = MakePlayerControl(controls, "btn_MoveForward", "\u23ED", [player] { player->MoveForward(); });
+  const PlayerControl replay = MakePlayerControl(controls, "btn_Replay", "\u21BA", [player] { player->Replay(); });
+  const PlayerControl speed = MakePlayerControl(controls, "btn_Speed", "1\u00D7", [player] { player->CycleSpeed(); });
+  player->backButton = ButtonOf(back.object);
+  player->playPauseButton = ButtonOf(play.object);
+  player->playPauseIcon = play.icon;
+  player->playPauseCaption = play.caption;
+  player->forwardButton = ButtonOf(forward.object);
+  player->replayButton = ButtonOf(replay.object);
+  player->speedButton = ButtonOf(speed.object);
+  player->speedIcon = speed.icon;
+  GameObject* scrubber = engine::MakeSlider(stepsView, "Scrubber", 0.0f, 1.0f, 0.0f, "player-scrubber");
+  player->scrubber = scrubber->GetComponent<engine::Slider>();
+  player->scrubber->interactable = true;
+  player->scrubber->onValueChanged = [player](float value) {
+    player->Seek(static_cast<int>(std::lround(value)));
+  };
+  MakeButton(stepsView, "btn_NoMatch", "txt_NoMatch", "", "button secondary no-match",
+             [steps] { steps->CubeDoesNotMatch(); });
   GameObject* stepNav = MakePanel(stepsView, "StepNav", "row step-nav");
   MakeButton(stepNav, "Previous_Step", "txt_Previous", "", "button nav",
              [steps] { steps->PreviousStep(); });
@@ -128,7 +205,22 @@ void BuildSolutionScene(engine::World& world) {
              [steps] { steps->BackToCapture(); });
   notice->SetActive(false);
   steps->Notice = notice;
-  steps->HideWithoutSolution = {toggle, overviewButton};
+  steps->HideWithoutSolution = {toggle, overviewButton, player->cube.root};
+
+  // ---- The finish card ----
+  GameObject* finish = MakePanel(screen, "FinishCard", "overlay finish");
+  GameObject* finishCard = MakePanel(finish, "FinishDialog", "dialog finish-dialog");
+  MakeButton(finishCard, "btn_CloseFinish", "txt_CloseFinish", "\u2715", "button icon close",
+             [steps] { steps->CloseFinish(); });
+  MakeText(finishCard, "txt_Solved", "", "title finish-title");
+  MakeText(finishCard, "txt_SolvedSummary", "", "text");
+  GameObject* finishButtons = MakePanel(finishCard, "FinishButtons", "column finish-buttons");
+  MakeButton(finishButtons, "btn_SolveAnother", "txt_SolveAnother", "", "button primary",
+             [steps] { steps->SolveAnother(); });
+  MakeButton(finishButtons, "btn_FinishMainMenu", "txt_FinishMainMenu", "", "button secondary",
+             [steps] { steps->MainMenu(); });
+  finish->SetActive(false);
+  steps->FinishCard = finish;
 
   // ---- Overview of all sets, revealed item by item ----
   GameObject* overview = MakePanel(screen, "InstructionOverlay", "overlay overview");
@@ -144,6 +236,7 @@ void BuildSolutionScene(engine::World& world) {
     item->SetActive(false);
   }
   overview->SetActive(false);
+  steps->Overlays = {overview};
 
   // ---- Message box and its blocker ----
   GameObject* blocker = MakePanel(screen, "Blocker", "overlay blocker");
@@ -186,6 +279,7 @@ void BuildSolutionScene(engine::World& world) {
   views->stepsButton = ButtonOf(stepsButton);
   views->listButton = ButtonOf(listButton);
   views->overview = overview;
+  views->shownWithSteps = {player->cube.root};
   auto label = [&](const char* name, std::string_view key) {
     views->labels.emplace_back(screen->FindDescendant(name), std::string(key));
   };
@@ -200,4 +294,11 @@ void BuildSolutionScene(engine::World& world) {
   label("txt_CloseMessage", text_keys::kOk);
   label("txt_SkipTutorial", text_keys::kSkip);
   label("txt_NextTut", text_keys::kNext);
+  label("btn_MoveBack_Caption", text_keys::kPlayerMoveBack);
+  label("btn_MoveForward_Caption", text_keys::kPlayerMoveForward);
+  label("btn_Replay_Caption", text_keys::kPlayerReplay);
+  label("btn_Speed_Caption", text_keys::kPlayerSpeed);
+  label("txt_NoMatch", text_keys::kPlayerNoMatch);
+  label("txt_SolveAnother", text_keys::kPlayerSolveAnother);
+  label("txt_FinishMainMenu", text_keys::kMainMenu);
 }

@@ -3,7 +3,7 @@
 #include "app/data.h"
 #include "learn/tour_screen.h"
 #include "scenes/app_prefabs.h"
-#include "scenes/cube_model.h"
+#include "solution/cube_model.h"
 
 // Layout: the main-menu button, the page text, the 3D view in the middle and
 // the Next button near the thumb; the message box covers the screen.

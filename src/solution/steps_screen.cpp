@@ -1,9 +1,14 @@
 #include "solution/steps_screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/ad_manager.h"
 #include "app/data.h"
 #include "app/text_keys.h"
 #include "app/tutorial_pages.h"
+#include "solution/cube_player.h"
+#include "solution/player_track.h"
 
 namespace {
 
@@ -12,6 +17,23 @@ constexpr int kMaxPictures = pictures::kSlots;
 
 engine::Button* ButtonOf(engine::GameObject* o) {
   return o ? o->GetComponent<engine::Button>() : nullptr;
+}
+
+// The marker of the picture that the player is at: the child of a slot after
+// its images.
+engine::GameObject* MarkerOf(engine::GameObject* slot) {
+  return slot ? slot->child(pictures::kImagesPerSlot) : nullptr;
+}
+
+// "m:ss", or "h:mm:ss" from an hour on.
+std::string Duration(float seconds) {
+  const long total = std::lround(std::max(0.0f, seconds));
+  const long h = total / 3600;
+  const long m = total / 60 % 60;
+  const long sec = total % 60;
+  auto two = [](long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  return h > 0 ? std::to_string(h) + ":" + two(m) + ":" + two(sec)
+               : std::to_string(m) + ":" + two(sec);
 }
 
 }  // namespace
@@ -55,6 +77,14 @@ void InstructiveSteps::Start() {
   pictures.sets = pictureSets;
   pictures.container = Below(pictures::kContainerName);
   if (tutorial) tutorial->text = [this](std::string_view key) { return Text(key); };
+  if (player) {
+    player->text = [this](std::string_view key) { return Text(key); };
+    player->hold = [this] { return Blocked(); };
+    player->onFinished = [this] {
+      if (AtEnd()) ShowFinish();
+    };
+  }
+  if (FinishCard) FinishCard->SetActive(false);
 
   pictureSets->EnsureLoaded();
   const bool ready = Show(model->Ensure(Captured()));
@@ -125,6 +155,7 @@ void InstructiveSteps::SetSteps() {
                                     : Text(text_keys::StepKey(currentStep)));
   const Instructions::Sets& set = instructions->sets[currentStep];
   movesLength = set.NumSteps;
+  moveOfSlot_.assign(kMaxPictures, -1);
   if (set.alreadySolved) {
     pictures.Clear();
     ShowSlots(0);
@@ -135,11 +166,14 @@ void InstructiveSteps::SetSteps() {
     const std::vector<std::string> pieces = plan::Split(step.rawSteps, ' ');
     int handled = 0;
     int drawn = 0;
+    int playerMove = 0;  // the player plays the pieces that are moves
     for (int k = 0; k < kMaxPictures && k < static_cast<int>(pieces.size()); ++k) {
       static_cast<void>(myCube.RotateCube(step.orientation, myCube.cube));
       const std::string& piece = pieces[k];
       if (!plan::Trim(piece).empty()) {
-        SetMove(k, pictures::PictureSets::MoveStringToInt(piece), myCube);
+        const int code = pictures::PictureSets::MoveStringToInt(piece);
+        if (code >= 0) moveOfSlot_[static_cast<size_t>(k)] = playerMove++;
+        SetMove(k, code, myCube);
         if (OrientationText)
           OrientationText->SetText(data_ ? data_->GetOrientationInstructions(step.orientation)
                                          : Text(text_keys::kOrientationTop) +
@@ -152,7 +186,115 @@ void InstructiveSteps::SetSteps() {
     for (int slot = handled; slot < kMaxPictures; ++slot) pictures.ClearImage(slot, 21);
     ShowSlots(drawn);
   }
+  if (FinishCard) FinishCard->SetActive(false);
+  LoadPlayer(arrival_);
+  arrival_ = Arrival::Jump;
   SetButtonStatus();
+}
+
+void InstructiveSteps::LoadPlayer(Arrival arrival) {
+  markedSlot_ = -2;  // the marker is placed anew
+  MarkPicture(-1);
+  if (!player || !model) return;
+  const solution::StepMoves* step = model->StepAt({currentStep, currentSubStep});
+  player::Track track;
+  if (step) {
+    track = player::TrackOfStep(*step);
+  } else {
+    // An already-solved set: the cube as it is, held as before.
+    track.start = instructions->sets[static_cast<size_t>(currentStep)].cube;
+    track.pose = player->track().pose;
+  }
+  CubePlayer::LoadOptions options;
+  options.turnPose = arrival != Arrival::Jump;
+  options.autoplay = arrival == Arrival::Next;
+  player->Load(std::move(track), options);
+}
+
+void InstructiveSteps::Update() {
+  if (!player) return;
+  const int move = player->currentMove();
+  int slot = -1;
+  for (int k = 0; k < static_cast<int>(moveOfSlot_.size()); ++k)
+    if (moveOfSlot_[static_cast<size_t>(k)] == move && move >= 0) slot = k;
+  MarkPicture(slot);
+}
+
+void InstructiveSteps::MarkPicture(int slot) {
+  if (slot == markedSlot_) return;
+  for (int k = 0; k < kMaxPictures; ++k)
+    if (engine::GameObject* marker = MarkerOf(pictures.Slot(k))) marker->SetActive(k == slot);
+  markedSlot_ = slot;
+}
+
+void InstructiveSteps::JumpToPicture(int slot) {
+  SpawnClick();
+  if (!player || slot < 0 || slot >= static_cast<int>(moveOfSlot_.size())) return;
+  const int move = moveOfSlot_[static_cast<size_t>(slot)];
+  if (move >= 0) player->Seek(move);
+}
+
+bool InstructiveSteps::Blocked() const {
+  if (MessageBox && MessageBox->activeInHierarchy()) return true;
+  if (Blocker && Blocker->activeInHierarchy()) return true;
+  if (tutorial && tutorial->Showing()) return true;
+  for (const engine::GameObject* o : Overlays)
+    if (o && o->activeInHierarchy()) return true;
+  return false;
+}
+
+bool InstructiveSteps::CalmMoment() const {
+  if (Blocked() || FinishShown()) return false;
+  return !player || !player->busy();
+}
+
+void InstructiveSteps::ShowFinish() {
+  if (!FinishCard || !model) return;
+  int total = 0;
+  for (const auto& set : model->stepMoves)
+    for (const solution::StepMoves& step : set) total += static_cast<int>(player::TrackOfStep(step).moves.size());
+  std::string summary;
+  const float since = data_ && data_->solvedAt >= 0.0f ? engine::Time().time - data_->solvedAt : -1.0f;
+  if (since >= 0.0f) {
+    summary = Lang::ReplaceAll(Text(text_keys::kPlayerSolvedMovesTime), "{moves}", std::to_string(total));
+    summary = Lang::ReplaceAll(std::move(summary), "{time}", Duration(since));
+  } else {
+    summary = Lang::ReplaceAll(Text(text_keys::kPlayerSolvedMoves), "{moves}", std::to_string(total));
+  }
+  engine::SetTextIn(FinishCard->FindDescendant("txt_Solved"), Text(text_keys::kPlayerSolved));
+  engine::SetTextIn(FinishCard->FindDescendant("txt_SolvedSummary"), summary);
+  FinishCard->SetActive(true);
+}
+
+void InstructiveSteps::CloseFinish() {
+  SpawnClick();
+  if (FinishCard) FinishCard->SetActive(false);
+}
+
+void InstructiveSteps::CubeDoesNotMatch() {
+  SpawnClick();
+  engine::LoadScene(scene_names::kCapture);
+}
+
+void InstructiveSteps::SolveAnother() {
+  SpawnClick();
+  engine::LoadScene(scene_names::kCapture);
+}
+
+InstructiveSteps::PlayerState InstructiveSteps::PlayerNow() const {
+  PlayerState now;
+  if (model) {
+    const std::vector<solution::Position> positions = model->Positions();
+    for (size_t k = 0; k < positions.size(); ++k)
+      if (positions[k] == solution::Position{currentStep, currentSubStep})
+        now.step = static_cast<int>(k);
+  }
+  if (player) {
+    now.move = player->played();
+    now.moves = player->moves();
+    now.playing = player->busy();
+  }
+  return now;
 }
 
 bool InstructiveSteps::AtEnd() const {
@@ -233,11 +375,15 @@ bool InstructiveSteps::Previous() {
 }
 
 void InstructiveSteps::NextStep() {
-  if (Next() && currentStep <= kLastSet) SetSteps();
+  if (!Next() || currentStep > kLastSet) return;
+  arrival_ = Arrival::Next;
+  SetSteps();
 }
 
 void InstructiveSteps::PreviousStep() {
-  if (Previous() && currentStep >= 0) SetSteps();
+  if (!Previous() || currentStep < 0) return;
+  arrival_ = Arrival::Previous;
+  SetSteps();
 }
 
 void InstructiveSteps::ShowMessage(const std::string& msg) {

@@ -9,6 +9,16 @@
 // five-page tutorial (the TutorialPages on this object) explains the screen
 // on first use.
 //
+// Above the pictures a 3D player (cube_player.h) shows the step on the
+// user's cube, held as the step says, and plays its moves; the picture of the
+// move the player is at is marked, and tapping a picture takes the player
+// there. Next plays the next step (after turning the whole cube when the step
+// is held differently); Previous shows the previous one from its start. When
+// the last step has played, a finish card says so, with the number of moves
+// and the time since the cube was solved on the capture screen, and leads to
+// another cube or the main menu. "My cube doesn't match" reopens the capture
+// screen with the cube as it should be at the start of the step shown.
+//
 // When there is no stored solution, or it cannot be read, the screen says so
 // and offers the way back to the capture screen instead.
 //
@@ -31,6 +41,7 @@
 #include "solution/plan.h"
 #include "solution/solution_model.h"
 
+class CubePlayer;
 class Data;
 class TutorialPages;
 
@@ -54,6 +65,12 @@ class InstructiveSteps : public engine::Component {
   // Shared with the other views of the scene; made at start when not set.
   std::shared_ptr<solution::SolutionModel> model;
   std::shared_ptr<pictures::PictureSets> pictureSets;
+  // The 3D player of the step shown (optional).
+  CubePlayer* player = nullptr;
+  // The finish card: "txt_Solved" and "txt_SolvedSummary" below it.
+  engine::GameObject* FinishCard = nullptr;
+  // Other overlays of the scene; while one is shown the player waits.
+  std::vector<engine::GameObject*> Overlays;
 
   // ---- Found at start ----
   engine::GameObject* Global = nullptr;
@@ -80,6 +97,8 @@ class InstructiveSteps : public engine::Component {
 
   // ---- Run by the engine ----
   void Start() override;
+  // Marks the picture of the player's move.
+  void Update() override;
 
   // ---- Bound to the controls ----
   void NextStep();
@@ -89,6 +108,14 @@ class InstructiveSteps : public engine::Component {
   // `tutorial`.)
   void MainMenu();
   void BackToCapture();  // loads the capture screen (offered without a solution)
+  // The capture screen with the cube as it should be at the start of the
+  // step shown, to correct what differs and solve again.
+  void CubeDoesNotMatch();
+  // The capture screen, empty.
+  void SolveAnother();
+  void CloseFinish();
+  // The player jumps to the move of picture slot `slot`.
+  void JumpToPicture(int slot);
   void ShowMessage(const std::string& msg);
   // One move of a walk through the whole plan, forward, back and forward
   // again, checking that the display cube ends solved each time.
@@ -109,6 +136,24 @@ class InstructiveSteps : public engine::Component {
   bool AtEnd() const;
   // Slots drawn for the step shown (the others are hidden).
   int shownSlots() const { return shownSlots_; }
+  // The slot whose picture is marked as the player's move; -1 for none.
+  int markedSlot() const { return markedSlot_; }
+  // A message, the tutorial or another overlay is up.
+  bool Blocked() const;
+  // Nothing plays, nothing is about to, and neither a message nor the finish
+  // card is up: a moment at which something else may take the screen.
+  bool CalmMoment() const;
+  bool FinishShown() const { return FinishCard && FinishCard->activeSelf(); }
+  // The place in the walk and the player, for the automation surface:
+  // `step` counts the positions of the walk from 0, `move` the moves of the
+  // step played, `playing` is true while the player plays or turns.
+  struct PlayerState {
+    int step = 0;
+    int move = 0;
+    int moves = 0;
+    bool playing = false;
+  };
+  PlayerState PlayerNow() const;
 
  private:
   const Lang& lang() const;
@@ -120,9 +165,17 @@ class InstructiveSteps : public engine::Component {
   bool Show(State state);
   void ShowNotice(State state);
   void ShowSlots(int count);
+  // How the step shown was reached: the player turns and plays after Next.
+  enum class Arrival { Jump, Next, Previous };
+  void LoadPlayer(Arrival arrival);
+  void ShowFinish();
+  void MarkPicture(int slot);
 
   Data* data_ = nullptr;
   Lang ownLang_;  // used when there is no global object
   State state_ = State::NotBuilt;
   int shownSlots_ = 0;
+  Arrival arrival_ = Arrival::Jump;
+  std::vector<int> moveOfSlot_;  // the player's move of each picture slot, -1 for none
+  int markedSlot_ = -1;
 };

@@ -15,6 +15,8 @@ void SolutionViews::Start() {
 void SolutionViews::Show(bool list) {
   if (stepsView) stepsView->SetActive(!list);
   if (listView) listView->SetActive(list);
+  for (engine::GameObject* o : shownWithSteps)
+    if (o) o->SetActive(!list);
   Mark(list);
 }
 

@@ -23,6 +23,8 @@ class SolutionViews : public engine::Component {
   engine::Button* stepsButton = nullptr;   // shows the steps view
   engine::Button* listButton = nullptr;    // shows the list view
   engine::GameObject* overview = nullptr;  // the overview overlay
+  // Shown with the steps view only (its 3D cube).
+  std::vector<engine::GameObject*> shownWithSteps;
   engine::Prefab Click;
   // Label objects and the language key of each.
   std::vector<std::pair<engine::GameObject*, std::string>> labels;

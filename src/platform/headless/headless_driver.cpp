@@ -140,6 +140,12 @@ bool HeadlessDriver::PressButton(const std::string& name) {
   return b->Press();
 }
 
+bool HeadlessDriver::Slide(const std::string& name, float value) {
+  GameObject* o = world_->Find(name);
+  Slider* s = o ? o->GetComponent<Slider>() : nullptr;
+  return s && s->SlideTo(value);
+}
+
 void HeadlessDriver::Press(const std::string& name) {
   if (!PressButton(name)) throw std::runtime_error("button refused or missing: " + name);
 }

@@ -104,6 +104,11 @@ class HeadlessDriver {
   [[nodiscard]] bool PressButton(const std::string& name);
   // As PressButton, but throws std::runtime_error when refused.
   void Press(const std::string& name);
+  // Moves the Slider of a shown object as a user would (Slider::SlideTo).
+  // False, and nothing runs, when it is hidden, missing or not interactable.
+  [[nodiscard]] bool Slide(const std::string& name, float value);
+  // The system's reduced-motion setting (World::SetReducedMotion).
+  void SetReducedMotion(bool on) { world_->SetReducedMotion(on); }
 
   // ---- State readers (inactive objects too) ----
   GameObject& Object(const std::string& name) const;

@@ -14,7 +14,7 @@
 #include "cube/grid.h"
 #include "platform/headless/headless_driver.h"
 #include "scenes/all_scenes.h"
-#include "scenes/cube_model.h"
+#include "solution/cube_model.h"
 #include "solver/solver.h"
 
 // A cube scrambled by 40 random turns from `seed`.

@@ -169,9 +169,9 @@ TEST_F(CaptureScene, SetColorWithoutAStickerOnlyClicks) {
   EXPECT_EQ(d.audio().Count("click"), 1);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(ColourOf(FRONT, i), i == 4 ? GREEN : 6);
 
-  screen().selectedBlock = &d.Object("Body");  // not a sticker
+  screen().selectedBlock = &d.Object("Piece 0 0 0");  // not a sticker
   screen().SetColor(RED);
-  EXPECT_NE(d.MaterialOf("Body").mainTexture, screen().Materials[RED].mainTexture);
+  EXPECT_NE(d.MaterialOf("Piece 0 0 0").mainTexture, screen().Materials[RED].mainTexture);
   screen().selectedBlock = &d.Object("Front 0");
   screen().SetColor(6);  // no such colour
   EXPECT_EQ(ColourOf(FRONT, 0), 6);

@@ -1,6 +1,6 @@
 // The 3D cube of the capture scene: every sticker is there, hit-testable,
 // on its face, and the stickers of each piece of the piece table sit on one
-// piece of the model.
+// piece of the model, as children of that piece's object.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -23,10 +23,14 @@ class CubeModelTest : public CaptureScene {
   // The outward direction of a sticker object: the side of its quad that
   // shows (-Z).
   static Vec3 Outward(const engine::GameObject& o) { return o.rotation() * Vec3(0, 0, -1); }
+  // Where a sticker is in the cube's own space.
+  Vec3 InCube(const engine::GameObject& o) {
+    return Vec3(d.Object("Torvic's cube").worldToLocal() * engine::Vec4(o.position(), 1.0f));
+  }
   // The unit piece a sticker lies on, in the cube's own space.
   Vec3 PieceOf(const pieces::Facelet& f) {
     const engine::GameObject& o = StickerAt(f);
-    const Vec3 c = o.localPosition() - Outward(o) * 0.5f;
+    const Vec3 c = InCube(o) - Outward(o) * 0.5f;
     return {std::round(c.x), std::round(c.y), std::round(c.z)};
   }
 };
@@ -37,7 +41,8 @@ TEST_F(CubeModelTest, EveryStickerFacesOutOfItsFaceAndIsHitTestable) {
       const std::string name = notation::StickerName({f, i});
       SCOPED_TRACE(name);
       engine::GameObject& o = d.Object(name);
-      EXPECT_EQ(o.parent(), &d.Object("Torvic's cube"));
+      ASSERT_NE(o.parent(), nullptr);
+      EXPECT_EQ(o.parent()->parent(), &d.Object("Torvic's cube"));
       EXPECT_LT(glm::length(Outward(o) - cube_model::FaceNormal(f)), 1e-4f);
       // A ray straight at the sticker from outside hits it.
       const Vec3 p = o.position();
@@ -57,12 +62,16 @@ TEST_F(CubeModelTest, PiecesOfThePieceTableAreMadeOfTouchingStickers) {
     int zeroCoordinates = (at.x == 0) + (at.y == 0) + (at.z == 0);
     EXPECT_EQ(zeroCoordinates, zeros);
     EXPECT_TRUE(seen.insert({int(at.x), int(at.y), int(at.z)}).second) << "piece used twice";
+    const engine::GameObject* pieceObject = StickerAt(piece[0]).parent();
+    EXPECT_EQ(pieceObject->name(), cube_model::PieceName(glm::ivec3(at)));
+    EXPECT_EQ(pieceObject->localPosition(), at);
     for (size_t a = 0; a < piece.size(); ++a) {
       EXPECT_EQ(PieceOf(piece[a]), at);
+      EXPECT_EQ(StickerAt(piece[a]).parent(), pieceObject);
       for (size_t b = a + 1; b < piece.size(); ++b) {
         // Stickers on two sides of one piece, meeting at its edge.
         const float gap =
-            glm::length(StickerAt(piece[a]).localPosition() - StickerAt(piece[b]).localPosition());
+            glm::length(InCube(StickerAt(piece[a])) - InCube(StickerAt(piece[b])));
         EXPECT_NEAR(gap, std::sqrt(0.5f), 0.03f);
       }
     }

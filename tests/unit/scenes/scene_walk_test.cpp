@@ -13,7 +13,7 @@
 #include "cube/grid.h"
 #include "platform/headless/headless_driver.h"
 #include "scenes/all_scenes.h"
-#include "scenes/cube_model.h"
+#include "solution/cube_model.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/lang.h"
 #include "capture/capture_screen.h"
 #include "scenes/capture_scene.h"
-#include "scenes/cube_model.h"
+#include "solution/cube_model.h"
 #include "screen_fixtures.h"
 #include "solution/plan.h"
 #include "solution/starting_cube.h"

@@ -1,4 +1,6 @@
-#include "scenes/cube_model.h"
+#include "solution/cube_model.h"
+
+#include <cmath>
 
 #include "cube/notation.h"
 
@@ -15,8 +17,6 @@ constexpr const char* kGrayTexture = "Gray";
 
 constexpr float kStickerSize = 0.9f;    // of a piece's side
 constexpr float kStickerLift = 0.012f;  // above the body's surface
-constexpr float kBodySize = 2.98f;
-constexpr engine::Color kBodyColour{0.07f, 0.075f, 0.09f, 1.0f};
 
 engine::Material MakeMaterial(const std::string& name) {
   engine::Material m;
@@ -89,17 +89,67 @@ Vec3 StickerPosition(int face, int index) {
   }
 }
 
+glm::ivec3 PieceOfSticker(int face, int index) {
+  const Vec3 centre = StickerPosition(face, index) - FaceNormal(face) * 0.5f;
+  return {static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y)),
+          static_cast<int>(std::lround(centre.z))};
+}
+
+std::string PieceName(glm::ivec3 place) {
+  return "Piece " + std::to_string(place.x) + " " + std::to_string(place.y) + " " +
+         std::to_string(place.z);
+}
+
+engine::Quat HeldRotation(const Grid& grid, int32_t topColour, int32_t frontColour) {
+  int top = -1;
+  int front = -1;
+  for (int face = 0; face < 6; ++face) {
+    if (grid[face][4] == topColour && top < 0) top = face;
+    if (grid[face][4] == frontColour && front < 0) front = face;
+  }
+  if (top < 0 || front < 0) return engine::QuatIdentity();
+  const Vec3 up = FaceNormal(top);
+  const Vec3 towards = FaceNormal(front);
+  if (std::abs(glm::dot(up, towards)) > 0.5f) return engine::QuatIdentity();
+  // LookRotation turns +Z to the face's inward normal and +Y to the top;
+  // its inverse brings that face to -Z and the top to +Y.
+  return glm::inverse(engine::LookRotation(-towards, up));
+}
+
+int FaceTowards(engine::Quat rotation, Vec3 direction) {
+  int best = FRONT;
+  float most = -2.0f;
+  for (int face = 0; face < 6; ++face) {
+    const float d = glm::dot(rotation * FaceNormal(face), direction);
+    if (d > most) {
+      most = d;
+      best = face;
+    }
+  }
+  return best;
+}
+
+Vec3 CameraPosition(float distance, float elevation, float azimuth) {
+  const float e = glm::radians(elevation);
+  const float a = glm::radians(azimuth);
+  return distance * Vec3(std::sin(a) * std::cos(e), std::sin(e), -std::cos(a) * std::cos(e));
+}
+
 CubeModel BuildCubeModel(engine::World& world, const StickerMaterials& materials, Vec3 position,
                          engine::GameObject* parent) {
   CubeModel model;
   model.root = world.CreateObject(kCubeName, parent);
   model.root->SetLocalPosition(position);
 
-  model.body = model.root->AddChild("Body");
-  model.body->SetLocalScale(Vec3(kBodySize));
-  auto* bodyRenderer = model.body->AddComponent<engine::MeshRenderer>(engine::Mesh::Cube);
-  bodyRenderer->material().name = "Body";
-  bodyRenderer->material().color = kBodyColour;
+  for (int k = 0; k < kPieces; ++k) {
+    const glm::ivec3 place = PiecePlace(k);
+    engine::GameObject* piece = model.root->AddChild(PieceName(place));
+    piece->SetLocalPosition(Vec3(place));
+    auto* body = piece->AddComponent<engine::MeshRenderer>(engine::Mesh::Cube);
+    body->material().name = "Body";
+    body->material().color = kBodyColour;
+    model.pieces[static_cast<size_t>(k)] = piece;
+  }
 
   for (int face = 0; face < 6; ++face) {
     const Vec3 n = FaceNormal(face);
@@ -107,8 +157,10 @@ CubeModel BuildCubeModel(engine::World& world, const StickerMaterials& materials
     // the face is looked at.
     const engine::Quat turn = engine::LookRotation(-n, ViewUp(face));
     for (int index = 0; index < 9; ++index) {
-      engine::GameObject* s = model.root->AddChild(notation::StickerName({face, index}));
-      s->SetLocalPosition(StickerPosition(face, index) + n * kStickerLift);
+      const glm::ivec3 place = PieceOfSticker(face, index);
+      engine::GameObject* piece = model.pieces[static_cast<size_t>(PieceIndex(place))];
+      engine::GameObject* s = piece->AddChild(notation::StickerName({face, index}));
+      s->SetLocalPosition(StickerPosition(face, index) - Vec3(place) + n * kStickerLift);
       s->SetLocalRotation(turn);
       s->SetLocalScale(Vec3(kStickerSize, kStickerSize, 1.0f));
       auto* renderer = s->AddComponent<engine::MeshRenderer>(engine::Mesh::Sticker);

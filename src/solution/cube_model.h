@@ -1,10 +1,15 @@
-// The 3D cube shared by the screens that show one: a dark body and 54
-// hit-testable sticker objects named "Front 0" … "Bottom 8", placed so that
-// each face shows its stickers 0..8 row by row as seen from outside (the side
-// faces with Top up, Top from above with Back at the top of the view, Bottom
-// from below with Front at the top of the view).
+// The 3D cube shared by the screens that show one (the capture screen, the
+// tour, the solution screen's player): 27 pieces, each a unit
+// cube with a dark body, and 54 hit-testable sticker objects named "Front 0"
+// … "Bottom 8", placed so that each face shows its stickers 0..8 row by row
+// as seen from outside (the side faces with Top up, Top from above with Back
+// at the top of the view, Bottom from below with Front at the top of the
+// view).
 //
-// The stickers are named by notation::StickerName.
+// The stickers are named by notation::StickerName. Each sticker is a child of
+// the piece it lies on, so a layer turns by turning its nine pieces; the
+// pieces are children of the cube object and are named "Piece x y z" after
+// their place (x, y, z each -1, 0 or 1), where they sit at rest.
 //
 // The cube's own space: left-handed, +X right, +Y up, +Z away from a viewer
 // at the default camera pose. Front faces -Z (the viewer), Back +Z, Right +X,
@@ -43,15 +48,46 @@ StickerMaterials LoadStickerMaterials();
 // one; nothing for any other material.
 std::optional<int32_t> ColourOf(const engine::Material& material);
 
+// The colour of the pieces' bodies.
+inline constexpr engine::Color kBodyColour{0.07f, 0.075f, 0.09f, 1.0f};
+
 // Outward normal of a face in the cube's own space.
 engine::Vec3 FaceNormal(int face);
 // Centre of a sticker on the cube's surface, in the cube's own space.
 engine::Vec3 StickerPosition(int face, int index);
 
+// Pieces by place: index (x+1)*9 + (y+1)*3 + (z+1) for x, y, z in -1..1.
+inline constexpr int kPieces = 27;
+constexpr int PieceIndex(glm::ivec3 place) {
+  return (place.x + 1) * 9 + (place.y + 1) * 3 + (place.z + 1);
+}
+constexpr glm::ivec3 PiecePlace(int index) {
+  return {index / 9 - 1, index / 3 % 3 - 1, index % 3 - 1};
+}
+// The place of the piece that a sticker lies on.
+glm::ivec3 PieceOfSticker(int face, int index);
+// "Piece x y z".
+std::string PieceName(glm::ivec3 place);
+
+// The rotation of the cube object that holds a cube coloured as `grid` with
+// the face whose centre is `frontColour` towards the viewer (-Z) and the one
+// whose centre is `topColour` up (+Y); identity when the grid has no such
+// pair of neighbouring centres.
+engine::Quat HeldRotation(const Grid& grid, int32_t topColour, int32_t frontColour);
+// The face of the cube that `rotation` turns most nearly towards `direction`.
+int FaceTowards(engine::Quat rotation, engine::Vec3 direction);
+
+// A camera place `distance` from the cube's centre, raised by `elevation`
+// degrees above the front and turned `azimuth` degrees towards the Right
+// face, so that Front, Top and Right show.
+engine::Vec3 CameraPosition(float distance, float elevation, float azimuth);
+
 struct CubeModel {
   engine::GameObject* root = nullptr;  // kCubeName
-  engine::GameObject* body = nullptr;  // the dark body, not hit-testable
-  // stickers[face][index], children of root.
+  // pieces[PieceIndex(place)], children of root; each draws a dark body
+  // that is not hit-testable.
+  std::array<engine::GameObject*, kPieces> pieces{};
+  // stickers[face][index], children of their pieces.
   std::array<std::array<engine::GameObject*, 9>, 6> stickers{};
 };
 

@@ -1,0 +1,81 @@
+#include "solution/player_track.h"
+
+#include "cube/my_cube.h"
+#include "cube/notation.h"
+#include "cube/turns.h"
+
+namespace player {
+
+namespace {
+
+constexpr std::string_view kPrime = "\u2032";
+
+}  // namespace
+
+std::string MoveLabel(std::string_view token) {
+  std::string label;
+  for (char c : token) {
+    if (c == '\'')
+      label += kPrime;
+    else
+      label += c;
+  }
+  return label;
+}
+
+void Apply(Grid& grid, const TrackMove& move) {
+  const int quarters = ((move.quarters % 4) + 4) % 4;
+  if (quarters == 3) {
+    turns::Turn(grid, move.face, true);
+    return;
+  }
+  for (int q = 0; q < quarters; ++q) turns::Turn(grid, move.face, false);
+}
+
+Track TrackOfStep(const solution::StepMoves& step) {
+  Track track;
+  track.start = step.before;
+  track.pose = step.pose;
+  const MyCube mapper(step.before);
+  for (const solution::MoveFrame& frame : step.moves) {
+    if (frame.code < 0) continue;
+    const std::optional<notation::QuarterTurn> turn =
+        notation::ParseToken(mapper.MoveFromFront(frame.token, step.side));
+    if (!turn) continue;
+    track.moves.push_back({turn->face, turn->reverse ? 3 : 1, MoveLabel(frame.token)});
+  }
+  return track;
+}
+
+std::optional<Track> TrackOfNotation(const Grid& start, solution::HeldPose pose,
+                                     std::string_view moves) {
+  Track track;
+  track.start = start;
+  track.pose = pose;
+  size_t at = 0;
+  while (at < moves.size()) {
+    if (moves[at] == ' ' || moves[at] == '\t' || moves[at] == '\n') {
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    while (end < moves.size() && moves[end] != ' ' && moves[end] != '\t' && moves[end] != '\n')
+      ++end;
+    const std::string_view token = moves.substr(at, end - at);
+    at = end;
+    const int face = notation::FaceOfLetter(token[0]);
+    const std::string_view rest = token.substr(1);
+    int quarters = 0;
+    if (rest.empty())
+      quarters = 1;
+    else if (rest == "'")
+      quarters = 3;
+    else if (rest == "2" || rest == "2'")
+      quarters = 2;
+    if (face < 0 || quarters == 0) return std::nullopt;
+    track.moves.push_back({face, quarters, MoveLabel(token)});
+  }
+  return track;
+}
+
+}  // namespace player

@@ -1,0 +1,52 @@
+// What the 3D player plays: a cube, the pose it is held in and a run of face
+// turns. The player takes any track: a step of the teaching plan (quarter
+// turns given relative to the step's side) or a sequence in standard notation
+// with half turns ("R U2 F'"), from any starting grid and pose.
+//
+// Moves are kept in the cube's own frame (face indices of cube/notation.h),
+// so playing a track never depends on how the cube is held; the pose only
+// turns the whole model on screen. Each move keeps the label it is shown with.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cube/grid.h"
+#include "solution/solution_model.h"
+
+namespace player {
+
+// One face turn in the cube's own frame.
+struct TrackMove {
+  int face = FRONT;  // 0..5
+  int quarters = 1;  // clockwise quarter turns seen from outside the face: 1, 2 or 3
+  std::string label;  // as the user reads it: "R′", "U2" (primes typeset as ′)
+  bool operator==(const TrackMove&) const = default;
+};
+
+struct Track {
+  Grid start{};  // the cube before the first move
+  solution::HeldPose pose;
+  std::vector<TrackMove> moves;
+};
+
+// The track of a step of the plan: its move tokens turned from the step's
+// side into the cube's frame, labelled as the step writes them; pieces that
+// are no move token are left out (they turn nothing).
+Track TrackOfStep(const solution::StepMoves& step);
+
+// A sequence in standard notation in the cube's own frame: tokens F R B L U D,
+// each alone, with ' or with 2 (also 2'), separated by blanks. Nothing when a
+// token is none of these.
+std::optional<Track> TrackOfNotation(const Grid& start, solution::HeldPose pose,
+                                     std::string_view moves);
+
+// The grid after the move.
+void Apply(Grid& grid, const TrackMove& move);
+
+// The label of a token: the apostrophe typeset as a prime (′).
+std::string MoveLabel(std::string_view token);
+
+}  // namespace player
