@@ -202,7 +202,11 @@ void CubePlayer::PlayPause() {
 void CubePlayer::Play() {
   if (moves() == 0) return;
   if (finished()) Seek(0);
-  if (turn_.move >= 0) turn_.held = false;
+  if (turn_.move >= 0) {
+    // Playing goes forward, also from a move that was being turned back.
+    turn_.held = false;
+    turn_.direction = +1;
+  }
   playing_ = true;
   pendingPlay_ = false;
   UpdateControls();
@@ -212,7 +216,14 @@ void CubePlayer::Pause() {
   playing_ = false;
   pendingPlay_ = false;
   wait_ = 0.0f;
-  if (turn_.move >= 0) turn_.held = true;
+  if (turn_.move >= 0 && !turn_.held) {
+    // Held where it was last drawn, between two steps.
+    turn_.held = true;
+    turn_.progress = std::clamp(turn_.progress + static_cast<float>(turn_.direction) *
+                                                     engine::Time().fixedRemainder *
+                                                     Rate(turn_.move),
+                                0.0f, 1.0f);
+  }
   UpdateControls();
 }
 

@@ -1,0 +1,273 @@
+// The 3D player on the step-by-step view of the solution scene: every step
+// of random solutions played to its end shows the plan's cube after the step
+// as the step holds it; the scrubber and the pictures take the player to any
+// move; the marked picture follows the player; the finish card, the check
+// and what waits for a message.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/lang.h"
+#include "app/text_keys.h"
+#include "player_fixture.h"
+#include "screen_fixtures.h"
+#include "solution/cube_player.h"
+
+namespace {
+
+using player_test::Seen;
+using solution_test::SolutionScene;
+using solution_test::Solve;
+using solution_test::Solved;
+
+class PlayerSteps : public SolutionScene {
+ protected:
+  CubePlayer& player() { return *steps().player; }
+  std::optional<Grid> Shown() { return player_test::ShownGrid(player().cube, player().materials); }
+  const solution::StepMoves* Step() {
+    return steps().model->StepAt({steps().currentStep, steps().currentSubStep});
+  }
+  void CloseMessages() {
+    if (d.IsShown("MessageBox")) d.Press("btn_CloseMessage");
+  }
+  // Frames of `seconds` until the player rests.
+  void PlayOut(float seconds = 0.05f) {
+    for (int frame = 0; frame < 20000 && player().busy(); ++frame) {
+      CloseMessages();
+      d.StepFrame(seconds);
+    }
+    ASSERT_FALSE(player().busy());
+  }
+  const Lang english{kLanguagePack, "English"};
+};
+
+// 200 random solutions, every step played by Next: at the end of each step
+// the cube on screen is the plan's cube after the step, seen as the step
+// holds it, and the player's grid is that cube.
+TEST_F(PlayerSteps, EveryStepOfRandomSolutionsPlaysToThePlansCubeAfterIt) {
+  int played = 0;
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const Solved s = Solve(seed * 7919);
+    Open(s);
+    player().SetSpeed(2.0f);
+    int walked = 0;
+    while (true) {
+      CloseMessages();
+      if (const solution::StepMoves* step = Step()) {
+        if (walked == 0) d.Press("btn_PlayPause");  // the first step waits to be played
+        PlayOut();
+        ASSERT_EQ(player().played(), player().moves());
+        ASSERT_EQ(player().grid(), step->after);
+        ASSERT_EQ(Shown(), Seen(step->after, step->side))
+            << "set " << steps().currentStep << " step " << steps().currentSubStep;
+        played += player().moves();
+      }
+      ++walked;
+      if (steps().AtEnd()) break;
+      ASSERT_TRUE(d.PressButton("Next_Step"));
+    }
+    EXPECT_EQ(player().grid(), SolvedGrid());
+    EXPECT_TRUE(steps().FinishShown());
+  }
+  // Each solution has some dozens of moves.
+  EXPECT_GT(played, 200 * 40);
+}
+
+TEST_F(PlayerSteps, ScrubbingAndPicturesShowTheCubeBeforeThatMoveFromEitherDirection) {
+  const Solved s = Solve(11);
+  Open(s);
+  std::mt19937 random(3);
+  for (int walk = 0; walk < 12; ++walk) {
+    CloseMessages();
+    if (const solution::StepMoves* step = Step()) {
+      SCOPED_TRACE("set " + std::to_string(steps().currentStep));
+      const int n = player().moves();
+      for (int k : {n, 0, n / 2, n, 1, 0}) {
+        ASSERT_TRUE(d.Slide("Scrubber", static_cast<float>(k)));
+        d.StepFrame();
+        const Grid& expected = k < n ? step->moves[static_cast<size_t>(k)].before : step->after;
+        EXPECT_EQ(Shown(), Seen(expected, step->side)) << k;
+      }
+      // A picture: the player stands before its move, and the picture is marked.
+      const int slot = static_cast<int>(random() % static_cast<unsigned>(std::min(n, 16)));
+      d.Press("StepPicture" + std::to_string(slot));
+      d.StepFrame();
+      EXPECT_EQ(player().played(), slot);
+      EXPECT_EQ(Shown(), Seen(step->moves[static_cast<size_t>(slot)].before, step->side));
+      EXPECT_EQ(steps().markedSlot(), slot);
+      EXPECT_TRUE(d.IsShown("StepPicture" + std::to_string(slot) + "_Current"));
+    }
+    steps().NextStep();
+    PlayOut();
+  }
+}
+
+TEST_F(PlayerSteps, TheMarkedPictureFollowsThePlayersMove) {
+  const Solved s = Solve(5);
+  Open(s);
+  ASSERT_NE(Step(), nullptr);
+  EXPECT_EQ(steps().markedSlot(), 0);
+  d.Press("btn_PlayPause");
+  std::vector<int> marked = {0};
+  for (int frame = 0; frame < 2000 && player().busy(); ++frame) {
+    d.StepFrame();
+    if (steps().markedSlot() != marked.back()) marked.push_back(steps().markedSlot());
+  }
+  std::vector<int> expected;
+  for (int k = 0; k < std::min(player().moves(), 16); ++k) expected.push_back(k);
+  EXPECT_EQ(marked, expected);
+  int shown = 0;
+  for (int k = 0; k < 16; ++k) shown += d.IsShown("StepPicture" + std::to_string(k) + "_Current");
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(PlayerSteps, ItStartsPausedAndNextTurnsTheCubeThenPlays) {
+  const Solved s = Solve(2);
+  Open(s);
+  ASSERT_NE(Step(), nullptr);
+  d.StepFrames(30);
+  EXPECT_EQ(player().played(), 0);
+  EXPECT_FALSE(player().busy());
+  // The cube shown is the step's cube before it, held as the step says.
+  EXPECT_EQ(Shown(), Seen(Step()->before, Step()->side));
+
+  // Find a Next after which the side changes.
+  std::string side = Step()->side;
+  while (true) {
+    player().Seek(player().moves());
+    ASSERT_TRUE(d.PressButton("Next_Step"));
+    CloseMessages();
+    const solution::StepMoves* step = Step();
+    if (!step) continue;
+    if (step->side != side) {
+      EXPECT_TRUE(player().poseTurning());
+      const std::string colour = english.getString(
+          std::string(text_keys::kColourKeys[static_cast<size_t>(step->pose.front)]));
+      EXPECT_EQ(d.TextOf("txt_PlayerStatus"),
+                Lang::ReplaceAll(english.getString("PlayerTurnWhole"), "{colour}", colour));
+      EXPECT_NE(d.TextOf("txt_PlayerStatus").find("<color="), std::string::npos);
+      break;
+    }
+    side = step->side;
+  }
+  PlayOut(1.0f / 60.0f);
+  EXPECT_EQ(player().played(), player().moves());
+  EXPECT_EQ(d.TextOf("txt_PlayerStatus"), english.getString("PlayerCheck"));
+}
+
+TEST_F(PlayerSteps, PreviousShowsTheStepFromItsStartWithoutPlaying) {
+  const Solved s = Solve(4);
+  Open(s);
+  // To the second step of a set.
+  while (steps().currentSubStep < 1) {
+    CloseMessages();
+    ASSERT_TRUE(d.PressButton("Next_Step"));
+  }
+  PlayOut();
+  d.Press("Previous_Step");
+  d.StepFrames(60);
+  EXPECT_EQ(player().played(), 0);
+  EXPECT_FALSE(player().playing());
+  ASSERT_NE(Step(), nullptr);
+  EXPECT_EQ(player().grid(), Step()->before);
+  EXPECT_EQ(Shown(), Seen(Step()->before, Step()->side));
+}
+
+TEST_F(PlayerSteps, TheMoveLabelCountsTheStepsMovesWithTheirNames) {
+  const Solved s = Solve(6);
+  Open(s);
+  const solution::StepMoves* step = Step();
+  ASSERT_NE(step, nullptr);
+  const int n = player().moves();
+  EXPECT_EQ(d.TextOf("txt_PlayerMove"), "1 / " + std::to_string(n) + "  " +
+                                            player::MoveLabel(step->moves[0].token));
+  player().Seek(n);
+  d.StepFrame();
+  EXPECT_EQ(d.TextOf("txt_PlayerMove"),
+            std::to_string(n) + " / " + std::to_string(n) + "  " +
+                player::MoveLabel(step->moves.back().token));
+  EXPECT_EQ(d.TextOf("btn_PlayPause_Caption"), english.getString("PlayerPlay"));
+  EXPECT_EQ(d.TextOf("btn_Speed_Caption"), english.getString("PlayerSpeed"));
+  EXPECT_EQ(d.TextOf("txt_NoMatch"), english.getString("PlayerNoMatch"));
+}
+
+TEST_F(PlayerSteps, PlayingWaitsForTheLayerMessageToClose) {
+  const Solved s = Solve(3);
+  Open(s);
+  while (steps().currentStep < 7) {
+    CloseMessages();
+    steps().NextStep();
+  }
+  CloseMessages();
+  // Next into set 8: the first-layer message comes up.
+  while (steps().currentStep < 8) {
+    player().Seek(player().moves());
+    steps().NextStep();
+  }
+  ASSERT_TRUE(d.IsShown("MessageBox"));
+  d.StepSeconds(3.0f);
+  EXPECT_EQ(player().played(), 0);
+  EXPECT_TRUE(player().busy());
+  EXPECT_FALSE(steps().CalmMoment());
+  d.Press("btn_CloseMessage");
+  d.StepSeconds(2.0f);
+  EXPECT_GT(player().played(), 0);
+  EXPECT_FALSE(steps().CalmMoment());
+  PlayOut();
+  EXPECT_TRUE(steps().CalmMoment());
+}
+
+TEST_F(PlayerSteps, TheLastStepEndsOnTheFinishCard) {
+  const Solved s = Solve(9);
+  Open(s);
+  data().solvedAt = engine::Time().time;
+  d.StepSeconds(125.0f);
+  while (!steps().AtEnd()) {
+    CloseMessages();
+    player().Seek(player().moves());
+    EXPECT_FALSE(steps().FinishShown());
+    steps().NextStep();
+  }
+  CloseMessages();
+  EXPECT_FALSE(steps().FinishShown());
+  PlayOut();
+  ASSERT_TRUE(d.IsShown("FinishCard"));
+  EXPECT_FALSE(steps().CalmMoment());
+  EXPECT_EQ(d.TextOf("txt_Solved"), english.getString("PlayerSolved"));
+  int total = 0;
+  for (const auto& set : steps().model->stepMoves)
+    for (const auto& step : set) total += static_cast<int>(player::TrackOfStep(step).moves.size());
+  const std::string summary = d.TextOf("txt_SolvedSummary");
+  EXPECT_EQ(summary.find(std::to_string(total) + " moves in 2:"), 0u) << summary;
+  EXPECT_EQ(d.TextOf("txt_SolveAnother"), english.getString("PlayerSolveAnother"));
+  EXPECT_EQ(d.TextOf("txt_FinishMainMenu"), english.getString("MainMenu"));
+  d.Press("btn_CloseFinish");
+  EXPECT_FALSE(d.IsShown("FinishCard"));
+  // Scrubbing to the end shows it again; Main menu leaves.
+  player().Seek(0);
+  ASSERT_TRUE(d.Slide("Scrubber", 999.0f));
+  ASSERT_TRUE(d.IsShown("FinishCard"));
+  d.Press("btn_FinishMainMenu");
+  d.StepFrame();
+  EXPECT_EQ(d.sceneName(), "MainMenu");
+}
+
+TEST_F(PlayerSteps, TheListViewAndAMissingSolutionHideTheCube) {
+  const Solved s = Solve(1);
+  Open(s);
+  EXPECT_TRUE(d.IsShown("Torvic's cube"));
+  ShowList();
+  EXPECT_FALSE(d.IsShown("Torvic's cube"));
+  d.ComponentOf<SolutionViews>("SolutionCanvas").ShowSteps();
+  EXPECT_TRUE(d.IsShown("Torvic's cube"));
+
+  d.prefs().DeleteKey("Solution");
+  d.LoadScene(solution_test::kScene);
+  d.StepFrame();
+  EXPECT_FALSE(d.IsShown("Torvic's cube"));
+}
+
+}  // namespace
