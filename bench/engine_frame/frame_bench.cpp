@@ -1,7 +1,8 @@
 // Cost of one engine frame on a scene shaped like the capture screen (a cube
 // of 54 hit-testable stickers, a camera, a few hundred UI objects, per-frame,
-// per-step and routine work), plus Find and a ray cast. The "allocs" counter
-// is heap allocations per iteration: the frame loop should make none.
+// per-step and routine work), plus Find and a ray cast; and of a frame of the
+// solution screen while its 3D player turns layers. The "allocs" counter is
+// heap allocations per frame: the frame loop and the player should make none.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +12,11 @@
 
 #include "platform/engine.h"
 #include "platform/headless/headless_driver.h"
+#include "app/data.h"
+#include "scenes/solution_scene.h"
+#include "solution/cube_player.h"
+#include "solution/steps_screen.h"
+#include "solver/solver.h"
 
 namespace {
 std::atomic<long> g_allocs{0};
@@ -135,6 +141,51 @@ void BM_RaycastCube(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Raycast(*cam, {195, 422}, 100.0f));
 }
 BENCHMARK(BM_RaycastCube);
+
+// The solution screen on a real solution, its player playing the first step
+// over and over at normal speed: every frame turns a layer or waits between
+// two moves. Frames of 1/60 s.
+void BM_PlayerFrame(benchmark::State& state) {
+  HeadlessDriver d;
+  MovesTest solver;
+  solver.random.Seed(1);
+  solver.InitializeCube();
+  solver.RandomMoves(30);
+  const Grid cube = solver.cube;
+  solver.GenerateSolution();
+  d.prefs().SetString("Solution", solver.completeSolution);
+  d.prefs().SetInt("SolutionTutored", 1);
+  d.RegisterScene("solutionListWithDynamicImages", BuildSolutionScene);
+  d.LoadScene("solutionListWithDynamicImages");
+  if (GameObject* global = d.world().Find("Global"))
+    if (auto* data = global->GetComponent<Data>()) data->originalCube = cube;
+  d.StepFrame();
+  auto& steps = d.ComponentOf<InstructiveSteps>("StepsView");
+  CubePlayer& player = *steps.player;
+  if (player.moves() == 0) {
+    state.SkipWithError("the first step has no moves");
+    return;
+  }
+  World& w = d.world();
+  player.Play();
+  long allocs = 0;
+  long turning = 0;
+  for (auto _ : state) {
+    if (!player.busy()) {
+      player.Seek(0);
+      player.Play();
+    }
+    const long before = g_allocs.load();
+    w.Step(1.0f / 60.0f);
+    allocs += g_allocs.load() - before;
+    turning += player.turning() ? 1 : 0;
+  }
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
+  state.counters["turning"] =
+      benchmark::Counter(static_cast<double>(turning) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PlayerFrame);
 
 }  // namespace
 

@@ -139,6 +139,11 @@ void CubePlayer::Load(player::Track track, LoadOptions options) {
     prefix_[k + 1] = prefix_[k];
     player::Apply(prefix_[k + 1], track_.moves[k]);
   }
+  // Every text the controls show, looked up now: changes while playing
+  // cost no lookups.
+  playCaption_ = Text(text_keys::kPlayerPlay);
+  pauseCaption_ = Text(text_keys::kPlayerPause);
+  checkText_ = Text(text_keys::kPlayerCheck);
   labels_.clear();
   labels_.reserve(track_.moves.size());
   const std::string pattern = Text(text_keys::kPlayerMoveLabel);
@@ -472,8 +477,7 @@ void CubePlayer::UpdateControls() {
   if (pauseShown != pauseShown_ || !controlsSet_) {
     pauseShown_ = pauseShown;
     if (playPauseIcon) playPauseIcon->SetText(pauseShown ? "\u275A\u275A" : "\u25B6");
-    if (playPauseCaption)
-      playPauseCaption->SetText(Text(pauseShown ? text_keys::kPlayerPause : text_keys::kPlayerPlay));
+    if (playPauseCaption) playPauseCaption->SetText(pauseShown ? pauseCaption_ : playCaption_);
   }
   if (speedIndex_ != speedShown_ || !controlsSet_) {
     speedShown_ = speedIndex_;
@@ -512,8 +516,7 @@ void CubePlayer::UpdateControls() {
     if (shown == Status::Pose)
       status->SetText(poseStatus_);
     else if (shown == Status::Check)
-      status->SetText(checkText_.empty() ? (checkText_ = Text(text_keys::kPlayerCheck))
-                                         : checkText_);
+      status->SetText(checkText_);
     else
       status->SetText(std::string_view());
   }

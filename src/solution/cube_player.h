@@ -196,5 +196,5 @@ class CubePlayer : public engine::Component {
   int speedShown_ = -1;
   int labelMove_ = -2;
   Status shownStatus_ = Status::Unset;
-  std::string checkText_;
+  std::string playCaption_, pauseCaption_, checkText_;
 };
