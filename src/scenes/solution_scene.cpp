@@ -29,6 +29,12 @@ engine::Button* ButtonOf(GameObject* o) {
   return o->GetComponent<engine::Button>();
 }
 
+// The picture "Player/<name>"; none when it cannot be loaded.
+engine::SpritePtr PlayerIcon(const std::string& name) {
+  engine::Resources* resources = engine::Services().resources;
+  return resources ? engine::MakeSprite(resources->LoadTexture("Player/" + name)) : nullptr;
+}
+
 // The 16 picture slots of 22 stacked images each. The images are layers of
 // one canvas: image 0 sits in the flow and gives the slot its size, the
 // others cover it exactly. The slots wrap in rows, read left to right. A
@@ -59,18 +65,28 @@ GameObject* PictureSlots(GameObject* parent, const std::string& prefix, bool fra
   return container;
 }
 
-// A control of the player: an icon over a caption.
+// A control of the player: an icon over a caption. The icon is a picture
+// of "Player/<icon>", or a text when `icon` starts with '='.
 struct PlayerControl {
   GameObject* object;
-  engine::Text* icon;
+  engine::Image* picture;
+  engine::Text* text;
   engine::Text* caption;
 };
 PlayerControl MakePlayerControl(GameObject* parent, const std::string& name, const std::string& icon,
                                 std::function<void()> onClick) {
   GameObject* button = MakeButton(parent, name, "", "", "button player-control", std::move(onClick));
-  GameObject* i = MakeText(button, name + "_Icon", icon, "player-icon");
-  GameObject* c = MakeText(button, name + "_Caption", "", "caption player-caption");
-  return {button, i->GetComponent<engine::Text>(), c->GetComponent<engine::Text>()};
+  PlayerControl control{button, nullptr, nullptr, nullptr};
+  if (!icon.empty() && icon[0] == '=') {
+    control.text = MakeText(button, name + "_Icon", icon.substr(1), "player-icon")
+                       ->GetComponent<engine::Text>();
+  } else {
+    control.picture = engine::MakeImage(button, name + "_Icon", PlayerIcon(icon), "player-icon")
+                          ->GetComponent<engine::Image>();
+  }
+  control.caption = MakeText(button, name + "_Caption", "", "caption player-caption")
+                        ->GetComponent<engine::Text>();
+  return control;
 }
 
 // The player's camera: above the front, a little from the right.
@@ -142,19 +158,26 @@ void BuildSolutionScene(engine::World& world) {
       MakeText(playerView, "txt_PlayerMove", "", "title player-move")->GetComponent<engine::Text>();
   PictureSlots(stepsView, "StepPicture", false, [steps](int slot) { steps->JumpToPicture(slot); });
   GameObject* controls = MakePanel(stepsView, "PlayerControls", "row player-controls");
-  const PlayerControl back = MakePlayerControl(controls, "btn_MoveBack", "\u23EE", [player] { player->MoveBack(); });
-  const PlayerControl play = MakePlayerControl(controls, "btn_PlayPause", "\u25B6", [player] { player->PlayPause(); });
-  const PlayerControl forward = MakePlayerControl(controls, "btn_MoveForward", "\u23ED", [player] { player->MoveForward(); });
-  const PlayerControl replay = MakePlayerControl(controls, "btn_Replay", "\u21BA", [player] { player->Replay(); });
-  const PlayerControl speed = MakePlayerControl(controls, "btn_Speed", "1\u00D7", [player] { player->CycleSpeed(); });
+  const PlayerControl back =
+      MakePlayerControl(controls, "btn_MoveBack", "Back", [player] { player->MoveBack(); });
+  const PlayerControl play =
+      MakePlayerControl(controls, "btn_PlayPause", "Play", [player] { player->PlayPause(); });
+  const PlayerControl forward =
+      MakePlayerControl(controls, "btn_MoveForward", "Forward", [player] { player->MoveForward(); });
+  const PlayerControl replay =
+      MakePlayerControl(controls, "btn_Replay", "Replay", [player] { player->Replay(); });
+  const PlayerControl speed =
+      MakePlayerControl(controls, "btn_Speed", "=1\u00D7", [player] { player->CycleSpeed(); });
   player->backButton = ButtonOf(back.object);
   player->playPauseButton = ButtonOf(play.object);
-  player->playPauseIcon = play.icon;
+  player->playPauseIcon = play.picture;
+  player->playIcon = play.picture->sprite();
+  player->pauseIcon = PlayerIcon("Pause");
   player->playPauseCaption = play.caption;
   player->forwardButton = ButtonOf(forward.object);
   player->replayButton = ButtonOf(replay.object);
   player->speedButton = ButtonOf(speed.object);
-  player->speedIcon = speed.icon;
+  player->speedIcon = speed.text;
   GameObject* scrubber = engine::MakeSlider(stepsView, "Scrubber", 0.0f, 1.0f, 0.0f, "player-scrubber");
   player->scrubber = scrubber->GetComponent<engine::Slider>();
   player->scrubber->interactable = true;

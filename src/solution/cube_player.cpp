@@ -476,7 +476,7 @@ void CubePlayer::UpdateControls() {
   const bool pauseShown = playing_ || pendingPlay_;
   if (pauseShown != pauseShown_ || !controlsSet_) {
     pauseShown_ = pauseShown;
-    if (playPauseIcon) playPauseIcon->SetText(pauseShown ? "\u275A\u275A" : "\u25B6");
+    if (playPauseIcon) playPauseIcon->SetSprite(pauseShown ? pauseIcon : playIcon);
     if (playPauseCaption) playPauseCaption->SetText(pauseShown ? pauseCaption_ : playCaption_);
   }
   if (speedIndex_ != speedShown_ || !controlsSet_) {

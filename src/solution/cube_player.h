@@ -60,7 +60,8 @@ class CubePlayer : public engine::Component {
   cube_model::StickerMaterials materials;
   engine::Text* moveLabel = nullptr;
   engine::Text* status = nullptr;
-  engine::Text* playPauseIcon = nullptr;
+  engine::Image* playPauseIcon = nullptr;  // shows playIcon or pauseIcon
+  engine::SpritePtr playIcon, pauseIcon;
   engine::Text* playPauseCaption = nullptr;
   engine::Text* speedIcon = nullptr;
   engine::Button* playPauseButton = nullptr;

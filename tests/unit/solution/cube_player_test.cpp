@@ -116,7 +116,7 @@ TEST_F(PlayerScene, PlaysEveryMoveOnceAndStopsWithTheCheck) {
   EXPECT_TRUE(d.Interactable("btn_MoveForward"));
   d.Press("btn_PlayPause");
   EXPECT_TRUE(player().playing());
-  EXPECT_EQ(d.TextOf("txt_PlayPauseIcon"), "\u275A\u275A");
+  EXPECT_EQ(d.SpriteOf("img_PlayPause"), player().pauseIcon);
   std::vector<int> seen = {0};
   for (int frame = 0; frame < 60 * 20 && player().busy(); ++frame) {
     d.StepFrame();
@@ -129,7 +129,7 @@ TEST_F(PlayerScene, PlaysEveryMoveOnceAndStopsWithTheCheck) {
   for (const auto& m : track.moves) player::Apply(after, m);
   EXPECT_EQ(Shown(), after);
   EXPECT_EQ(d.TextOf("txt_PlayerStatus"), "<PlayerCheck>");
-  EXPECT_EQ(d.TextOf("txt_PlayPauseIcon"), "\u25B6");
+  EXPECT_EQ(d.SpriteOf("img_PlayPause"), player().playIcon);
   EXPECT_FALSE(d.Interactable("btn_MoveForward"));
   EXPECT_EQ(d.SliderValue("Scrubber"), 8.0f);
 }

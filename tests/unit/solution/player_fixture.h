@@ -79,8 +79,9 @@ class PlayerScene : public ::testing::Test {
       p->forwardButton = button("btn_MoveForward", [p] { p->MoveForward(); });
       p->replayButton = button("btn_Replay", [p] { p->Replay(); });
       p->speedButton = button("btn_Speed", [p] { p->CycleSpeed(); });
-      p->playPauseIcon =
-          engine::MakeText(screen, "txt_PlayPauseIcon", "")->GetComponent<engine::Text>();
+      p->playIcon = engine::MakeSprite(engine::MakeTexture("Play"));
+      p->pauseIcon = engine::MakeSprite(engine::MakeTexture("Pause"));
+      p->playPauseIcon = engine::MakeImage(screen, "img_PlayPause")->GetComponent<engine::Image>();
       p->speedIcon = engine::MakeText(screen, "txt_SpeedIcon", "")->GetComponent<engine::Text>();
       p->scrubber = engine::MakeSlider(screen, "Scrubber", 0, 1, 0)->GetComponent<engine::Slider>();
       p->scrubber->interactable = true;
