@@ -113,6 +113,13 @@ void CubePlayer::Advance(float dt) {
 }
 
 void CubePlayer::Update() {
+  const engine::InputState& input = engine::Input();
+  if (!(hold && hold())) {
+    // Keys of a keyboard: space plays or pauses, the arrows step.
+    if (input.GetKeyDown(engine::Key::Space)) PlayPause();
+    if (input.GetKeyDown(engine::Key::LeftArrow)) MoveBack();
+    if (input.GetKeyDown(engine::Key::RightArrow)) MoveForward();
+  }
   UpdateLook();
   const float ahead = engine::Time().fixedRemainder;
   const bool held = hold && hold();

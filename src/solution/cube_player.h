@@ -32,7 +32,8 @@
 // Controls (all optional; set by the scene): play/pause, one move back, one
 // move forward, replay, speed, a scrubber over the moves, the move label
 // ("3 / 8  R′"), and the status line (the pose change, or the check once the
-// last move has played).
+// last move has played). On a keyboard, space plays or pauses and the left
+// and right arrows step one move.
 #pragma once
 
 #include <array>

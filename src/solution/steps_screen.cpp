@@ -238,13 +238,14 @@ bool InstructiveSteps::Blocked() const {
   if (MessageBox && MessageBox->activeInHierarchy()) return true;
   if (Blocker && Blocker->activeInHierarchy()) return true;
   if (tutorial && tutorial->Showing()) return true;
+  if (FinishShown()) return true;
   for (const engine::GameObject* o : Overlays)
     if (o && o->activeInHierarchy()) return true;
   return false;
 }
 
 bool InstructiveSteps::CalmMoment() const {
-  if (Blocked() || FinishShown()) return false;
+  if (Blocked()) return false;
   return !player || !player->busy();
 }
 

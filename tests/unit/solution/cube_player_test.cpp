@@ -291,6 +291,25 @@ TEST_F(PlayerScene, StepsBackAndForwardOneMoveAtATimeAndReverseATurnUnderWay) {
   EXPECT_EQ(player().played(), 2);
 }
 
+TEST_F(PlayerScene, SpaceAndTheArrowKeysPlayAndStep) {
+  player().Load(Notation("R U F"));
+  d.StepFrame();
+  d.PressKey(engine::Key::RightArrow);
+  d.StepFrame();
+  PlayOut();
+  EXPECT_EQ(player().played(), 1);
+  d.PressKey(engine::Key::LeftArrow);
+  d.StepFrame();
+  PlayOut();
+  EXPECT_EQ(player().played(), 0);
+  d.PressKey(engine::Key::Space);
+  d.StepFrame();
+  EXPECT_TRUE(player().playing());
+  d.PressKey(engine::Key::Space);
+  d.StepFrame();
+  EXPECT_FALSE(player().playing());
+}
+
 TEST_F(PlayerScene, ReplayAndPlayAtTheEndStartFromTheFirstMove) {
   player().Load(Notation("R U"));
   d.StepFrame();
