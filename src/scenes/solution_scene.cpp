@@ -90,8 +90,8 @@ PlayerControl MakePlayerControl(GameObject* parent, const std::string& name, con
 }
 
 // The player's camera: above the front, a little from the right.
-constexpr float kPlayerCameraDistance = 14.0f;
-constexpr float kPlayerFieldOfView = 34.0f;
+constexpr float kPlayerCameraDistance = 12.5f;
+constexpr float kPlayerFieldOfView = 30.0f;
 constexpr float kPlayerCameraElevation = 26.0f;
 constexpr float kPlayerCameraAzimuth = 24.0f;
 
@@ -137,8 +137,8 @@ void BuildSolutionScene(engine::World& world) {
   engine::MakeSlider(stepsView, "ProgressBar", 0.0f, 16.0f, 0.0f, "step-progress");
   MakeText(stepsView, "OrientationText", "", "text");
 
-  // The 3D player: the cube above its status and move label, the pictures,
-  // then the controls near the thumb.
+  // The 3D player: the cube above its status and move label, the pictures
+  // with the scrubber over them, then the controls near the thumb.
   GameObject* camera = world.CreateObject("Main Camera");
   auto* lens = camera->AddComponent<engine::Camera>();
   lens->fieldOfView = kPlayerFieldOfView;
@@ -157,6 +157,12 @@ void BuildSolutionScene(engine::World& world) {
   player->moveLabel =
       MakeText(playerView, "txt_PlayerMove", "", "title player-move")->GetComponent<engine::Text>();
   PictureSlots(stepsView, "StepPicture", false, [steps](int slot) { steps->JumpToPicture(slot); });
+  GameObject* scrubber = engine::MakeSlider(stepsView, "Scrubber", 0.0f, 1.0f, 0.0f, "player-scrubber");
+  player->scrubber = scrubber->GetComponent<engine::Slider>();
+  player->scrubber->interactable = true;
+  player->scrubber->onValueChanged = [player](float value) {
+    player->Seek(static_cast<int>(std::lround(value)));
+  };
   GameObject* controls = MakePanel(stepsView, "PlayerControls", "row player-controls");
   const PlayerControl back =
       MakePlayerControl(controls, "btn_MoveBack", "Back", [player] { player->MoveBack(); });
@@ -178,12 +184,6 @@ void BuildSolutionScene(engine::World& world) {
   player->replayButton = ButtonOf(replay.object);
   player->speedButton = ButtonOf(speed.object);
   player->speedIcon = speed.text;
-  GameObject* scrubber = engine::MakeSlider(stepsView, "Scrubber", 0.0f, 1.0f, 0.0f, "player-scrubber");
-  player->scrubber = scrubber->GetComponent<engine::Slider>();
-  player->scrubber->interactable = true;
-  player->scrubber->onValueChanged = [player](float value) {
-    player->Seek(static_cast<int>(std::lround(value)));
-  };
   MakeButton(stepsView, "btn_NoMatch", "txt_NoMatch", "", "button secondary no-match",
              [steps] { steps->CubeDoesNotMatch(); });
   GameObject* stepNav = MakePanel(stepsView, "StepNav", "row step-nav");
