@@ -167,6 +167,10 @@ void BM_PlayerFrame(benchmark::State& state) {
     return;
   }
   World& w = d.world();
+  // Once through, so that texts have grown to their longest.
+  player.Play();
+  while (player.busy()) w.Step(1.0f / 60.0f);
+  player.Seek(0);
   player.Play();
   long allocs = 0;
   long turning = 0;
