@@ -35,7 +35,7 @@ float Ease(float t) {
 // The layer's full angle: clockwise quarter turns are positive turns about
 // the face's outward normal (math.h: positive is clockwise seen from the tip).
 float FullAngle(const player::TrackMove& move) {
-  const int q = ((move.quarters % 4) + 4) % 4;
+  const int q = move.Clockwise();
   return q == 3 ? -90.0f : 90.0f * static_cast<float>(q);
 }
 
@@ -71,7 +71,7 @@ bool CubePlayer::reducedMotion() const {
 
 float CubePlayer::Seconds(int move) const {
   const player::TrackMove& m = track_.moves[static_cast<size_t>(move)];
-  return ((m.quarters % 4) + 4) % 4 == 2 ? kHalfSeconds : kQuarterSeconds;
+  return m.Clockwise() == 2 ? kHalfSeconds : kQuarterSeconds;
 }
 
 void CubePlayer::FixedUpdate() {

@@ -24,7 +24,7 @@ std::string MoveLabel(std::string_view token) {
 }
 
 void Apply(Grid& grid, const TrackMove& move) {
-  const int quarters = ((move.quarters % 4) + 4) % 4;
+  const int quarters = move.Clockwise();
   if (quarters == 3) {
     turns::Turn(grid, move.face, true);
     return;
