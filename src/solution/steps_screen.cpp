@@ -7,6 +7,8 @@
 #include "app/data.h"
 #include "app/text_keys.h"
 #include "app/tutorial_pages.h"
+#include "capture/capture_draft.h"
+#include "capture/orientation.h"
 #include "solution/cube_player.h"
 #include "solution/player_track.h"
 
@@ -274,11 +276,24 @@ void InstructiveSteps::CloseFinish() {
 
 void InstructiveSteps::CubeDoesNotMatch() {
   SpawnClick();
+  if (instructions && currentStep >= 0 && currentStep <= kLastSet) {
+    // The cube as it should be before the step, held as the step says, for
+    // the user to correct what differs and solve again.
+    const solution::StepMoves* step = model->StepAt({currentStep, currentSubStep});
+    capture_draft::Draft draft = capture_draft::Draft::Of(
+        step ? step->before : instructions->sets[static_cast<size_t>(currentStep)].cube);
+    const int side = step ? std::max(notation::FaceOfName(step->side), FRONT) : FRONT;
+    draft.pose = {TOP, side};
+    if (const capture_orientation::ReadingOrder* order = capture_orientation::OrderFor(draft.pose))
+      draft.selected = notation::Facelet{side, order->first};
+    static_cast<void>(capture_draft::Store(draft));
+  }
   engine::LoadScene(scene_names::kCapture);
 }
 
 void InstructiveSteps::SolveAnother() {
   SpawnClick();
+  capture_draft::Discard();
   engine::LoadScene(scene_names::kCapture);
 }
 

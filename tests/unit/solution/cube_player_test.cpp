@@ -13,6 +13,7 @@
 
 namespace {
 
+using player_test::Letters;
 using player_test::PlayerScene;
 using player_test::Seen;
 
@@ -80,7 +81,7 @@ TEST_F(PlayerScene, ALayerTurnedToItsFullAngleShowsTheGridAfterTheMove) {
       track.moves = {{face, quarters, "x"}};
       player().Load(track);
       d.StepFrame();
-      ASSERT_EQ(Shown(), scrambled);
+      ASSERT_EQ(Shown(), Letters(scrambled));
       Grid after = scrambled;
       player::Apply(after, track.moves[0]);
       SCOPED_TRACE(std::string(1, notation::kFaceLetters[face]) + std::to_string(quarters));
@@ -97,11 +98,11 @@ TEST_F(PlayerScene, ALayerTurnedToItsFullAngleShowsTheGridAfterTheMove) {
       EXPECT_EQ(player().painted(), scrambled);
       // Snap the nearly full angle to whole places: the read-back allows a
       // small offset only.
-      EXPECT_EQ(Shown(), after);
+      EXPECT_EQ(Shown(), Letters(after));
       PlayOut();
       EXPECT_EQ(player().played(), 1);
       EXPECT_EQ(player().layerAngle(), 0.0f);
-      EXPECT_EQ(Shown(), after);
+      EXPECT_EQ(Shown(), Letters(after));
       EXPECT_EQ(player().grid(), after);
     }
 }
@@ -127,7 +128,7 @@ TEST_F(PlayerScene, PlaysEveryMoveOnceAndStopsWithTheCheck) {
   EXPECT_TRUE(player().finished());
   Grid after = track.start;
   for (const auto& m : track.moves) player::Apply(after, m);
-  EXPECT_EQ(Shown(), after);
+  EXPECT_EQ(Shown(), Letters(after));
   EXPECT_EQ(d.TextOf("txt_PlayerStatus"), "<PlayerCheck>");
   EXPECT_EQ(d.SpriteOf("img_PlayPause"), player().playIcon);
   EXPECT_FALSE(d.Interactable("btn_MoveForward"));
@@ -183,7 +184,7 @@ TEST_F(PlayerScene, ScrubbingToMoveKShowsTheCubeAfterKMovesFromEitherDirection) 
     d.StepFrame();
     EXPECT_EQ(player().played(), k);
     EXPECT_FALSE(player().busy());
-    EXPECT_EQ(Shown(), after[static_cast<size_t>(k)]);
+    EXPECT_EQ(Shown(), Letters(after[static_cast<size_t>(k)]));
     EXPECT_EQ(d.SliderValue("Scrubber"), static_cast<float>(k));
     at = k;
   }
@@ -228,7 +229,7 @@ TEST_F(PlayerScene, PausesSpeedsStepsAndReplaysNeverLoseOrRepeatAMove) {
       ASSERT_LE(std::abs(now - last), 1) << "run " << run << " frame " << frame;
       last = now;
       if (!player().turning()) {
-        ASSERT_EQ(Shown(), after[static_cast<size_t>(now)]) << "run " << run << " frame " << frame;
+        ASSERT_EQ(Shown(), Letters(after[static_cast<size_t>(now)])) << "run " << run << " frame " << frame;
       }
     }
     // Then played out: every move in order to the end.
@@ -242,9 +243,19 @@ TEST_F(PlayerScene, PausesSpeedsStepsAndReplaysNeverLoseOrRepeatAMove) {
       for (size_t i = 1; i < order.size(); ++i) EXPECT_EQ(order[i], order[i - 1] + 1);
     }
     EXPECT_EQ(player().played(), 12);
-    EXPECT_EQ(Shown(), after.back());
+    EXPECT_EQ(Shown(), Letters(after.back()));
     static_cast<void>(replays);
   }
+}
+
+TEST_F(PlayerScene, HalfWayThroughATurnTheCubeReadsAsNoCube) {
+  player().Load(Notation("R"));
+  d.StepFrame();
+  d.Press("btn_MoveForward");
+  while (std::abs(player().layerAngle()) < 40.0f) d.StepFrame();
+  EXPECT_EQ(Shown(), std::nullopt);
+  PlayOut();
+  EXPECT_NE(Shown(), std::nullopt);
 }
 
 TEST_F(PlayerScene, PauseHoldsATurnMidWayAndPlayGoesOnFromThere) {
@@ -280,7 +291,7 @@ TEST_F(PlayerScene, StepsBackAndForwardOneMoveAtATimeAndReverseATurnUnderWay) {
   d.Press("btn_MoveBack");
   PlayOut();
   EXPECT_EQ(player().played(), 0);
-  EXPECT_EQ(Shown(), track.start);
+  EXPECT_EQ(Shown(), Letters(track.start));
   EXPECT_FALSE(d.Interactable("btn_MoveBack"));
   // Forward twice quickly: the first turn is finished at once, the second plays.
   d.Press("btn_MoveForward");
@@ -380,11 +391,9 @@ TEST_F(PlayerScene, WithReducedMotionMovesJumpButKeepTheirPace) {
   ASSERT_EQ(arrivals.size(), 3u);
   EXPECT_NEAR(arrivals[1] - arrivals[0], CubePlayer::kQuarterSeconds + CubePlayer::kGapSeconds,
               0.05f);
-  EXPECT_EQ(Shown(), [&] {
-    Grid g = track.start;
-    for (const auto& m : track.moves) player::Apply(g, m);
-    return g;
-  }());
+  Grid end = track.start;
+  for (const auto& m : track.moves) player::Apply(end, m);
+  EXPECT_EQ(Shown(), Letters(end));
   // A step jumps at once.
   d.Press("btn_MoveBack");
   EXPECT_EQ(player().played(), 2);

@@ -1,6 +1,6 @@
 // The 3D player on its own on the headless engine: a camera, the 27-piece
-// cube and a CubePlayer with its controls, and a read-back of what the cube
-// on screen shows, placed by where each sticker is in the world.
+// cube and a CubePlayer with its controls; what the cube on screen shows is
+// read back by cube_model::ShownFacelets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,47 +11,26 @@
 #include "cube/grid.h"
 #include "cube/my_cube.h"
 #include "platform/headless/headless_driver.h"
+#include "scenes/shown_facelets.h"
 #include "solution/cube_model.h"
 #include "solution/cube_player.h"
 #include "solution/player_track.h"
 
 namespace player_test {
 
-// The grid the cube shows: each sticker's colour at the place where its
-// object is, seen with Front towards the viewer (-Z) and Top up (+Y);
-// nothing while a sticker is off the places of a resting cube.
-inline std::optional<Grid> ShownGrid(const cube_model::CubeModel& model,
-                                     const cube_model::StickerMaterials& materials) {
-  Grid shown{};
-  std::array<std::array<bool, 9>, 6> seen{};
-  const engine::Vec3 centre = model.root->position();
-  for (int face = 0; face < 6; ++face)
-    for (int index = 0; index < 9; ++index) {
-      const engine::GameObject* s = model.stickers[face][index];
-      const engine::Vec3 at = s->position() - centre;
-      int place = -1;
-      for (int f = 0; f < 6 && place < 0; ++f)
-        for (int i = 0; i < 9; ++i)
-          if (glm::length(at - cube_model::StickerPosition(f, i)) < 0.1f) {
-            place = f * 9 + i;
-            break;
-          }
-      if (place < 0 || seen[place / 9][place % 9]) return std::nullopt;
-      seen[place / 9][place % 9] = true;
-      const engine::TexturePtr& t =
-          s->GetComponent<engine::MeshRenderer>()->material().mainTexture;
-      int32_t colour = -1;
-      for (int k = 0; k < 6; ++k)
-        if (materials.colours[k].mainTexture == t) colour = k;
-      shown[place / 9][place % 9] = colour;
-    }
-  return shown;
+// A grid as the read-back spells it: 54 colour letters, Front 0..8 first.
+inline std::string Letters(const Grid& grid) {
+  std::string out;
+  for (const auto& face : grid)
+    for (int32_t cell : face) out += notation::ColourLetter(cell);
+  return out;
 }
 
-// The grid of `grid` held with `side` ("Front" ... "Left") towards the user.
-inline Grid Seen(const Grid& grid, const std::string& side) {
+// The letters of `grid` held with `side` ("Front" ... "Left") towards the
+// user: what the read-back gives for the cube in that pose.
+inline std::string Seen(const Grid& grid, const std::string& side = "Front") {
   MyCube view(grid);
-  return view.RotateCube(side, grid);
+  return Letters(view.RotateCube(side, grid));
 }
 
 class PlayerScene : public ::testing::Test {
@@ -93,7 +72,7 @@ class PlayerScene : public ::testing::Test {
   }
 
   CubePlayer& player() { return d.ComponentOf<CubePlayer>("PlayerCanvas"); }
-  std::optional<Grid> Shown() { return ShownGrid(player().cube, player().materials); }
+  std::optional<std::string> Shown() { return cube_model::ShownFacelets(d.world()); }
 
   // A track from notation on `start`, held with Yellow up and Green in front.
   static player::Track Notation(const std::string& moves, const Grid& start = SolvedGrid()) {

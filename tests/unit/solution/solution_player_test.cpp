@@ -2,7 +2,8 @@
 // of random solutions played to its end shows the plan's cube after the step
 // as the step holds it; the scrubber and the pictures take the player to any
 // move; the marked picture follows the player; the finish card, the check
-// and what waits for a message.
+// and what waits for a message; "My cube doesn't match" and "Solve another
+// cube" through the capture screen.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,7 +12,11 @@
 
 #include "app/lang.h"
 #include "app/text_keys.h"
+#include "capture/capture_draft.h"
+#include "capture/capture_screen.h"
+#include "cube/turns.h"
 #include "player_fixture.h"
+#include "scenes/all_scenes.h"
 #include "screen_fixtures.h"
 #include "solution/cube_player.h"
 
@@ -25,7 +30,7 @@ using solution_test::Solved;
 class PlayerSteps : public SolutionScene {
  protected:
   CubePlayer& player() { return *steps().player; }
-  std::optional<Grid> Shown() { return player_test::ShownGrid(player().cube, player().materials); }
+  std::optional<std::string> Shown() { return cube_model::ShownFacelets(d.world()); }
   const solution::StepMoves* Step() {
     return steps().model->StepAt({steps().currentStep, steps().currentSubStep});
   }
@@ -253,6 +258,72 @@ TEST_F(PlayerSteps, TheLastStepEndsOnTheFinishCard) {
   d.Press("btn_FinishMainMenu");
   d.StepFrame();
   EXPECT_EQ(d.sceneName(), "MainMenu");
+}
+
+// The user's cube went wrong during a step: the capture screen opens with the
+// cube as it should be before the step, held as the step holds it; the user
+// corrects it to the cube really in hand, and Done makes a solution of that.
+TEST_F(PlayerSteps, MyCubeDoesNotMatchOpensTheCaptureScreenOnTheStepsCube) {
+  RegisterAllScenes(d.world());
+  d.prefs().SetInt("CaptureCubeTutored", 1);
+  const Solved s = Solve(8);
+  Open(s);
+  // A step held from another side than the front.
+  while (!Step() || Step()->side == "Front") {
+    CloseMessages();
+    player().Seek(player().moves());
+    ASSERT_TRUE(d.PressButton("Next_Step"));
+  }
+  CloseMessages();
+  const solution::StepMoves step = *Step();
+  d.Press("btn_NoMatch");
+  d.StepFrame();
+  ASSERT_EQ(d.sceneName(), "GetCubeV2");
+  d.StepSeconds(6.0f);  // the cube eases into the step's pose
+  EXPECT_EQ(Shown(), Seen(step.before, step.side));
+
+  // One wrong turn in the hand: the user corrects the stickers to it.
+  Grid inHand = step.before;
+  turns::TurnToken(inHand, "U");
+  auto& capture = d.ComponentOf<CaptureCube3>("CaptureCanvas");
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i)
+      d.ComponentOf<engine::MeshRenderer>(notation::StickerName({f, i}))
+          .SetMaterial(capture.Materials[static_cast<size_t>(inHand[f][i])]);
+  d.Press("btn_Done");
+  d.StepFrame();
+  ASSERT_EQ(d.sceneName(), solution_test::kScene);
+  d.StepFrame();
+  ASSERT_TRUE(steps().model->startIsCaptured);
+  EXPECT_EQ(steps().model->start, inHand);
+  EXPECT_EQ(steps().model->finish, SolvedGrid());
+  EXPECT_EQ(steps().currentStep, 0);
+}
+
+TEST_F(PlayerSteps, SolveAnotherCubeOpensAnEmptyCaptureScreen) {
+  RegisterAllScenes(d.world());
+  d.prefs().SetInt("CaptureCubeTutored", 1);
+  // A draft left from before.
+  ASSERT_TRUE(capture_draft::Store(capture_draft::Draft::Of(Solve(3).cube)));
+  const Solved s = Solve(12);
+  Open(s);
+  while (!steps().AtEnd()) {
+    CloseMessages();
+    player().Seek(player().moves());
+    steps().NextStep();
+  }
+  CloseMessages();
+  player().Seek(player().moves());
+  ASSERT_TRUE(d.IsShown("FinishCard"));
+  d.Press("btn_SolveAnother");
+  d.StepFrame();
+  ASSERT_EQ(d.sceneName(), "GetCubeV2");
+  d.StepFrame();
+  std::string empty;
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i)
+      empty += i == 4 ? notation::ColourLetter(kSolvedFaceColours[f]) : notation::kNoColourLetter;
+  EXPECT_EQ(Shown(), empty);
 }
 
 TEST_F(PlayerSteps, TheListViewAndAMissingSolutionHideTheCube) {
