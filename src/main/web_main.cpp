@@ -73,7 +73,7 @@ EM_BOOL Frame(double nowMs, void*) {
     app->world.Step(static_cast<float>(dt));
     app->world.input().Clear();
     app->presenter.Sync(app->world);
-    app->renderer.Draw(app->world, app->width, app->height, app->viewport);
+    app->renderer.Draw(app->world);
   } catch (const std::exception& e) {
     LogLine(std::string("Frame failed: ") + e.what());
   }

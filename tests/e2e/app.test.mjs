@@ -44,9 +44,9 @@ const visibleButtons = (page) =>
 async function screenIsNotBlank(page) {
   return page.evaluate(() => {
     const ui = document.getElementById('ui');
-    for (const el of ui.querySelectorAll('.ui-text-body, img')) {
+    for (const el of ui.querySelectorAll('.ui-text-body, .ui-image')) {
       if (el.closest('[data-hidden]') || el.getClientRects().length === 0) continue;
-      if (el.tagName === 'IMG' ? el.getAttribute('src') : el.textContent.trim()) return true;
+      if (el.classList.contains('ui-image') ? el.dataset.texture : el.textContent.trim()) return true;
     }
     return false;
   });
@@ -73,14 +73,6 @@ for (const [deviceName, device] of [
         await openApp(page);
         assert.equal(await scene(page), 'MainMenu');
         assert.ok(await screenIsNotBlank(page), 'the first screen shows nothing');
-        // The 3D canvas is drawn at the device's pixel density.
-        const c = await page.evaluate(() => {
-          const el = document.getElementById('scene3d');
-          const r = el.getBoundingClientRect();
-          return { w: el.width, h: el.height, cw: r.width, ch: r.height, dpr: devicePixelRatio };
-        });
-        assert.equal(c.w, Math.round(c.cw * c.dpr));
-        assert.equal(c.h, Math.round(c.ch * c.dpr));
         // Every control is big enough to hit with a thumb.
         for (const b of await visibleButtons(page)) {
           assert.ok(b.height >= 48 && b.width >= 48, `button ${b.name} is ${b.width}x${b.height}`);

@@ -57,11 +57,13 @@ const visiblePictures = (page, panel) =>
   page.evaluate(async (p) => {
     const root = document.querySelector(`#ui [data-name="${p}"]`);
     if (!root || root.closest('[data-hidden]')) return 0;
-    const imgs = [...root.querySelectorAll('img')].filter((i) => !i.closest('[data-hidden]') && i.getAttribute('src'));
+    // An <img> counts once it has loaded; an inline SVG picture draws at once.
+    const pics = [...root.querySelectorAll('.ui-image[data-texture]')].filter((i) => !i.closest('[data-hidden]'));
+    const imgs = pics.filter((i) => i.localName === 'img');
     await Promise.all(imgs.map((i) => (i.complete ? null : new Promise((r) => i.addEventListener('load', r, { once: true })))));
-    return imgs.filter((i) => {
+    return pics.filter((i) => {
       const r = i.getBoundingClientRect();
-      return i.naturalWidth > 0 && r.width >= 24 && r.height >= 24;
+      return (i.localName !== 'img' || i.naturalWidth > 0) && r.width >= 24 && r.height >= 24;
     }).length;
   }, panel);
 

@@ -102,8 +102,8 @@ async function openSolution(page, url, prefs, t) {
 
 // Texture paths of the 22 images of a slot ("" for an empty image).
 const slotPictures = (page, view, slot) =>
-  page.$$eval(`[data-name="${view}"] [data-name^="${view === 'StepsView' ? 'StepPicture' : 'ListPicture'}${slot}_"] img`, (imgs) =>
-    imgs.map((img) => img.dataset.texture || ''),
+  page.$$eval(`[data-name="${view}"] [data-name^="${view === 'StepsView' ? 'StepPicture' : 'ListPicture'}${slot}_"] .ui-image`, (pics) =>
+    pics.map((pic) => pic.dataset.texture || ''),
   );
 
 const shownSlots = (page, view) =>

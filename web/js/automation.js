@@ -1,12 +1,12 @@
 // window.cubeApp: a small read-only surface for tests and tools. The current
 // scene, an object's screen rectangle by name (UI elements, or 3D objects
 // projected through the camera), the log, the sounds asked for, the keys
-// that reached the engine, the app's work time per frame, the tree the
-// app's Xml service makes of a text, and the colours of the 3D cube on
-// screen.
+// that reached the engine, the app's work time per frame, the frames the 3D
+// view drew and its canvas, the tree the app's Xml service makes of a text,
+// and the colours of the 3D cube on screen.
 import { soundsPlayed } from './audio.js';
 import { engine } from './engine.js';
-import { canvas } from './input.js';
+import { canvas } from './canvas3d.js';
 import { logLines } from './log.js';
 import { ui } from './presenter.js';
 
@@ -14,6 +14,7 @@ const FRAMES_KEPT = 600;
 const frameTimes = []; // work time of the latest frames, ms
 const keys = [];
 let currentScene = '';
+const drawn = { frames: 0, pixels: 0, largest: 0 };
 
 export function recordScene(name) {
   currentScene = name;
@@ -22,6 +23,13 @@ export function recordScene(name) {
 export function recordFrame(ms) {
   frameTimes.push(ms);
   if (frameTimes.length > FRAMES_KEPT) frameTimes.splice(0, frameTimes.length - FRAMES_KEPT);
+}
+
+// The 3D view drew a frame, or a region of width x height pixels of it.
+export function recordDrawnFrame(width, height) {
+  drawn.frames++;
+  drawn.pixels += width * height;
+  drawn.largest = Math.max(drawn.largest, width * height);
 }
 
 export function recordKey(name) {
@@ -52,6 +60,15 @@ export function installAutomation() {
     keys: () => keys.slice(),
     // How long the app worked on each of its latest frames (ms).
     frameTimes: () => frameTimes.slice(),
+    // What the 3D view has drawn so far: frames (a frame in which nothing
+    // changed is not drawn), the pixels they covered (a frame that only
+    // recolours draws just a region) and the largest of them.
+    framesDrawn: () => ({ ...drawn }),
+    // The 3D canvas: its buffer's size and the CSS pixels it covers.
+    canvas: () => {
+      const r = canvas.getBoundingClientRect();
+      return { width: canvas.width, height: canvas.height, cssWidth: r.width, cssHeight: r.height };
+    },
     // { name, attributes, children } / { text }, or { error }.
     xml: (text) => {
       const json = engine.xmlJson(String(text));

@@ -1,9 +1,9 @@
 // window.CubeHost: what the C++ side of the browser backend calls
 // (src/platform/web/js_host.cpp, renderer.cpp and the entry point).
 import { audio } from './audio.js';
-import { recordFrame, recordKey, recordScene } from './automation.js';
+import { recordDrawnFrame, recordFrame, recordKey, recordScene } from './automation.js';
+import { antialias, canvas, measureCanvas } from './canvas3d.js';
 import { houseAds } from './house_ads.js';
-import { canvas } from './input.js';
 import { loadingScreen } from './loader.js';
 import { logLine } from './log.js';
 import { quit, sceneShown } from './navigation.js';
@@ -23,7 +23,7 @@ export function installHost() {
     audio,
     ui,
     ads: houseAds,
-    canvas,
+    canvas3d: Object.freeze({ measure: measureCanvas, antialias, drawn: recordDrawnFrame }),
     quit,
     // Pictures of the 3D view that have decoded into their textures.
     textures: Object.freeze({

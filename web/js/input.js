@@ -1,17 +1,18 @@
-// Pointers and keys for the engine. Pointers that start on the 3D view (or on
-// text over it) become engine touches, in device pixels from the canvas's
-// bottom left; controls keep theirs. Keys go by the engine's key codes.
+// Pointers and keys for the engine. Pointers that start on the stage (the 3D
+// view, or text over it) become engine touches, in the 3D canvas's buffer
+// pixels from its bottom left; controls keep theirs. Keys go by the engine's key codes.
+import { canvas } from './canvas3d.js';
 import { engine } from './engine.js';
 import { TOUCH_PHASE, engineKey } from './protocol.js';
 
-export const canvas = document.getElementById('scene3d');
 const stage = document.getElementById('stage');
 
 function toEngine(ev, phase) {
   const r = canvas.getBoundingClientRect();
-  const dpr = window.devicePixelRatio || 1;
-  const x = (ev.clientX - r.left) * dpr;
-  const y = (r.bottom - ev.clientY) * dpr; // y up
+  const kx = r.width > 0 ? canvas.width / r.width : 1;
+  const ky = r.height > 0 ? canvas.height / r.height : 1;
+  const x = (ev.clientX - r.left) * kx;
+  const y = (r.bottom - ev.clientY) * ky; // y up
   engine.touch(ev.pointerId, phase, x, y);
 }
 

@@ -2,7 +2,7 @@
 // (the WebAssembly module, its JavaScript, the resource bundle and its
 // index) and the start of the app once everything is there.
 import { attachApp } from './engine.js';
-import { canvas } from './input.js';
+import { canvas } from './canvas3d.js';
 import { installResources } from './resources.js';
 
 const root = document.getElementById('loading');

@@ -1,11 +1,16 @@
 // The DOM presenter's page side: builds and updates the elements that the
 // C++ presenter (src/platform/web/presenter.cpp) asks for, one element per
 // UI object, nested as the objects are. Each element carries data-name = the
-// object's name. Texts are only ever set as text, never parsed as HTML.
+// object's name. Texts are only ever set as text, never parsed as HTML. An
+// image shows an SVG picture as an inline <svg> that uses the picture's
+// shared symbol (pictures.js), any other picture as an <img>; either carries
+// the class "ui-image" and data-texture = the resource path.
 import { engine } from './engine.js';
+import { pictureSymbol } from './pictures.js';
 import { resources } from './resources.js';
 import { UI_FLAG } from './protocol.js';
 
+const SVG = 'http://www.w3.org/2000/svg';
 const PALETTE = new Set(['red', 'blue', 'green', 'yellow', 'orange', 'white']);
 const ROLE_CLASS = /^[A-Za-z][\w-]*$/;
 
@@ -13,6 +18,30 @@ const root = document.getElementById('ui');
 const nodes = new Map(); // id -> { el, flags, body, img, slider, children, siblings, roles }
 let rootChildren = [];
 let focusId = 0;
+
+// The node's picture element, made anew when it must change kind ('img' or
+// 'svg').
+function setPicture(node, kind) {
+  const pic = node.pic;
+  if (pic && pic.localName === kind) return pic;
+  let made;
+  if (kind === 'svg') {
+    made = document.createElementNS(SVG, 'svg');
+    made.setAttribute('aria-hidden', 'true');
+    made.setAttribute('focusable', 'false');
+    made.appendChild(document.createElementNS(SVG, 'use'));
+  } else {
+    made = document.createElement('img');
+    made.alt = '';
+    made.draggable = false;
+    made.decoding = 'async';
+  }
+  made.setAttribute('class', 'ui-image is-empty');
+  if (pic) pic.replaceWith(made);
+  else node.el.appendChild(made);
+  node.pic = made;
+  return made;
+}
 
 export const ui = Object.freeze({
   root,
@@ -45,15 +74,10 @@ export const ui = Object.freeze({
       el.className = 'ui-node';
     }
     el.dataset.name = name;
-    const node = { el, flags, body: null, img: null, slider: null, children: [], siblings: null, roles: [] };
+    const node = { el, flags, body: null, pic: null, slider: null, children: [], siblings: null, roles: [] };
     if (flags & UI_FLAG.kImage) {
-      node.img = document.createElement('img');
-      node.img.className = 'ui-image is-empty';
-      node.img.alt = '';
-      node.img.draggable = false;
-      node.img.decoding = 'async';
       el.classList.add('ui-image-host');
-      el.appendChild(node.img);
+      setPicture(node, 'img');
     }
     if (flags & UI_FLAG.kSlider) {
       node.slider = document.createElement('div');
@@ -128,25 +152,34 @@ export const ui = Object.freeze({
   },
   image(id, path, alpha) {
     const node = nodes.get(id);
-    if (!node || !node.img) return;
-    const url = path ? resources.url(path) : '';
-    const img = node.img;
-    if (url) {
-      if (img.dataset.texture !== path) {
-        img.src = url;
-        img.dataset.texture = path;
-        const e = resources.texture(path);
-        if (e && e.width && e.height) {
-          img.width = e.width;
-          img.height = e.height;
-        }
+    if (!node || !node.pic) return;
+    const e = path ? resources.texture(path) : null;
+    const symbol = e && e.type === 'image/svg+xml' ? pictureSymbol(path) : null;
+    const url = e && !symbol ? resources.url(path) : '';
+    const shows = !!(symbol || url);
+    let pic = node.pic;
+    if (pic.dataset.texture !== path || !shows) {
+      if (symbol) {
+        pic = setPicture(node, 'svg');
+        pic.setAttribute('viewBox', symbol.viewBox);
+        pic.firstChild.setAttribute('href', `#${symbol.id}`);
+      } else {
+        pic = setPicture(node, 'img');
+        if (url) pic.src = url;
+        else pic.removeAttribute('src');
       }
-    } else {
-      img.removeAttribute('src');
-      delete img.dataset.texture;
+      if (shows) {
+        pic.dataset.texture = path;
+        if (e.width && e.height) {
+          pic.setAttribute('width', String(e.width));
+          pic.setAttribute('height', String(e.height));
+        }
+      } else {
+        delete pic.dataset.texture;
+      }
     }
-    img.style.opacity = alpha < 1 ? String(Math.max(0, alpha)) : '';
-    img.classList.toggle('is-empty', !url || alpha <= 0);
+    pic.style.opacity = alpha < 1 ? String(Math.max(0, alpha)) : '';
+    pic.classList.toggle('is-empty', !shows || alpha <= 0);
   },
   slider(id, min, max, value) {
     const node = nodes.get(id);

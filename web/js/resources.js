@@ -37,6 +37,12 @@ export const resources = Object.freeze({
     const key = folder.replace(/^\/+|\/+$/g, '');
     return has(index.folders, key) ? index.folders[key] : [];
   },
+  // The text of an SVG picture resource, or null.
+  svgText(path) {
+    const e = this.texture(path);
+    if (!e || e.type !== 'image/svg+xml') return null;
+    return decoder.decode(bytes.subarray(e.offset, e.offset + e.size));
+  },
   // A URL for a picture resource, made once: SVG as a data URL (cheap to
   // make, no blob registry round trip per picture), other pictures as
   // object URLs.

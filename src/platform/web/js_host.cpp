@@ -105,30 +105,17 @@ EM_JS(void, cube_js_ui_slider, (int id, float min, float max, float value), {
 EM_JS(void, cube_js_ui_style, (int id, const char* classes), { CubeHost.ui.style(id, UTF8ToString(classes)); });
 
 EM_JS(void, cube_js_canvas_size, (int* w, int* h, double* ratio, int* vp), {
-  var c = CubeHost.canvas;
-  var dpr = window.devicePixelRatio || 1;
-  var r = c.getBoundingClientRect();
-  var pw = Math.max(1, Math.round(r.width * dpr));
-  var ph = Math.max(1, Math.round(r.height * dpr));
-  if (c.width !== pw) c.width = pw;
-  if (c.height !== ph) c.height = ph;
-  HEAP32[w >> 2] = pw;
-  HEAP32[h >> 2] = ph;
-  HEAPF64[ratio >> 3] = dpr;
-  var v = CubeHost.ui.viewport3d();
-  var x = 0, y = 0, vw = pw, vh = ph;
-  if (v) {
-    var x0 = Math.max(0, Math.round((v.left - r.left) * dpr));
-    var x1 = Math.min(pw, Math.round((v.right - r.left) * dpr));
-    var y0 = Math.max(0, Math.round((r.bottom - v.bottom) * dpr));
-    var y1 = Math.min(ph, Math.round((r.bottom - v.top) * dpr));
-    if (x1 - x0 >= 16 && y1 - y0 >= 16) { x = x0; y = y0; vw = x1 - x0; vh = y1 - y0; }
-  }
-  HEAP32[vp >> 2] = x;
-  HEAP32[(vp >> 2) + 1] = y;
-  HEAP32[(vp >> 2) + 2] = vw;
-  HEAP32[(vp >> 2) + 3] = vh;
+  var m = CubeHost.canvas3d.measure();
+  HEAP32[w >> 2] = m.width;
+  HEAP32[h >> 2] = m.height;
+  HEAPF64[ratio >> 3] = m.ratio;
+  HEAP32[vp >> 2] = 0;
+  HEAP32[(vp >> 2) + 1] = 0;
+  HEAP32[(vp >> 2) + 2] = m.width;
+  HEAP32[(vp >> 2) + 3] = m.height;
 });
+EM_JS(int, cube_js_canvas_antialias, (), { return CubeHost.canvas3d.antialias() ? 1 : 0; });
+EM_JS(void, cube_js_frame_drawn, (int w, int h), { CubeHost.canvas3d.drawn(w, h); });
 // clang-format on
 
 namespace engine::web::js {
@@ -232,6 +219,12 @@ void UiStyle(int id, const char* classes) {
 }
 void CanvasSize(int* width, int* height, double* ratio, int* viewport) {
   cube_js_canvas_size(width, height, ratio, viewport);
+}
+bool CanvasAntialias() {
+  return cube_js_canvas_antialias() != 0;
+}
+void FrameDrawn(int width, int height) {
+  cube_js_frame_drawn(width, height);
 }
 
 }  // namespace engine::web::js

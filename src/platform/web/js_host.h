@@ -48,9 +48,15 @@ void UiName(int id, const char* name);
 void UiSlider(int id, float min, float max, float value);
 void UiStyle(int id, const char* classes);
 
-// Canvas size in device pixels and the device pixel ratio, and the region
-// the 3D view draws in: the first shown "viewport3d" element, else the whole
-// canvas (device pixels, origin bottom left: x, y, width, height).
+// Places the 3D canvas over the screen's 3D view and sizes its buffer
+// (web/js/canvas3d.js): its size in device pixels, the device pixels per CSS
+// pixel, and the region the view draws in (device pixels, origin bottom
+// left: x, y, width, height; the whole canvas).
 void CanvasSize(int* width, int* height, double* ratio, int* viewport);
+// Whether the WebGL context should multisample.
+bool CanvasAntialias();
+// The renderer drew a frame, or a region of width x height device pixels
+// of it (the automation surface counts them).
+void FrameDrawn(int width, int height);
 
 }  // namespace engine::web::js

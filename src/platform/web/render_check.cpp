@@ -1,5 +1,17 @@
 #include "platform/web/render_check.h"
 
+#include <emscripten.h>
+
+#include <cmath>
+#include <string>
+
+// clang-format off
+EM_JS(int, cube_js_render_check_mode, (), {
+  var mode = new URLSearchParams(location.search).get("render-check");
+  return mode === "still" ? 1 : mode === "pulse" ? 2 : 0;
+});
+// clang-format on
+
 namespace engine::web {
 
 namespace {
@@ -7,6 +19,18 @@ namespace {
 class Spin : public Component {
  public:
   void Update() override { gameObject()->Rotate(kUp, 24.0f * Time().deltaTime); }
+};
+
+// Blends a renderer's tint towards dark and back once a second, as the
+// capture screen marks its selected sticker.
+class Pulse : public Component {
+ public:
+  void Update() override {
+    if (auto* r = gameObject()->GetComponent<MeshRenderer>()) {
+      const float p = 0.5f - std::fabs(std::fmod(Time().time, 1.0f) - 0.5f);
+      r->material().color = Lerp(kWhite, Color{0.0f, 0.0f, 0.0f, 0.5f}, p);
+    }
+  }
 };
 
 }  // namespace
@@ -19,7 +43,8 @@ void BuildRenderCheck(World& world) {
 
   GameObject* cube = world.CreateObject("Render check cube");
   cube->SetRotation(QuatFromEuler(25.0f, -35.0f, 0.0f));
-  cube->AddComponent<Spin>();
+  const int mode = cube_js_render_check_mode();
+  if (mode == 0) cube->AddComponent<Spin>();
   GameObject* body = cube->AddChild("Body");
   body->SetLocalScale(Vec3(3.0f));
   auto* bodyRenderer = body->AddComponent<MeshRenderer>(Mesh::Cube);
@@ -50,6 +75,7 @@ void BuildRenderCheck(World& world) {
       s->SetLocalScale(Vec3(0.92f, 0.92f, 1.0f));
       s->AddComponent<MeshRenderer>(Mesh::Sticker)->material().color = f.color;
       s->AddComponent<BoxCollider>(Vec3(0.0f), Vec3(1.0f, 1.0f, 0.05f));
+      if (mode == 2 && f.normal.z < 0.0f && i == 4) s->AddComponent<Pulse>();
     }
   }
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/web/js_host.h"
+
 // clang-format off
 // Rasterises a picture resource into a texture once it has decoded.
 EM_JS(void, cube_js_gl_load_texture, (GLuint id, const char* path), {
@@ -133,8 +135,10 @@ bool Renderer::Init(const char* canvasSelector) {
   attrs.minorVersion = 0;
   attrs.alpha = EM_TRUE;
   attrs.premultipliedAlpha = EM_TRUE;
-  attrs.antialias = EM_TRUE;
+  attrs.antialias = js::CanvasAntialias() ? EM_TRUE : EM_FALSE;
   attrs.depth = EM_TRUE;
+  // Kept between frames, so that a frame can redraw a part of the view.
+  attrs.preserveDrawingBuffer = EM_TRUE;
   attrs.stencil = EM_FALSE;
   attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(canvasSelector, &attrs);
@@ -284,45 +288,129 @@ GLuint Renderer::TextureFor(const TexturePtr& texture) {
   return id;
 }
 
-bool Renderer::Unchanged(World& world, int width, int height, glm::ivec4 viewport) {
-  std::vector<float>& sig = signature_;
-  sig.clear();
-  sig.push_back(static_cast<float>(width));
-  sig.push_back(static_cast<float>(height));
-  for (int i = 0; i < 4; ++i) sig.push_back(static_cast<float>(viewport[i]));
-  sig.push_back(static_cast<float>(textures_.empty() ? 0 : cube_js_textures_ready()));
-  Camera* cam = world.mainCamera();
-  if (cam) {
-    const Mat4 vp = ViewProj(*cam);
-    sig.insert(sig.end(), glm::value_ptr(vp), glm::value_ptr(vp) + 16);
-    sig.insert(sig.end(), glm::value_ptr(cam->backgroundColor),
-               glm::value_ptr(cam->backgroundColor) + 4);
-    for (MeshRenderer* r : world.renderers()) {
-      const GameObject* o = r->gameObject();
-      if (!r->enabled || !o || !o->activeInHierarchy() || o->destroyed()) continue;
-      const Mat4 m = o->localToWorld();
-      sig.insert(sig.end(), glm::value_ptr(m), glm::value_ptr(m) + 16);
-      const Material& mat = r->material();
-      sig.insert(sig.end(), glm::value_ptr(mat.color), glm::value_ptr(mat.color) + 4);
-      sig.push_back(static_cast<float>(r->mesh));
-      sig.push_back(
-          static_cast<float>(reinterpret_cast<uintptr_t>(mat.mainTexture.get()) & 0xffffff));
-    }
-  }
-  if (sig == drawn_) return true;
-  drawn_.swap(sig);
-  return false;
+namespace {
+
+// Differences this small are not drawn: less than a hundredth of a pixel
+// for the matrices of a view a few thousand pixels wide, and under half a
+// step of an 8-bit colour channel. An object that eases towards its place
+// stops costing frames once it is there to the eye; slow drift still adds
+// up against the frame last drawn and is drawn when it shows.
+constexpr float kShapeTolerance = 1e-4f;
+constexpr float kColourTolerance = 1.0f / 512.0f;
+
+bool Near(const float* a, const float* b, size_t n, float tolerance) {
+  for (size_t i = 0; i < n; ++i)
+    if (std::abs(a[i] - b[i]) > tolerance) return false;
+  return true;
 }
 
-void Renderer::Draw(World& world, int width, int height, glm::ivec4 viewport) {
+}  // namespace
+
+void Renderer::Describe(World& world, int width, int height, glm::ivec4 viewport,
+                        Picture& out) const {
+  out.scene.assign({static_cast<float>(width), static_cast<float>(height),
+                    static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+                    static_cast<float>(viewport.z), static_cast<float>(viewport.w),
+                    static_cast<float>(textures_.empty() ? 0 : cube_js_textures_ready())});
+  out.renderers.clear();
+  out.shapes.clear();
+  out.colours.clear();
+  Camera* cam = world.mainCamera();
+  if (!cam) return;
+  const Mat4 vp = ViewProj(*cam);
+  out.scene.insert(out.scene.end(), glm::value_ptr(vp), glm::value_ptr(vp) + 16);
+  out.scene.insert(out.scene.end(), glm::value_ptr(cam->backgroundColor),
+                   glm::value_ptr(cam->backgroundColor) + 4);
+  for (MeshRenderer* r : world.renderers()) {
+    const GameObject* o = r->gameObject();
+    if (!r->enabled || !o || !o->activeInHierarchy() || o->destroyed()) continue;
+    out.renderers.push_back(r);
+    const Mat4 m = o->localToWorld();
+    out.shapes.insert(out.shapes.end(), glm::value_ptr(m), glm::value_ptr(m) + 16);
+    const Material& mat = r->material();
+    out.shapes.push_back(static_cast<float>(r->mesh));
+    out.shapes.push_back(
+        static_cast<float>(reinterpret_cast<uintptr_t>(mat.mainTexture.get()) & 0xffffff));
+    out.colours.insert(out.colours.end(), glm::value_ptr(mat.color), glm::value_ptr(mat.color) + 4);
+  }
+}
+
+Renderer::Change Renderer::Compare(const Picture& now, std::vector<size_t>& recoloured) const {
+  recoloured.clear();
+  const Picture& was = drawn_;
+  if (was.scene.size() != now.scene.size() || was.renderers != now.renderers ||
+      !Near(was.scene.data(), now.scene.data(), now.scene.size(), kShapeTolerance) ||
+      !Near(was.shapes.data(), now.shapes.data(), now.shapes.size(), kShapeTolerance))
+    return Change::All;
+  for (size_t i = 0; i < now.renderers.size(); ++i)
+    if (!Near(&was.colours[4 * i], &now.colours[4 * i], 4, kColourTolerance))
+      recoloured.push_back(i);
+  return recoloured.empty() ? Change::None : Change::Some;
+}
+
+std::optional<glm::ivec4> Renderer::RegionOf(World& world, const std::vector<size_t>& recoloured,
+                                             glm::ivec4 viewport) const {
+  // A margin for the stickers' raised faces and the rasteriser's rounding.
+  constexpr float kMargin = 3.0f;
+  Vec2 lo{1e9f}, hi{-1e9f};
+  for (size_t i : recoloured) {
+    auto r = ScreenRect(world, *now_.renderers[i]->gameObject());
+    if (!r) return std::nullopt;
+    lo = glm::min(lo, Vec2(r->x, r->y));
+    hi = glm::max(hi, Vec2(r->x + r->z, r->y + r->w));
+  }
+  const int x0 = std::max(0, static_cast<int>(std::floor(lo.x - kMargin)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(lo.y - kMargin)));
+  const int x1 = std::min(viewport.z, static_cast<int>(std::ceil(hi.x + kMargin)));
+  const int y1 = std::min(viewport.w, static_cast<int>(std::ceil(hi.y + kMargin)));
+  if (x1 <= x0 || y1 <= y0) return glm::ivec4(viewport.x, viewport.y, 0, 0);
+  return glm::ivec4(viewport.x + x0, viewport.y + y0, x1 - x0, y1 - y0);
+}
+
+void Renderer::Draw(World& world) {
   if (!context_) return;
   if (emscripten_is_webgl_context_lost(context_)) {
-    drawn_.clear();
+    drawn_ = Picture{};
     return;
   }
-  // A canvas that is not drawn to keeps showing its last frame: frames in
-  // which nothing moved cost nothing.
-  if (Unchanged(world, width, height, viewport)) return;
+  // Measured now, after the page has its elements for this frame: a screen
+  // that has just opened is drawn in its own 3D view at once.
+  int width = 1, height = 1, vp[4];
+  double ratio = 1.0;
+  js::CanvasSize(&width, &height, &ratio, vp);
+  const glm::ivec4 viewport{vp[0], vp[1], vp[2], vp[3]};
+  if (world.screenSize() != glm::ivec2(vp[2], vp[3])) world.SetScreenSize(vp[2], vp[3]);
+
+  // A canvas that is not drawn to keeps showing its last frame (its buffer
+  // is preserved): a frame in which nothing moved costs nothing, and one in
+  // which only colours changed (the capture screen's pulsing sticker) draws
+  // just the region of the objects concerned.
+  Describe(world, width, height, viewport, now_);
+  std::optional<glm::ivec4> region;
+  switch (Compare(now_, recoloured_)) {
+    case Change::None:
+      return;
+    case Change::Some:
+      region = RegionOf(world, recoloured_, viewport);
+      break;
+    case Change::All:
+      break;
+  }
+  if (region) {
+    for (size_t i : recoloured_) std::copy_n(&now_.colours[4 * i], 4, &drawn_.colours[4 * i]);
+    if (region->z == 0) return;  // out of view
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(region->x, region->y, region->z, region->w);
+    js::FrameDrawn(region->z, region->w);
+  } else {
+    std::swap(drawn_, now_);
+    js::FrameDrawn(width, height);
+  }
+  DrawScene(world, width, height, viewport);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawScene(World& world, int width, int height, glm::ivec4 viewport) {
   glViewport(0, 0, width, height);
   Camera* cam = world.mainCamera();
   Color bg = cam ? cam->backgroundColor : kClear;

@@ -19,9 +19,9 @@ class Renderer {
   // Creates the WebGL2 context on the canvas; false when the browser has none.
   bool Init(const char* canvasSelector);
   bool ready() const { return context_ != 0; }
-  // Draws the frame into a canvas of width x height device pixels, the 3D
-  // view inside `viewport` (x, y from the bottom left, width, height).
-  void Draw(World& world, int width, int height, glm::ivec4 viewport);
+  // Draws the frame when it differs from the last one drawn, into the 3D
+  // canvas as the page places and sizes it (js::CanvasSize) for this frame.
+  void Draw(World& world);
 
   // Screen rectangle (device pixels, y up: x, y, w, h) that the object's
   // mesh or collider covers through the main camera; nothing when it is not
@@ -39,8 +39,22 @@ class Renderer {
   void Upload(MeshBuffers& m, const std::vector<float>& vertices,
               const std::vector<uint16_t>& indices);
   GLuint TextureFor(const TexturePtr& texture);
-  // True when the frame would look exactly like the one drawn last.
-  bool Unchanged(World& world, int width, int height, glm::ivec4 viewport);
+
+  // What a frame shows, to tell it from the frame drawn last.
+  struct Picture {
+    std::vector<float> scene;                    // canvas, view, textures ready, camera, background
+    std::vector<const MeshRenderer*> renderers;  // those drawn, in order
+    std::vector<float> shapes;                   // each: model matrix, mesh, texture
+    std::vector<float> colours;                  // each: tint
+  };
+  enum class Change { None, Some, All };  // Some: only the tint of some renderers
+  void Describe(World& world, int width, int height, glm::ivec4 viewport, Picture& out) const;
+  Change Compare(const Picture& now, std::vector<size_t>& recoloured) const;
+  // The canvas region (x, y from the bottom left, w, h) that covers the
+  // recoloured renderers of now_; nothing when one of them cannot be placed.
+  std::optional<glm::ivec4> RegionOf(World& world, const std::vector<size_t>& recoloured,
+                                     glm::ivec4 viewport) const;
+  void DrawScene(World& world, int width, int height, glm::ivec4 viewport);
 
   int context_ = 0;
   GLuint program_ = 0;
@@ -49,7 +63,8 @@ class Renderer {
   MeshBuffers cube_, quad_, sticker_;
   GLuint white_ = 0;
   std::map<std::string, GLuint> textures_;
-  std::vector<float> signature_, drawn_;
+  Picture drawn_, now_;
+  std::vector<size_t> recoloured_;
 };
 
 }  // namespace engine::web
