@@ -2,7 +2,9 @@
 # Builds the browser app into build-web/site: the WebAssembly app and the
 # short solver's worker (Emscripten, build dir build-web), the generated
 # pictures (native picgen, when the tool exists), the resources bundled into
-# one data file with its index, icons, the page and the service worker.
+# one data file with its index, icons, the page's script bundled from web/js,
+# the service worker, and brotli and gzip copies of every file worth
+# compressing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -37,18 +39,23 @@ else
 fi
 
 echo "== web: site ($SITE)"
-rm -rf "$SITE"
-mkdir -p "$SITE"
-cp web/index.html web/style.css web/manifest.webmanifest "$SITE/"
-cp "$BUILD/src/main/app.js" "$BUILD/src/main/app.wasm" "$SITE/"
+# The site's parts under their plain names (tests bundle variants from
+# them), then the site itself: hashed names, service worker, compressed copies.
+PARTS=$BUILD/site-parts
+rm -rf "$PARTS"
+mkdir -p "$PARTS"
+cp web/index.html web/style.css web/manifest.webmanifest "$PARTS/"
+cp "$BUILD/src/main/app.js" "$BUILD/src/main/app.wasm" "$PARTS/"
 # The short solver's Web Worker.
-cp web/shortsolve-worker.js "$BUILD/src/main/shortsolve.js" "$BUILD/src/main/shortsolve.wasm" "$SITE/"
+cp web/shortsolve-worker.js "$BUILD/src/main/shortsolve.js" "$BUILD/src/main/shortsolve.wasm" "$PARTS/"
 # The page's modules in one script, with the codes read from the engine's enums.
 node web/tools/engine_codes.mjs . "$BUILD/js-gen/engine_codes.js"
-node web/tools/js_bundle.mjs --search "$BUILD/js-gen" web/js/main.js "$SITE/page.js"
-node web/tools/icons.mjs "$SITE/icons"
+node web/tools/js_bundle.mjs --search "$BUILD/js-gen" web/js/main.js "$PARTS/page.js"
+node web/tools/icons.mjs "$PARTS/icons"
 RESOURCE_DIRS=()
 [ -d assets ] && RESOURCE_DIRS+=("$ROOT/assets")
 RESOURCE_DIRS+=("$ROOT/$PICTURES")
-node web/tools/resource_bundle.mjs "$SITE" "${RESOURCE_DIRS[@]}"
+node web/tools/resource_bundle.mjs "$PARTS" "${RESOURCE_DIRS[@]}"
+rm -rf "$SITE"
+cp -r "$PARTS" "$SITE"
 node web/tools/finish.mjs "$SITE" web/sw.js

@@ -1,26 +1,64 @@
-// Service worker: keeps every file of the app in a cache so that it starts
-// with no network after the first visit. The build writes the file list and
-// a version into BUILD below; a new version replaces the old cache.
+// Service worker: keeps the app's files in a cache so that it starts with
+// no network after the first visit. The build writes the file list and a
+// version into BUILD below; a new version replaces the old cache.
+//
+// The page registers it once its first screen is up, so that it fills its
+// cache from what the page has just downloaded: on a first visit every file
+// is taken from the browser's HTTP cache (fetched once, never twice). An
+// update takes files under hashed names (the same bytes in every version
+// that has them) from the cache of the version before, and fetches only
+// what changed.
 'use strict';
 const BUILD = /*BUILD*/ { version: 'dev', files: [] } /*END*/;
 const CACHE = `cube-tutor-${BUILD.version}`;
 const PREFIX = 'cube-tutor-';
+const HASHED = /\.[0-9a-f]{12}\.[a-z0-9]+$/;
+
+async function fromOldCaches(file) {
+  for (const name of await caches.keys()) {
+    if (!name.startsWith(PREFIX) || name === CACHE) continue;
+    const hit = await (await caches.open(name)).match(file);
+    if (hit) return hit;
+  }
+  return null;
+}
+
+async function keep(cache, file, firstInstall) {
+  if (await cache.match(file)) return;
+  if (HASHED.test(file)) {
+    const old = await fromOldCaches(file);
+    if (old) {
+      await cache.put(file, old);
+      return;
+    }
+  }
+  // Hashed names never change their bytes, and on a first install the page
+  // has just fetched everything: the browser's copy serves. A file under a
+  // plain name is checked with the server on an update.
+  const mode = HASHED.test(file) || firstInstall ? 'force-cache' : 'no-cache';
+  const res = await fetch(new Request(file, { cache: mode }));
+  if (!res.ok) throw new Error(`${file}: HTTP ${res.status}`);
+  await cache.put(file, res);
+}
 
 self.addEventListener('install', (event) => {
+  const firstInstall = !self.registration.active;
   event.waitUntil(
-    caches
-      .open(CACHE)
-      .then((cache) => cache.addAll(BUILD.files.map((f) => new Request(f, { cache: 'reload' }))))
-      .then(() => self.skipWaiting()),
+    (async () => {
+      const cache = await caches.open(CACHE);
+      await Promise.all(BUILD.files.map((f) => keep(cache, f, firstInstall)));
+      await self.skipWaiting();
+    })(),
   );
 });
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(
-    caches
-      .keys()
-      .then((keys) => Promise.all(keys.filter((k) => k.startsWith(PREFIX) && k !== CACHE).map((k) => caches.delete(k))))
-      .then(() => self.clients.claim()),
+    (async () => {
+      const names = await caches.keys();
+      await Promise.all(names.filter((k) => k.startsWith(PREFIX) && k !== CACHE).map((k) => caches.delete(k)));
+      await self.clients.claim();
+    })(),
   );
 });
 
@@ -33,10 +71,14 @@ self.addEventListener('fetch', (event) => {
     (async () => {
       const cache = await caches.open(CACHE);
       // Pages of the app's scope are the app itself.
-      const hit = req.mode === 'navigate' ? await cache.match('./index.html') : await cache.match(req, { ignoreSearch: true });
+      const hit = req.mode === 'navigate' ? await cache.match('./') : await cache.match(req, { ignoreSearch: true });
       if (hit) return hit;
       try {
-        return await fetch(req);
+        const res = await fetch(req);
+        // What the browser asks for beyond the list (the icons of the
+        // manifest) is kept once it has come.
+        if (res.ok && res.type === 'basic' && !req.headers.has('range')) await cache.put(req, res.clone());
+        return res;
       } catch (e) {
         return new Response('Offline', { status: 503, headers: { 'Content-Type': 'text/plain' } });
       }

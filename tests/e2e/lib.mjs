@@ -127,24 +127,36 @@ export function freePort() {
   });
 }
 
-// Starts the static server for a site folder on a free port; stop() ends it.
-export async function startServer(site = SITE) {
-  const port = await freePort();
-  const child = spawn(process.execPath, [path.join(ROOT, 'web/tools/serve.mjs'), site, String(port)], {
+// Starts the static server for a site folder (on a free port unless one is
+// given); stop() ends it, requests() lists what it has answered so far:
+// [{ method, path, status, encoding, bytes }].
+export async function startServer(site = SITE, { port = 0 } = {}) {
+  if (!port) port = await freePort();
+  const child = spawn(process.execPath, [path.join(ROOT, 'web/tools/serve.mjs'), site, String(port), '127.0.0.1', '--log'], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
+  const answered = [];
+  let rest = '';
   await new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('server did not start')), 10000);
     child.stdout.on('data', (d) => {
-      if (String(d).includes('http://localhost:')) {
-        clearTimeout(timer);
-        resolve();
+      rest += String(d);
+      const lines = rest.split('\n');
+      rest = lines.pop();
+      for (const line of lines) {
+        if (line.startsWith('{')) answered.push(JSON.parse(line));
+        else if (line.includes('http://localhost:')) {
+          clearTimeout(timer);
+          resolve();
+        }
       }
     });
     child.once('exit', (code) => reject(new Error(`server exited with ${code}`)));
   });
   return {
     url: `http://localhost:${port}/`,
+    port,
+    requests: () => answered.slice(),
     stop: () =>
       new Promise((resolve) => {
         if (child.exitCode !== null) return resolve();
@@ -154,24 +166,46 @@ export async function startServer(site = SITE) {
   };
 }
 
-// A copy of the built site with changed resources, bundled again, on a server
-// of its own: edit(assetsDir) changes files of the copied assets folder.
-// Returns { url, stop }.
-export async function serveVariant(edit) {
+// The hashed names and sizes the build wrote into a site's page:
+// { version, files: { role: { path, size } } }.
+export function siteBuild(site = SITE) {
+  const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+  const m = /<script type="application\/json" id="cube-build">([^<]*)<\/script>/.exec(html);
+  if (!m) throw new Error(`${site}/index.html names no files`);
+  return JSON.parse(m[1]);
+}
+
+// The list of files the site's service worker keeps.
+export function siteKept(site = SITE) {
+  const sw = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+  return JSON.parse(/\/\*BUILD\*\/([\s\S]*?)\/\*END\*\//.exec(sw)[1]).files;
+}
+
+// A site made again from the built site's parts with changed resources:
+// edit(assetsDir) changes files of a copy of the assets folder. Returns the
+// site's folder and remove() to delete it.
+export function makeVariant(edit) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-site-'));
   const assets = path.join(dir, 'assets');
   const site = path.join(dir, 'site');
-  fs.cpSync(SITE, site, { recursive: true });
+  const built = path.dirname(SITE);
+  fs.cpSync(path.join(built, 'site-parts'), site, { recursive: true });
   fs.cpSync(path.join(ROOT, 'assets'), assets, { recursive: true });
   edit(assets);
-  const pictures = path.join(path.dirname(SITE), 'pictures');
-  execFileSync(process.execPath, [path.join(ROOT, 'web/tools/resource_bundle.mjs'), site, assets, pictures]);
-  const server = await startServer(site);
+  execFileSync(process.execPath, [path.join(ROOT, 'web/tools/resource_bundle.mjs'), site, assets, path.join(built, 'pictures')]);
+  execFileSync(process.execPath, [path.join(ROOT, 'web/tools/finish.mjs'), site, path.join(ROOT, 'web/sw.js')]);
+  return { site, remove: () => fs.rmSync(dir, { recursive: true, force: true }) };
+}
+
+// makeVariant(edit) on a server of its own. Returns { url, stop }.
+export async function serveVariant(edit) {
+  const variant = makeVariant(edit);
+  const server = await startServer(variant.site);
   return {
     url: server.url,
     stop: async () => {
       await server.stop();
-      fs.rmSync(dir, { recursive: true, force: true });
+      variant.remove();
     },
   };
 }

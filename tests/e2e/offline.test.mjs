@@ -1,31 +1,59 @@
-// After one visit the service worker has the whole app: it starts again
-// with the server stopped.
+// The service worker: after one visit it has the whole app and the app
+// starts with the server stopped; the first visit fetches no file twice (the
+// worker fills its cache from what the page fetched); a new version takes
+// over cleanly, fetching only the files that changed.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { PHONE, openContext, openApp, startServer, watchErrors, withPage } from './lib.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+import { PHONE, SITE, makeVariant, openApp, openContext, siteBuild, siteKept, startServer, watchErrors, withPage } from './lib.mjs';
 
-test('the app loads again with the server stopped', async () => {
+// Waits until a service worker controls the page.
+const controlled = (page) =>
+  page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+    }
+  });
+
+// The caches of the app and, for the one of `version`, the kept files it lacks.
+const cacheState = (page, version, kept) =>
+  page.evaluate(
+    async ([v, files]) => {
+      const names = (await caches.keys()).filter((n) => n.startsWith('cube-tutor-'));
+      const cache = await caches.open(`cube-tutor-${v}`);
+      const missing = [];
+      for (const f of files) if (!(await cache.match(f))) missing.push(f);
+      return { names, missing };
+    },
+    [version, kept],
+  );
+
+// Paths the server answered more than once (but the worker's own script,
+// which the browser checks for updates whenever it likes).
+function repeated(requests) {
+  const seen = new Map();
+  for (const r of requests) if (r.path !== '/sw.js') seen.set(r.path, (seen.get(r.path) || 0) + 1);
+  return [...seen].filter(([, n]) => n > 1).map(([p, n]) => `${p} x${n}`);
+}
+
+test('a first visit fetches every file once, and the app then starts with the server stopped', async () => {
   const server = await startServer();
   const ctx = await openContext(PHONE);
   try {
     await withPage(ctx, 'offline', async (page) => {
       await openApp(page, server.url);
-      // Wait until the worker controls the page and has stored every file.
-      await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller) {
-          await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
-        }
-      });
-      const missing = await page.evaluate(async () => {
-        const info = await (await fetch('files.json')).json();
-        const names = await caches.keys();
-        const cache = await caches.open(names.find((n) => n.startsWith('cube-tutor-')));
-        const out = [];
-        for (const f of info.files) if (!(await cache.match(f.path))) out.push(f.path);
-        return out;
-      });
-      assert.deepStrictEqual(missing, []);
+      await controlled(page);
+      const { version } = siteBuild();
+      const state = await cacheState(page, version, siteKept());
+      assert.deepStrictEqual(state, { names: [`cube-tutor-${version}`], missing: [] });
+      const requests = server.requests();
+      assert.deepStrictEqual(repeated(requests), [], JSON.stringify(requests));
+      // Everything with a compressed copy came compressed.
+      const fileOf = (p) => path.join(SITE, p === '/' ? 'index.html' : p);
+      const plain = requests.filter((r) => r.status === 200 && !r.encoding && fs.existsSync(`${fileOf(r.path)}.br`));
+      assert.deepStrictEqual(plain, []);
       const firstScene = await page.evaluate(() => window.cubeApp.scene());
 
       await server.stop();
@@ -39,5 +67,62 @@ test('the app loads again with the server stopped', async () => {
   } finally {
     await ctx.close();
     await server.stop();
+  }
+});
+
+test('a new version takes over cleanly and fetches only what changed', async () => {
+  // Version B differs from A in one text of the language pack only.
+  const b = makeVariant((assets) => {
+    const file = path.join(assets, 'LanguagePackAll.xml');
+    fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replace('value="Solve my cube"', 'value="Solve my cube now"'));
+  });
+  const ctx = await openContext(PHONE);
+  let server = await startServer();
+  try {
+    await withPage(ctx, 'update', async (page) => {
+      const label = () => page.locator('[data-name="txt_CaptureCube"]').first().textContent();
+      await openApp(page, server.url);
+      await controlled(page);
+      assert.equal(await label(), 'Solve my cube');
+
+      // The same address now serves B.
+      const { port } = server;
+      await server.stop();
+      server = await startServer(b.site, { port });
+      const before = siteBuild();
+      const after = siteBuild(b.site);
+      assert.notEqual(after.version, before.version);
+
+      // The open page is A's; the browser finds the new worker, which
+      // installs beside it and takes over.
+      const changed = page.evaluate(() => new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true })));
+      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+      await changed;
+      await page.reload();
+      await openApp(page, page.url());
+      await page.waitForFunction(() => document.querySelector('[data-name="txt_CaptureCube"]').textContent === 'Solve my cube now');
+      assert.equal(await page.evaluate(() => JSON.parse(document.getElementById('cube-build').textContent).version), after.version);
+
+      // Only B's cache is left, complete.
+      assert.deepStrictEqual(await cacheState(page, after.version, siteKept(b.site)), { names: [`cube-tutor-${after.version}`], missing: [] });
+      // Files that did not change (the same hashed name in A and B) came
+      // from A's cache, not from the server.
+      const fetched = new Set(server.requests().map((r) => r.path.replace(/^\//, '')));
+      for (const [role, f] of Object.entries(after.files)) {
+        if (before.files[role].path === f.path) assert.ok(!fetched.has(f.path), `${f.path} was fetched again`);
+      }
+      assert.ok(fetched.has(after.files.resources.path), 'the changed resources were fetched');
+      assert.deepStrictEqual(repeated(server.requests()), []);
+
+      // And B starts offline.
+      await server.stop();
+      await page.reload();
+      await openApp(page, page.url());
+      assert.equal(await label(), 'Solve my cube now');
+    });
+  } finally {
+    await ctx.close();
+    await server.stop();
+    b.remove();
   }
 });

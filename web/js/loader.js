@@ -11,6 +11,13 @@ const bar = root.querySelector('.progress');
 const statusLine = root.querySelector('.loading-status');
 const retry = root.querySelector('.loading-retry');
 
+const whenInteractive = [];
+
+// Runs fn once the first screen is up (after the loading screen's last frame).
+export function onInteractive(fn) {
+  whenInteractive.push(fn);
+}
+
 export const loadingScreen = Object.freeze({
   set(fraction, text) {
     const pct = Math.max(0, Math.min(100, Math.round(fraction * 100)));
@@ -29,6 +36,7 @@ export const loadingScreen = Object.freeze({
   done() {
     if (root.hidden || root.classList.contains('is-done')) return;
     performance.mark('cube-interactive');
+    for (const fn of whenInteractive.splice(0)) setTimeout(fn, 0);
     this.set(1, 'Ready');
     root.classList.add('is-done');
     setTimeout(() => {
@@ -81,29 +89,38 @@ export function loadScript(src) {
   });
 }
 
+// Names and sizes of the app's files, written into the page by the build
+// (web/tools/finish.mjs): { version, files: { role: { path, size } } }.
+export function buildInfo() {
+  const el = document.getElementById('cube-build');
+  return JSON.parse(el ? el.textContent : '{}');
+}
+
 // Downloads the app and starts it. beforeStart() runs once the resources are
 // installed, before the app's first scene loads. Throws on any failure.
 export async function loadApp({ print, printErr, beforeStart }) {
   loadingScreen.set(0, 'Loading…');
   retry.onclick = () => location.reload();
-  const info = await (await fetch('files.json', { cache: 'no-cache' })).json();
-  const sizeOf = (name) => (info.files.find((f) => f.path === name) || { size: 0 }).size;
-  const total = sizeOf('app.wasm') + sizeOf('resources.bin') + sizeOf('app.js') || 1;
+  const { files } = buildInfo();
+  if (!files || !files.appWasm || !files.appJs || !files.resources || !files.resourceIndex) {
+    throw new Error('the page does not name its files');
+  }
+  const total = files.appWasm.size + files.resources.size + files.appJs.size || 1;
   let got = 0;
   const step = (n) => {
     got += n;
     loadingScreen.set((got / total) * 0.95, `Loading… ${Math.round((Math.min(got, total) / total) * 100)}%`);
   };
   const [wasm, bundle, index] = await Promise.all([
-    fetchBytes('app.wasm', step),
-    fetchBytes('resources.bin', step),
-    fetchJson('resources.json'),
-    loadScript('app.js').then(() => step(sizeOf('app.js'))),
+    fetchBytes(files.appWasm.path, step),
+    fetchBytes(files.resources.path, step),
+    fetchJson(files.resourceIndex.path),
+    loadScript(files.appJs.path).then(() => step(files.appJs.size)),
   ]);
   installResources(index, bundle);
   beforeStart();
   loadingScreen.set(0.97, 'Starting…');
-  if (typeof window.createCubeApp !== 'function') throw new Error('app.js did not define the app');
+  if (typeof window.createCubeApp !== 'function') throw new Error('the app script did not define the app');
   const module = await window.createCubeApp({
     wasmBinary: wasm.buffer,
     canvas,

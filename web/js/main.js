@@ -6,7 +6,7 @@ import { installAutomation } from './automation.js';
 import { installHost } from './host.js';
 import { configureHouseAds, installHouseAds } from './house_ads.js';
 import { installInput } from './input.js';
-import { loadApp, loadingScreen } from './loader.js';
+import { loadApp, loadingScreen, onInteractive } from './loader.js';
 import { logLine } from './log.js';
 import { installNavigation } from './navigation.js';
 import { resources } from './resources.js';
@@ -28,8 +28,10 @@ loadApp({
   loadingScreen.fail(navigator.onLine === false ? 'You are offline and the app is not stored yet.' : `Could not load the app (${e.message}).`);
 });
 
+// The offline copy is made once the menu is up, from what the page has
+// already downloaded (sw.js): it takes nothing from the start.
 if ('serviceWorker' in navigator && window.isSecureContext) {
-  window.addEventListener('load', () => {
+  onInteractive(() => {
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn(`Offline use is not available: ${e.message}`));
   });
 }

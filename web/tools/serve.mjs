@@ -1,12 +1,28 @@
-// A small static file server for the built site. No dependencies.
-// Usage: node serve.mjs <root> <port> [host]
-import http from 'node:http';
+// A small static file server for the built site, with what a production
+// host should do as well (README, "Serving the app"):
+//   - a brotli or gzip copy written by the build (<file>.br, <file>.gz) is
+//     sent in place of the file to a browser that accepts it, with
+//     Content-Encoding, and every file that has copies is sent with
+//     Vary: Accept-Encoding;
+//   - files under hashed names (app.3f2a…c1.wasm) may be kept for a year
+//     without asking again; everything else (the page, the service worker,
+//     the manifest, the icons) is revalidated each time;
+//   - each answer has a strong ETag of the bytes sent; If-None-Match with a
+//     current tag is answered 304 Not Modified without a body.
+// No dependencies.
+//
+// Usage: node serve.mjs <root> <port> [host] [--log]
+// --log prints one JSON line per answer: { method, path, status, encoding, bytes }.
+import crypto from 'node:crypto';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 
-const root = path.resolve(process.argv[2] || '.');
-const port = Number(process.argv[3] || 8080);
-const host = process.argv[4] || '127.0.0.1';
+const args = process.argv.slice(2).filter((a) => a !== '--log');
+const LOG = process.argv.includes('--log');
+const root = path.resolve(args[0] || '.');
+const port = Number(args[1] || 8080);
+const host = args[2] || '127.0.0.1';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -24,10 +40,61 @@ const TYPES = {
   '.bin': 'application/octet-stream',
   '.data': 'application/octet-stream',
 };
+const HASHED_NAME = /\.[0-9a-f]{12}\.[a-z0-9]+$/;
+const LONG_LIVED = 'public, max-age=31536000, immutable';
+const REVALIDATE = 'no-cache';
+// Preferred first.
+const ENCODINGS = [
+  ['br', '.br'],
+  ['gzip', '.gz'],
+];
+
+// Strong tags of the files' bytes, kept while a file keeps its size and time.
+const tags = new Map();
+function etagOf(file, st) {
+  const key = `${file}\0${st.size}\0${st.mtimeMs}`;
+  let tag = tags.get(key);
+  if (!tag) {
+    tag = `"${crypto.createHash('sha256').update(fs.readFileSync(file)).digest('base64url').slice(0, 27)}"`;
+    tags.set(key, tag);
+  }
+  return tag;
+}
+
+// Codings the request accepts (q > 0), by name.
+function accepted(header) {
+  const out = new Set();
+  for (const part of String(header || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';');
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    if (name && !(q && Number(q.slice(2)) === 0)) out.add(name);
+  }
+  return out;
+}
+
+// True when If-None-Match names the tag (weak comparison, as the header asks).
+function matches(header, tag) {
+  if (!header) return false;
+  if (header.trim() === '*') return true;
+  return header.split(',').some((t) => t.trim().replace(/^W\//, '') === tag);
+}
+
+function statFile(file) {
+  try {
+    const st = fs.statSync(file);
+    return st.isFile() ? st : null;
+  } catch {
+    return null;
+  }
+}
 
 function send(res, status, body, headers = {}) {
   res.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8', ...headers });
   res.end(body);
+}
+
+function log(req, status, encoding, bytes, pathname) {
+  if (LOG) console.log(JSON.stringify({ method: req.method, path: pathname, status, encoding, bytes }));
 }
 
 const server = http.createServer((req, res) => {
@@ -52,30 +119,59 @@ const server = http.createServer((req, res) => {
     send(res, 404, 'Not found\n');
     return;
   }
-  fs.stat(file, (err, st) => {
-    if (!err && st.isDirectory()) {
-      file = path.join(file, 'index.html');
-      st = fs.existsSync(file) ? fs.statSync(file) : null;
+  let st = statFile(file);
+  if (!st && fs.existsSync(file) && fs.statSync(file).isDirectory()) {
+    file = path.join(file, 'index.html');
+    st = statFile(file);
+  }
+  if (!st) {
+    log(req, 404, '', 0, pathname);
+    send(res, 404, 'Not found\n');
+    return;
+  }
+
+  // The copy to send: the first coding the browser accepts that has one.
+  const ok = accepted(req.headers['accept-encoding']);
+  let encoding = '';
+  let body = file;
+  let bodyStat = st;
+  let varies = false;
+  for (const [name, suffix] of ENCODINGS) {
+    const copy = statFile(file + suffix);
+    if (!copy) continue;
+    varies = true;
+    if (!encoding && ok.has(name)) {
+      encoding = name;
+      body = file + suffix;
+      bodyStat = copy;
     }
-    if (err || !st || !st.isFile()) {
-      send(res, 404, 'Not found\n');
-      return;
-    }
-    const type = TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream';
-    const headers = {
-      'Content-Type': type,
-      'Content-Length': st.size,
-      'Cache-Control': 'no-cache',
-      'X-Content-Type-Options': 'nosniff',
-    };
-    if (path.basename(file) === 'sw.js') headers['Service-Worker-Allowed'] = '/';
-    res.writeHead(200, headers);
-    if (req.method === 'HEAD') {
-      res.end();
-      return;
-    }
-    fs.createReadStream(file).pipe(res);
-  });
+  }
+  const tag = etagOf(body, bodyStat);
+  const headers = {
+    'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
+    'Cache-Control': HASHED_NAME.test(path.basename(file)) ? LONG_LIVED : REVALIDATE,
+    ETag: tag,
+    'X-Content-Type-Options': 'nosniff',
+  };
+  if (varies) headers.Vary = 'Accept-Encoding';
+  if (path.basename(file) === 'sw.js') headers['Service-Worker-Allowed'] = '/';
+
+  if (matches(req.headers['if-none-match'], tag)) {
+    delete headers['Content-Type'];
+    res.writeHead(304, headers);
+    res.end();
+    log(req, 304, encoding, 0, pathname);
+    return;
+  }
+  if (encoding) headers['Content-Encoding'] = encoding;
+  headers['Content-Length'] = bodyStat.size;
+  res.writeHead(200, headers);
+  log(req, 200, encoding, req.method === 'HEAD' ? 0 : bodyStat.size, pathname);
+  if (req.method === 'HEAD') {
+    res.end();
+    return;
+  }
+  fs.createReadStream(body).pipe(res);
 });
 
 server.on('error', (e) => {
@@ -85,4 +181,9 @@ server.on('error', (e) => {
 server.listen(port, host, () => {
   console.log(`Serving ${root} on http://localhost:${server.address().port}`);
 });
-for (const sig of ['SIGINT', 'SIGTERM']) process.on(sig, () => server.close(() => process.exit(0)));
+for (const sig of ['SIGINT', 'SIGTERM']) {
+  process.on(sig, () => {
+    server.close(() => process.exit(0));
+    server.closeAllConnections();
+  });
+}
