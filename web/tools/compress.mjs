@@ -5,6 +5,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import { listFiles } from './files.mjs';
 
 // Files worth compressing, and whether brotli should treat them as text.
 export const COMPRESSIBLE = new Map([
@@ -26,21 +27,11 @@ export function gzip(data) {
   return zlib.gzipSync(data, { level: zlib.constants.Z_BEST_COMPRESSION });
 }
 
-function walk(dir, rel = '') {
-  const out = [];
-  for (const e of fs.readdirSync(path.join(dir, rel), { withFileTypes: true })) {
-    const r = rel ? `${rel}/${e.name}` : e.name;
-    if (e.isDirectory()) out.push(...walk(dir, r));
-    else if (e.isFile()) out.push(r);
-  }
-  return out;
-}
-
 // Writes the copies for every compressible file under dir (old copies are
 // replaced or removed); returns [{ file, bytes, br, gz }] (0: no copy).
 export function compressFolder(dir) {
   const rows = [];
-  for (const file of walk(dir).sort()) {
+  for (const file of listFiles(dir).sort()) {
     const ext = path.extname(file).toLowerCase();
     if (ext === '.br' || ext === '.gz') continue;
     const full = path.join(dir, file);

@@ -13,6 +13,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { compressFolder } from './compress.mjs';
+import { listFiles } from './files.mjs';
 
 // The page's own files under hashed names: [role, file as built].
 const HASHED = [
@@ -77,16 +78,9 @@ export function finishSite(site, template) {
   html = html.replace('href="style.css"', `href="${names.style}"`).replace('src="page.js"', `src="${names.page}"`);
 
   // The version covers every file the site serves.
-  const files = [];
-  const walk = (rel) => {
-    for (const e of fs.readdirSync(path.join(site, rel), { withFileTypes: true })) {
-      const r = rel ? `${rel}/${e.name}` : e.name;
-      if (e.isDirectory()) walk(r);
-      else if (e.isFile() && !/\.(br|gz)$/.test(r) && r !== 'sw.js' && r !== 'index.html') files.push(r);
-    }
-  };
-  walk('');
-  files.sort();
+  const files = listFiles(site)
+    .filter((f) => !/\.(br|gz)$/.test(f) && f !== 'sw.js' && f !== 'index.html')
+    .sort();
   const hash = crypto.createHash('sha256');
   for (const f of files) hash.update(f).update('\0').update(fs.readFileSync(path.join(site, f))).update('\0');
   hash.update(html);

@@ -10,21 +10,12 @@
 //     folders: { "Images/F": ["04G", ...] } }   (names sorted)
 import fs from 'node:fs';
 import path from 'node:path';
+import { listFiles } from './files.mjs';
 
 const TEXT_EXT = new Set(['.xml', '.txt', '.json']);
 const TEXTURE_EXT = new Map([['.svg', 'image/svg+xml'], ['.png', 'image/png']]);
 // When one resource path has several files, the first extension listed wins.
 const PREFERENCE = ['.svg', '.png', '.xml', '.json', '.txt'];
-
-function walk(dir, rel = '') {
-  const out = [];
-  for (const entry of fs.readdirSync(path.join(dir, rel), { withFileTypes: true })) {
-    const r = rel ? `${rel}/${entry.name}` : entry.name;
-    if (entry.isDirectory()) out.push(...walk(dir, r));
-    else if (entry.isFile()) out.push(r);
-  }
-  return out;
-}
 
 // Pixel size of an SVG picture from its root element's width/height or viewBox.
 function svgSize(text) {
@@ -68,7 +59,7 @@ if (!outDir || dirs.length === 0) {
 const chosen = new Map(); // resource path -> absolute file
 for (const dir of dirs) {
   if (!fs.existsSync(dir)) continue;
-  for (const rel of walk(dir)) {
+  for (const rel of listFiles(dir)) {
     const ext = path.extname(rel).toLowerCase();
     if (!TEXT_EXT.has(ext) && !TEXTURE_EXT.has(ext)) continue;
     if (path.basename(rel) === 'CMakeLists.txt') continue;
