@@ -1,8 +1,9 @@
-// Desktop input reaches the engine: a mouse drag acts as one touch and turns
-// the capture screen's cube; arrow keys turn the tour's cube.
+// Input reaches the engine: a mouse drag acts as one touch and turns
+// the capture screen's cube; arrow keys turn the tour's cube; keys arrive
+// by the engine's codes; the sound is ready before the first tap.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { DESKTOP, hasMenu, openApp, openContext, press, waitScene, watchErrors, withPage } from './lib.mjs';
+import { DESKTOP, PHONE, hasMenu, openApp, openContext, press, waitScene, watchErrors, withPage } from './lib.mjs';
 
 const NO_MENU = 'the MainMenu scene is not registered in this build yet';
 const placeholder = (page) => page.evaluate(() => document.getElementById('ui').hasAttribute('data-scene-placeholder'));
@@ -99,6 +100,34 @@ test('keys reach the engine by the engine\'s own codes', async () => {
       await page.waitForFunction((n) => window.cubeApp.keys().length >= n, expected.length, { polling: 50 });
       await page.waitForTimeout(200);
       assert.deepStrictEqual(await page.evaluate(() => window.cubeApp.keys()), expected);
+    });
+  } finally {
+    await ctx.close();
+  }
+});
+
+test('the sound is made ready before the first tap, not inside it', async (t) => {
+  const ctx = await openContext(PHONE);
+  try {
+    await withPage(ctx, 'input-audio', async (page) => {
+      // Records each audio context made and whether an event was being handled.
+      await page.addInitScript(() => {
+        const Real = window.AudioContext;
+        window.__audioContexts = [];
+        window.AudioContext = class extends Real {
+          constructor(...args) {
+            super(...args);
+            window.__audioContexts.push({ inEvent: !!window.event && window.event.type });
+          }
+        };
+      });
+      await openApp(page);
+      if (!(await hasMenu(page))) return t.skip(NO_MENU);
+      await page.waitForFunction(() => window.__audioContexts.length > 0, null, { timeout: 3000 });
+      await press(page, PHONE, '#ui button[data-name="btn_Algorithm"]');
+      await waitScene(page, 'Algorithms');
+      await page.waitForFunction(() => window.cubeApp.sounds().includes('click'));
+      assert.deepStrictEqual(await page.evaluate(() => window.__audioContexts), [{ inEvent: false }]);
     });
   } finally {
     await ctx.close();

@@ -1,20 +1,28 @@
-// The click and error sounds, made with Web Audio. Browsers start sound only
-// after a gesture: the context opens on the first one.
+// The click and error sounds, made with Web Audio. Making the audio context
+// takes a while (tens of milliseconds on a phone), so it is made once the
+// first screen is up, before the first tap, never inside an input handler;
+// browsers keep it suspended until a gesture, and the first gesture only
+// resumes it.
 const played = [];
 let ctx = null;
+let failed = false;
+
+function make() {
+  if (ctx || failed) return ctx;
+  const AC = window.AudioContext || window.webkitAudioContext;
+  try {
+    ctx = AC ? new AC() : null;
+  } catch (e) {
+    ctx = null;
+  }
+  failed = !ctx;
+  return ctx;
+}
 
 function context() {
-  if (!ctx) {
-    const AC = window.AudioContext || window.webkitAudioContext;
-    if (!AC) return null;
-    try {
-      ctx = new AC();
-    } catch (e) {
-      return null;
-    }
-  }
-  if (ctx.state === 'suspended') ctx.resume().catch(() => {});
-  return ctx;
+  const c = make();
+  if (c && c.state === 'suspended') c.resume().catch(() => {});
+  return c;
 }
 
 function tone(type, from, to, seconds, gain) {
@@ -51,8 +59,17 @@ export function soundsPlayed() {
   return played.slice();
 }
 
+// Makes the context now (call it when the page is idle).
+export function prepareAudio() {
+  make();
+}
+
 export function installAudio() {
-  for (const ev of ['pointerdown', 'keydown', 'touchstart']) {
-    window.addEventListener(ev, () => context(), { capture: true, passive: true });
-  }
+  const gestures = ['pointerdown', 'keydown', 'touchstart'];
+  const onGesture = () => {
+    if (!ctx) return; // not made yet: the first sound makes it
+    if (ctx.state === 'suspended') ctx.resume().catch(() => {});
+    else for (const ev of gestures) window.removeEventListener(ev, onGesture, { capture: true });
+  };
+  for (const ev of gestures) window.addEventListener(ev, onGesture, { capture: true, passive: true });
 }

@@ -1,7 +1,7 @@
 // The page's entry: installs the host the C++ side calls, the input, the
 // navigation, the house adverts and the automation surface, then loads and
 // starts the app. web/tools/js_bundle.mjs bundles it with its imports.
-import { installAudio } from './audio.js';
+import { installAudio, prepareAudio } from './audio.js';
 import { installAutomation } from './automation.js';
 import { installHost } from './host.js';
 import { configureHouseAds, installHouseAds } from './house_ads.js';
@@ -27,6 +27,9 @@ loadApp({
   console.error(e);
   loadingScreen.fail(navigator.onLine === false ? 'You are offline and the app is not stored yet.' : `Could not load the app (${e.message}).`);
 });
+
+// Sound is made ready once the menu is up, before the first tap.
+onInteractive(prepareAudio);
 
 // The offline copy is made once the menu is up, from what the page has
 // already downloaded (sw.js): it takes nothing from the start.
