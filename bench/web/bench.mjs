@@ -1,179 +1,385 @@
-// Browser benchmarks of the built site (scripts/web-build.sh first):
-//   transfer  size of every file of the app, plain and gzip-compressed
-//             (goals: < 1.5 MB and < 600 KB);
-//   startup   navigation to an interactive main menu on a warm server, first
-//             visit (empty profile) and repeat visit (goal: < 800 ms);
-//   frames    frame times on a 3D screen (goal: median < 8 ms).
-// Usage: node bench/web/bench.mjs [--runs N] [--json FILE]
+// Browser benchmarks of the built site (scripts/web-build.sh first) in
+// Debian's Chromium on a phone profile (390x844 CSS pixels, 3 device pixels
+// per CSS pixel) with this machine's software GL. Every figure is printed
+// beside its goal as the median of --runs runs (at least 5) with the
+// smallest and largest value:
+//   transfer   first visit: bytes over the wire, every file fetched once
+//   coldstart  first visit at 10 Mbit/s and 40 ms round trip: interactive
+//              menu (and the peer's first solution in the same runs, with
+//              --peer, see bench/web/peer.mjs)
+//   frames     the capture screen while the cube turns (frames per second);
+//              what still 3D screens draw
+//   scenes     Done -> solution painted, opening each screen, leaving a 3D
+//              screen for the menu (tap to the first frame painted after)
+// Usage: node bench/web/bench.mjs [--runs N] [--only transfer,coldstart,frames,scenes]
+//                                 [--site DIR] [--peer] [--json FILE]
+// --site times another built site (an older build, for a before/after).
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
-import { PHONE, SITE, openContext, startServer } from '../../tests/e2e/lib.mjs';
+import { enterCube, openCapture, scrambled, swipe, tapButton } from '../../tests/e2e/capture_input.mjs';
+import { PHONE, ROOT, SITE, openContext, startServer } from '../../tests/e2e/lib.mjs';
+import { peerInstalled, preparePeer } from './peer.mjs';
 
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
   const i = args.indexOf(name);
   return i >= 0 ? args[i + 1] : fallback;
 };
-const RUNS = Number(opt('--runs', 7));
+const RUNS = Math.max(5, Number(opt('--runs', 5)));
+const ONLY = new Set(opt('--only', 'transfer,coldstart,frames,scenes').split(','));
+const SITE_DIR = path.resolve(opt('--site', SITE));
+const PEER = args.includes('--peer');
 const JSON_OUT = opt('--json', '');
 
-const median = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length ? (s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2) : NaN;
+// 10 Mbit/s both ways, 40 ms from request to answer.
+const SLOW_NETWORK = { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 };
+const SCENES = {
+  menu: 'MainMenu',
+  capture: 'GetCubeV2',
+  tour: 'KnowYourCube',
+  algorithms: 'Algorithms',
+  solution: 'solutionListWithDynamicImages',
 };
-const pct = (xs, p) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s[Math.min(s.length - 1, Math.floor((p / 100) * s.length))];
-};
-const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
-const verdict = (ok) => (ok ? 'met' : 'MISSED');
 
-function transfer() {
-  const files = [];
-  const walk = (rel) => {
-    for (const e of fs.readdirSync(path.join(SITE, rel), { withFileTypes: true })) {
-      const r = rel ? `${rel}/${e.name}` : e.name;
-      if (e.isDirectory()) walk(r);
-      else files.push(r);
+// ------------------------------------------------------------------ report
+
+const results = {};
+
+function stats(xs) {
+  const s = xs.filter((x) => Number.isFinite(x)).sort((a, b) => a - b);
+  const n = s.length;
+  const median = n ? (n % 2 ? s[(n - 1) / 2] : (s[n / 2 - 1] + s[n / 2]) / 2) : NaN;
+  return { median, min: s[0], max: s[n - 1], n, values: xs };
+}
+
+// One line: the figure's median and spread beside its goal.
+function report(section, label, xs, { unit = 'ms', digits = 0, goal = '', met = null } = {}) {
+  const s = stats(xs);
+  const f = (v) => (Number.isFinite(v) ? v.toFixed(digits) : '-');
+  const verdict = met === null ? '' : met(s.median) ? 'met' : 'MISSED';
+  console.log(
+    `  ${label.padEnd(38)} ${`${f(s.median)} ${unit}`.padStart(11)}  (${f(s.min)}–${f(s.max)}, ${s.n} runs)` +
+      `${goal ? `   goal ${goal}` : ''}${verdict ? `: ${verdict}` : ''}`,
+  );
+  (results[section] ||= {})[label] = { ...s, unit, goal, verdict };
+}
+
+function note(section, label, text) {
+  console.log(`  ${label.padEnd(38)} ${text}`);
+  (results[section] ||= {})[label] = { note: text };
+}
+
+// ------------------------------------------------------------------ pages
+
+async function appReady(page) {
+  await page.waitForFunction(() => performance.getEntriesByName('cube-interactive').length > 0, null, { timeout: 60000 });
+}
+
+const interactiveMs = (page) => page.evaluate(() => performance.getEntriesByName('cube-interactive')[0].startTime);
+
+// Waits until a service worker controls the page and the network is quiet.
+async function workerSettled(page) {
+  await page.evaluate(async () => {
+    if (!('serviceWorker' in navigator)) return;
+    const reg = await Promise.race([navigator.serviceWorker.ready, new Promise((r) => setTimeout(() => r(null), 15000))]);
+    if (reg && !navigator.serviceWorker.controller) {
+      await new Promise((r) => {
+        navigator.serviceWorker.addEventListener('controllerchange', r, { once: true });
+        setTimeout(r, 15000);
+      });
     }
-  };
-  walk('');
-  let raw = 0;
-  let gz = 0;
-  const rows = [];
-  for (const f of files.sort()) {
-    const data = fs.readFileSync(path.join(SITE, f));
-    const z = zlib.gzipSync(data, { level: 9 }).length;
-    raw += data.length;
-    gz += z;
-    rows.push({ file: f, bytes: data.length, gzip: z });
-  }
-  return { raw, gzip: gz, files: rows };
-}
-
-async function interactiveMs(page, url) {
-  await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('cube-interactive').length > 0, null, { timeout: 30000 });
-  return page.evaluate(() => {
-    const nav = performance.getEntriesByType('navigation')[0];
-    const mark = performance.getEntriesByName('cube-interactive')[0];
-    return mark.startTime - (nav ? nav.startTime : 0);
   });
+  await page.waitForTimeout(1000);
 }
 
-async function startup(url) {
-  const first = [];
-  const repeat = [];
+// Arms a measure in the page: from the next click to the first frame
+// painted after `scene` is up (and, for the solution, the first step's
+// pictures are there to draw: an inline picture draws at once, an <img> once
+// it has loaded). Resolves window.__benchDone to the milliseconds.
+function arm(page, scene) {
+  return page.evaluate((target) => {
+    window.__benchDone = new Promise((resolve) => {
+      let t0 = 0;
+      let fired = false;
+      const ui = document.getElementById('ui');
+      const ready = () => {
+        if (!t0 || !window.cubeApp || window.cubeApp.scene() !== target || !ui.firstElementChild) return false;
+        if (target !== 'solutionListWithDynamicImages') return true;
+        const pics = [...ui.querySelectorAll('[data-name^="StepPicture0_"] .ui-image[data-texture]')];
+        return pics.length > 0 && pics.every((p) => p.localName !== 'img' || (p.complete && p.naturalWidth > 0));
+      };
+      const check = () => {
+        if (fired || !ready()) return;
+        fired = true;
+        observer.disconnect();
+        // The frame in which it became ready is painted before the next
+        // frame starts.
+        requestAnimationFrame((t) => resolve(t - t0));
+      };
+      const observer = new MutationObserver(check);
+      observer.observe(ui, { subtree: true, childList: true, attributes: true });
+      const poll = () => {
+        check();
+        if (!fired) requestAnimationFrame(poll);
+      };
+      window.addEventListener(
+        'click',
+        (ev) => {
+          t0 = ev.timeStamp;
+          requestAnimationFrame(poll);
+        },
+        { capture: true, once: true },
+      );
+    });
+  }, scene);
+}
+
+const measured = (page) => page.evaluate(() => window.__benchDone);
+
+async function closeAdvert(page) {
+  if (await page.isVisible('#ad-interstitial')) await page.locator('#ad-interstitial-close').tap();
+}
+
+async function skipTutorial(page) {
+  for (const name of ['btn_TutorialSkip0', 'btn_SkipTutorial']) {
+    const skip = page.locator(`[data-name="${name}"]`);
+    if (await skip.isVisible()) await skip.tap();
+  }
+}
+
+// Frames painted per second and what the 3D view drew while `ms` pass.
+const framesDuring = (page, ms) =>
+  page.evaluate(async (wait) => {
+    const drawn = () => (window.cubeApp.framesDrawn ? window.cubeApp.framesDrawn() : null);
+    const d0 = drawn();
+    let frames = 0;
+    const start = performance.now();
+    await new Promise((resolve) => {
+      const tick = (t) => {
+        frames++;
+        if (t - start < wait) requestAnimationFrame(tick);
+        else resolve();
+      };
+      requestAnimationFrame(tick);
+    });
+    const seconds = (performance.now() - start) / 1000;
+    const d1 = drawn();
+    const c = document.getElementById('scene3d');
+    return {
+      fps: frames / seconds,
+      drawnPerSecond: d0 ? (d1.frames - d0.frames) / seconds : NaN,
+      // The share of the canvas a drawn frame covered, on average.
+      share: d0 && d1.frames > d0.frames ? (d1.pixels - d0.pixels) / (d1.frames - d0.frames) / (c.width * c.height) : NaN,
+      canvas: [c.width, c.height],
+    };
+  }, ms);
+
+// ---------------------------------------------------------------- sections
+
+async function transfer() {
+  console.log(`== first visit over the wire (phone profile, ${RUNS} runs; the server's answers, page and service worker)`);
+  const bytes = [];
+  const requests = [];
+  const twice = [];
   for (let i = 0; i < RUNS; i++) {
+    const server = await startServer(SITE_DIR);
     const ctx = await openContext(PHONE);
     try {
       const page = await ctx.newPage();
-      first.push(await interactiveMs(page, url));
-      // Let the service worker take over, then come back.
-      await page.evaluate(async () => {
-        if (!('serviceWorker' in navigator)) return;
-        await navigator.serviceWorker.ready;
+      const cdp = await ctx.newCDPSession(page);
+      await cdp.send('Network.enable');
+      let headerBytes = 0;
+      cdp.on('Network.responseReceived', (e) => {
+        headerBytes += Number(e.response.encodedDataLength) || 0;
       });
-      repeat.push(await interactiveMs(page, url));
+      await page.goto(server.url);
+      await appReady(page);
+      await workerSettled(page);
+      const answered = server.requests();
+      const seen = new Map();
+      for (const r of answered) seen.set(r.path, (seen.get(r.path) || 0) + 1);
+      // Bodies as sent plus the page's response headers (the worker's own
+      // requests, if any, count their bodies).
+      bytes.push((answered.reduce((s, r) => s + r.bytes, 0) + headerBytes) / 1024);
+      requests.push(answered.length);
+      twice.push([...seen.values()].filter((n) => n > 1).length);
     } finally {
       await ctx.close();
+      await server.stop();
     }
   }
-  return { first, repeat };
+  report('transfer', 'over the wire', bytes, { unit: 'KB', digits: 1, goal: '≤ 350 KB', met: (m) => m <= 350 });
+  report('transfer', 'requests', requests, { unit: '' });
+  report('transfer', 'files fetched more than once', twice, { unit: 'files', goal: '0 (every file once)', met: (m) => m === 0 });
 }
 
-// Frame times over three seconds: the requestAnimationFrame interval next to
-// the app's own work per frame. open(page) brings up the 3D screen.
-async function frames(url, open) {
+async function coldStart() {
+  const peer = PEER && peerInstalled();
+  console.log(`== cold start at 10 Mbit/s, 40 ms round trip (phone profile, empty cache, ${RUNS} runs)`);
+  if (PEER && !peer) console.log('  (--peer: the peer is not installed; run `npm ci` in bench/web/cubing)');
+  const server = await startServer(SITE_DIR);
+  const peerServer = peer ? await startServer(preparePeer(path.join(ROOT, 'build-web/bench-peer'))) : null;
+  const app = [];
+  const other = [];
+  try {
+    for (let i = 0; i < RUNS; i++) {
+      for (const [url, out, mark] of [
+        [server.url, app, 'cube-interactive'],
+        ...(peerServer ? [[peerServer.url, other, 'peer-first-solution']] : []),
+      ]) {
+        const ctx = await openContext(PHONE);
+        try {
+          const page = await ctx.newPage();
+          const cdp = await ctx.newCDPSession(page);
+          await cdp.send('Network.enable');
+          await cdp.send('Network.emulateNetworkConditions', SLOW_NETWORK);
+          await page.goto(url);
+          await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0, mark, { timeout: 60000 });
+          out.push(await page.evaluate((m) => performance.getEntriesByName(m)[0].startTime, mark));
+        } finally {
+          await ctx.close();
+        }
+      }
+    }
+  } finally {
+    await server.stop();
+    if (peerServer) await peerServer.stop();
+  }
+  report('coldstart', 'interactive menu', app, { goal: '< 600 ms', met: (m) => m < 600 });
+  if (peerServer) report('coldstart', 'cubing.js first solution (same runs)', other);
+}
+
+async function frames() {
+  console.log(`== frames on 3D screens (phone profile, software GL, ${RUNS}+ samples)`);
+  const server = await startServer(SITE_DIR);
   const ctx = await openContext(PHONE);
   try {
     const page = await ctx.newPage();
-    await page.goto(url);
-    await page.waitForFunction(() => window.cubeApp && window.cubeApp.scene() !== '', null, { timeout: 30000 });
-    await page.waitForSelector('#loading', { state: 'hidden' });
-    if (open && !(await open(page))) return null;
-    const sceneName = await page.evaluate(() => window.cubeApp.scene());
-    await page.waitForTimeout(800);
-    const intervals = await page.evaluate(
-      () =>
-        new Promise((resolve) => {
-          const out = [];
-          let last = 0;
-          const end = performance.now() + 3000;
-          const tick = (t) => {
-            if (last) out.push(t - last);
-            last = t;
-            if (t < end) requestAnimationFrame(tick);
-            else resolve(out);
-          };
-          requestAnimationFrame(tick);
-        }),
-    );
-    const work = (await page.evaluate(() => window.cubeApp.frameTimes())).slice(-intervals.length);
-    return { scene: sceneName, work, intervals };
+    const missing = await openCapture(page, server.url);
+    if (missing) {
+      note('frames', 'capture screen', `not measured: ${missing}`);
+      return;
+    }
+    await closeAdvert(page);
+    await page.waitForTimeout(2000);
+    const cdp = await ctx.newCDPSession(page);
+    const turning = [];
+    const drawn = [];
+    let canvas = null;
+    for (let i = 0; i < Math.max(8, RUNS); i++) {
+      await swipe(page, cdp, i % 2 ? 'left' : 'right');
+      const f = await framesDuring(page, 1000);
+      turning.push(f.fps);
+      drawn.push(f.drawnPerSecond);
+      canvas = f.canvas;
+    }
+    report('frames', 'capture screen while the cube turns', turning, { unit: 'fps', digits: 1, goal: '≥ 50 fps', met: (m) => m >= 50 });
+    report('frames', '  of which the 3D view drew', drawn, { unit: 'fps', digits: 1 });
+    note('frames', '  3D canvas', `${canvas[0]}x${canvas[1]} device pixels`);
+
+    // Still: the cube at rest; only the selected sticker pulses.
+    await page.waitForTimeout(5000);
+    const still = [];
+    const share = [];
+    for (let i = 0; i < RUNS; i++) {
+      const f = await framesDuring(page, 1000);
+      still.push(f.drawnPerSecond);
+      share.push(f.share * 100);
+    }
+    report('frames', 'capture screen still: frames drawn', still, { unit: '/s', digits: 1 });
+    report('frames', '  share of the canvas each one drew', share, { unit: '%', digits: 2 });
+
+    const quiet = [];
+    for (let i = 0; i < RUNS; i++) {
+      await page.goto(`${server.url}?render-check=still`);
+      await page.waitForFunction(() => window.cubeApp && window.cubeApp.scene() === 'WebRenderCheck');
+      await page.waitForTimeout(500);
+      quiet.push((await framesDuring(page, 1000)).drawnPerSecond);
+    }
+    report('frames', 'still 3D view (render check): drawn', quiet, { unit: '/s', digits: 1, goal: 'no frame', met: (m) => m === 0 });
   } finally {
     await ctx.close();
+    await server.stop();
   }
 }
 
-// The capture screen, past its first-visit tutorial; false when the build
-// has no capture screen yet.
-async function openCapture(page) {
-  const button = page.locator('#ui button[data-name="btn_CaptureCube"]');
-  if (!(await button.count())) return false;
-  await button.tap();
-  await page.waitForFunction(() => window.cubeApp.scene() === 'GetCubeV2', null, { polling: 100 });
-  if (await page.evaluate(() => document.getElementById('ui').hasAttribute('data-scene-placeholder'))) return false;
-  const skip = page.locator('#ui button:visible', { hasText: /skip/i }).first();
-  if (await skip.count()) await skip.tap();
-  return true;
-}
-
-const server = await startServer();
-try {
-  const t = transfer();
-  console.log('== transfer size of the whole app');
-  for (const r of t.files.filter((x) => x.bytes > 8000)) console.log(`  ${r.file.padEnd(24)} ${kb(r.bytes).padStart(10)} ${kb(r.gzip).padStart(10)} gzip`);
-  console.log(`  total (${t.files.length} files)  ${kb(t.raw)} plain (goal < 1536 KB: ${verdict(t.raw < 1.5 * 1024 * 1024)}), ${kb(t.gzip)} gzip (goal < 600 KB: ${verdict(t.gzip < 600 * 1024)})`);
-
-  console.log(`== navigation to an interactive main menu, phone profile, ${RUNS} runs`);
-  const s = await startup(server.url);
-  console.log(`  first visit   median ${median(s.first).toFixed(0)} ms (min ${Math.min(...s.first).toFixed(0)}, max ${Math.max(...s.first).toFixed(0)})`);
-  console.log(`  repeat visit  median ${median(s.repeat).toFixed(0)} ms (min ${Math.min(...s.repeat).toFixed(0)}, max ${Math.max(...s.repeat).toFixed(0)})`);
-  console.log(`  goal < 800 ms: ${verdict(median(s.first) < 800 && median(s.repeat) < 800)}`);
-
-  console.log('== frame time on a 3D screen (390x844 at 3x, software WebGL)');
-  const shots = [];
-  for (const [label, url, open] of [
-    ['capture screen', server.url, openCapture],
-    ['turning render check', `${server.url}?render-check`, null],
-  ]) {
-    const f = await frames(url, open);
-    if (!f) {
-      console.log(`  ${label}: not in this build`);
-      continue;
+async function scenes() {
+  console.log(`== tap to painted (phone profile, software GL, ${RUNS} runs)`);
+  const server = await startServer(SITE_DIR);
+  const timings = { done: [], open: {}, leave: {} };
+  try {
+    // Done -> solution: a cube entered by taps and swipes as a user does.
+    for (let i = 0; i < RUNS; i++) {
+      const ctx = await openContext(PHONE);
+      try {
+        const page = await ctx.newPage();
+        const missing = await openCapture(page, server.url);
+        if (missing) {
+          note('scenes', 'Done -> solution', `not measured: ${missing}`);
+          break;
+        }
+        await closeAdvert(page);
+        await enterCube(page, scrambled("R U F' D L' B R' U' F F L D' B' U R R D F'"));
+        await arm(page, SCENES.solution);
+        await tapButton(page, 'btn_Done');
+        timings.done.push(await measured(page));
+      } finally {
+        await ctx.close();
+      }
     }
-    shots.push(f);
-    console.log(`  ${label} (${f.scene}): app work per frame median ${median(f.work).toFixed(2)} ms, p95 ${pct(f.work, 95).toFixed(2)} ms (goal median < 8 ms: ${verdict(median(f.work) < 8)})`);
-    console.log(`    frame interval (requestAnimationFrame) median ${median(f.intervals).toFixed(2)} ms, p95 ${pct(f.intervals, 95).toFixed(2)} ms`);
+    // Opening each screen from the menu, and back to the menu from it.
+    const ctx = await openContext(PHONE);
+    try {
+      const page = await ctx.newPage();
+      await page.goto(server.url);
+      await appReady(page);
+      await page.waitForTimeout(500);
+      for (const [name, button] of [
+        ['capture', 'btn_CaptureCube'],
+        ['tour', 'btn_KnowYourCube'],
+        ['algorithms', 'btn_Algorithm'],
+      ]) {
+        timings.open[name] = [];
+        timings.leave[name] = [];
+        for (let i = 0; i < RUNS; i++) {
+          await arm(page, SCENES[name]);
+          await page.locator(`#ui button[data-name="${button}"]`).tap();
+          timings.open[name].push(await measured(page));
+          await closeAdvert(page);
+          await skipTutorial(page);
+          await page.waitForTimeout(400);
+          await arm(page, SCENES.menu);
+          await page.locator('#ui button[data-name="btn_MainMenu"]').first().tap();
+          timings.leave[name].push(await measured(page));
+          await page.waitForTimeout(400);
+        }
+      }
+    } finally {
+      await ctx.close();
+    }
+  } finally {
+    await server.stop();
   }
+  if (timings.done.length) report('scenes', 'Done -> solution painted', timings.done, { goal: '< 100 ms', met: (m) => m < 100 });
+  for (const [name, xs] of Object.entries(timings.open)) report('scenes', `open ${name}`, xs, { goal: '< 100 ms', met: (m) => m < 100 });
+  for (const name of ['capture', 'tour']) {
+    if (timings.leave[name]) report('scenes', `leave ${name} (3D) for the menu`, timings.leave[name], { goal: '< 80 ms', met: (m) => m < 80 });
+  }
+  if (timings.leave.algorithms) report('scenes', 'leave algorithms for the menu', timings.leave.algorithms);
+}
 
-  if (JSON_OUT) {
-    fs.mkdirSync(path.dirname(JSON_OUT), { recursive: true });
-    fs.writeFileSync(
-      JSON_OUT,
-      JSON.stringify(
-        {
-          transfer: { bytes: t.raw, gzipBytes: t.gzip },
-          startupMs: { firstMedian: median(s.first), repeatMedian: median(s.repeat), first: s.first, repeat: s.repeat },
-          frames: shots.map((f) => ({ scene: f.scene, workMedianMs: median(f.work), workP95Ms: pct(f.work, 95), intervalMedianMs: median(f.intervals) })),
-        },
-        null,
-        1,
-      ),
-    );
-  }
-} finally {
-  await server.stop();
+// -------------------------------------------------------------------- run
+
+if (!fs.existsSync(path.join(SITE_DIR, 'index.html'))) {
+  console.error(`bench: ${SITE_DIR} is not built (scripts/web-build.sh)`);
+  process.exit(1);
+}
+console.log(`site ${path.relative(ROOT, SITE_DIR) || SITE_DIR}`);
+if (ONLY.has('transfer')) await transfer();
+if (ONLY.has('coldstart')) await coldStart();
+if (ONLY.has('frames')) await frames();
+if (ONLY.has('scenes')) await scenes();
+if (JSON_OUT) {
+  fs.mkdirSync(path.dirname(path.resolve(JSON_OUT)), { recursive: true });
+  fs.writeFileSync(JSON_OUT, JSON.stringify({ site: SITE_DIR, runs: RUNS, results }, null, 1));
 }

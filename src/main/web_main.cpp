@@ -36,23 +36,11 @@ struct WebAppState {
   web::InputQueue input;
   std::vector<int> clicks;
   double lastMs = -1.0;
-  int width = 1, height = 1;  // canvas, device pixels
-  double ratio = 1.0;
-  // The 3D view's region of the canvas (x, y from the bottom left, w, h):
-  // the engine's screen.
-  glm::ivec4 viewport{0, 0, 1, 1};
   std::string lastScene;
   bool running = true;
 };
 
 WebAppState* app = nullptr;
-
-void Measure() {
-  int vp[4];
-  web::js::CanvasSize(&app->width, &app->height, &app->ratio, vp);
-  app->viewport = {vp[0], vp[1], vp[2], vp[3]};
-  if (app->world.screenSize() != glm::ivec2(vp[2], vp[3])) app->world.SetScreenSize(vp[2], vp[3]);
-}
 
 EM_BOOL Frame(double nowMs, void*) {
   if (!app || !app->running) return EM_FALSE;
@@ -61,7 +49,6 @@ EM_BOOL Frame(double nowMs, void*) {
   if (dt < 0.0) dt = 0.0;
   const double started = emscripten_get_now();
   try {
-    Measure();
     web::Web().ads.Pump();
     // Button presses arrive between frames, before the frame runs.
     std::vector<int> clicks;
@@ -70,8 +57,14 @@ EM_BOOL Frame(double nowMs, void*) {
       if (GameObject* o = app->presenter.Object(id))
         if (auto* b = o->GetComponent<Button>()) b->Press();
     app->input.Deliver(app->world.input());
+    const int loads = web::Web().app.ScenesLoaded();
     app->world.Step(static_cast<float>(dt));
     app->world.input().Clear();
+    // A screen that opened in this step starts in the next one: run that
+    // one now, with no time passing, so that the first frame the page
+    // paints of a new screen shows it complete (its pictures and texts set
+    // by its start), and the page's elements are made once.
+    if (web::Web().app.ScenesLoaded() != loads) app->world.Step(0.0f);
     app->presenter.Sync(app->world);
     app->renderer.Draw(app->world);
   } catch (const std::exception& e) {
@@ -114,12 +107,10 @@ void JsonTree(std::string& out, const XmlNode& n) {
 
 extern "C" {
 
-// x, y: device pixels from the canvas's bottom left; the engine gets them
-// relative to the 3D view's region.
+// x, y: pixels of the 3D canvas's buffer from its bottom left (the 3D
+// canvas covers the screen's 3D view: these are the engine's screen pixels).
 EMSCRIPTEN_KEEPALIVE void cube_web_touch(int id, int phase, float x, float y) {
-  if (app)
-    app->input.Pointer(id, phase, x - static_cast<float>(app->viewport.x),
-                       y - static_cast<float>(app->viewport.y));
+  if (app) app->input.Pointer(id, phase, x, y);
 }
 
 // code: a Key of the engine by its number (web/js/protocol.js).
@@ -145,7 +136,7 @@ EMSCRIPTEN_KEEPALIVE void cube_web_ad_event(int handle, int event, const char* m
   web::Web().ads.Post(handle, event, message ? message : "");
 }
 
-// Screen rectangle of a 3D object in CSS pixels, origin top left:
+// Screen rectangle of a 3D object in CSS pixels from the 3D canvas's top left:
 // x, y, width, height; null when there is no such 3D object in view.
 EMSCRIPTEN_KEEPALIVE float* cube_web_rect(const char* name) {
   static float out[4];
@@ -154,12 +145,10 @@ EMSCRIPTEN_KEEPALIVE float* cube_web_rect(const char* name) {
   if (!o) return nullptr;
   auto r = web::Renderer::ScreenRect(app->world, *o);
   if (!r) return nullptr;
-  const float k = static_cast<float>(app->ratio);
-  const float left = static_cast<float>(app->viewport.x) + r->x;
-  const float top =
-      static_cast<float>(app->height) - (static_cast<float>(app->viewport.y) + r->y + r->w);
-  out[0] = left / k;
-  out[1] = top / k;
+  const web::Renderer::Canvas& c = app->renderer.canvas();
+  const float k = static_cast<float>(c.ratio);
+  out[0] = r->x / k;
+  out[1] = (static_cast<float>(c.height) - (r->y + r->w)) / k;
   out[2] = r->z / k;
   out[3] = r->w / k;
   return out;
@@ -202,7 +191,6 @@ int main() {
   web::Web().Install();
   app = new WebAppState();
   RegisterAllScenes(app->world);
-  Measure();
   app->renderer.Init("#scene3d");
   app->world.RegisterScene(web::kRenderCheckScene, web::BuildRenderCheck);
   try {
@@ -212,6 +200,7 @@ int main() {
     LogLine(std::string("The first screen failed to load: ") + e.what());
   }
   app->presenter.Sync(app->world);
+  app->renderer.Draw(app->world);
   emscripten_request_animation_frame_loop(Frame, nullptr);
   return 0;
 }

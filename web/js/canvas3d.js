@@ -1,7 +1,7 @@
 // The 3D canvas, sized to need: it covers the screen's 3D view (the first
-// shown "viewport3d" placeholder; the whole stage on a screen without one),
-// and its drawing buffer holds at most MAX_PIXEL_RATIO device pixels per CSS
-// pixel.
+// shown "viewport3d" placeholder; the whole stage on a screen with 3D but
+// without one), its drawing buffer holds at most MAX_PIXEL_RATIO device
+// pixels per CSS pixel, and it is hidden on screens with nothing 3D.
 //
 // Why 2: a phone at 3 device pixels per CSS pixel has 2.25 times the pixels
 // of 2, and the GPU fills every one of them on every frame while the cube
@@ -30,9 +30,15 @@ export function antialias() {
 
 let placed = '';
 
-// Places the canvas over the 3D view and sizes its buffer; returns
-// [width, height] in device pixels and the pixel ratio used.
+// Hides the canvas (a screen with nothing 3D); its buffer stays as it is.
+export function hideCanvas() {
+  canvas.style.visibility = 'hidden';
+}
+
+// Shows the canvas over the 3D view and sizes its buffer; returns its
+// { width, height } in device pixels and the pixel ratio used.
 export function measureCanvas() {
+  canvas.style.visibility = '';
   const s = stage.getBoundingClientRect();
   const v = ui.viewport3d();
   let x = 0;

@@ -2,7 +2,7 @@
 // (src/platform/web/js_host.cpp, renderer.cpp and the entry point).
 import { audio } from './audio.js';
 import { recordDrawnFrame, recordFrame, recordKey, recordScene } from './automation.js';
-import { antialias, canvas, measureCanvas } from './canvas3d.js';
+import { antialias, hideCanvas, measureCanvas } from './canvas3d.js';
 import { houseAds } from './house_ads.js';
 import { loadingScreen } from './loader.js';
 import { logLine } from './log.js';
@@ -23,7 +23,7 @@ export function installHost() {
     audio,
     ui,
     ads: houseAds,
-    canvas3d: Object.freeze({ measure: measureCanvas, antialias, drawn: recordDrawnFrame }),
+    canvas3d: Object.freeze({ measure: measureCanvas, hide: hideCanvas, antialias, drawn: recordDrawnFrame }),
     quit,
     // Pictures of the 3D view that have decoded into their textures.
     textures: Object.freeze({

@@ -135,7 +135,9 @@ export const houseAds = Object.freeze({
     root.hidden = false;
     const close = $('ad-interstitial-close');
     close.onclick = () => closeInterstitial(handle);
-    close.focus();
+    // Once the app's frame is done: focusing lays the page out, which the
+    // frame's own changes would make stale at once.
+    queueMicrotask(() => close.focus());
     post(handle, AD_EVENT.Opening);
   },
 });

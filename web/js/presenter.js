@@ -15,7 +15,8 @@ const PALETTE = new Set(['red', 'blue', 'green', 'yellow', 'orange', 'white']);
 const ROLE_CLASS = /^[A-Za-z][\w-]*$/;
 
 const root = document.getElementById('ui');
-const nodes = new Map(); // id -> { el, flags, body, img, slider, children, siblings, roles }
+const nodes = new Map(); // id -> { el, flags, body, pic, pending, slider, children, siblings, roles }
+const nodeOf = new WeakMap(); // element -> node
 let rootChildren = [];
 let focusId = 0;
 
@@ -41,6 +42,42 @@ function setPicture(node, kind) {
   else node.el.appendChild(made);
   node.pic = made;
   return made;
+}
+
+// Shows the node's pending picture: an SVG as an inline <svg> using its
+// shared symbol, any other picture as an <img>, none as an empty element.
+function showPicture(node) {
+  const { path, alpha } = node.pending;
+  node.pending = null;
+  node.el.removeAttribute('data-picture-waits');
+  const e = path ? resources.texture(path) : null;
+  const symbol = e && e.type === 'image/svg+xml' ? pictureSymbol(path) : null;
+  const url = e && !symbol ? resources.url(path) : '';
+  const shows = !!(symbol || url);
+  let pic = node.pic;
+  if (!pic && !shows) return;
+  if (!pic || pic.dataset.texture !== path || !shows) {
+    if (symbol) {
+      pic = setPicture(node, 'svg');
+      pic.setAttribute('viewBox', symbol.viewBox);
+      pic.firstChild.setAttribute('href', `#${symbol.id}`);
+    } else {
+      pic = setPicture(node, 'img');
+      if (url) pic.src = url;
+      else pic.removeAttribute('src');
+    }
+    if (shows) {
+      pic.dataset.texture = path;
+      if (e.width && e.height) {
+        pic.setAttribute('width', String(e.width));
+        pic.setAttribute('height', String(e.height));
+      }
+    } else {
+      delete pic.dataset.texture;
+    }
+  }
+  pic.style.opacity = alpha < 1 ? String(Math.max(0, alpha)) : '';
+  pic.classList.toggle('is-empty', !shows || alpha <= 0);
 }
 
 export const ui = Object.freeze({
@@ -74,11 +111,10 @@ export const ui = Object.freeze({
       el.className = 'ui-node';
     }
     el.dataset.name = name;
-    const node = { el, flags, body: null, pic: null, slider: null, children: [], siblings: null, roles: [] };
-    if (flags & UI_FLAG.kImage) {
-      el.classList.add('ui-image-host');
-      setPicture(node, 'img');
-    }
+    const node = { el, flags, body: null, pic: null, pending: null, slider: null, children: [], siblings: null, roles: [] };
+    nodeOf.set(el, node);
+    // The picture element comes with the first picture to show.
+    if (flags & UI_FLAG.kImage) el.classList.add('ui-image-host');
     if (flags & UI_FLAG.kSlider) {
       node.slider = document.createElement('div');
       node.slider.className = 'ui-slider';
@@ -120,7 +156,15 @@ export const ui = Object.freeze({
   },
   shown(id, on) {
     const node = nodes.get(id);
-    if (node) node.el.toggleAttribute('data-hidden', !on);
+    if (!node) return;
+    node.el.toggleAttribute('data-hidden', !on);
+    if (!on) return;
+    // Pictures set while they were out of sight are made now.
+    const waiting = [node.el, ...node.el.querySelectorAll('[data-picture-waits]')];
+    for (const el of waiting) {
+      const n = nodeOf.get(el);
+      if (n && n.pending && !el.closest('[data-hidden]')) showPicture(n);
+    }
   },
   enabled(id, on) {
     const node = nodes.get(id);
@@ -152,34 +196,12 @@ export const ui = Object.freeze({
   },
   image(id, path, alpha) {
     const node = nodes.get(id);
-    if (!node || !node.pic) return;
-    const e = path ? resources.texture(path) : null;
-    const symbol = e && e.type === 'image/svg+xml' ? pictureSymbol(path) : null;
-    const url = e && !symbol ? resources.url(path) : '';
-    const shows = !!(symbol || url);
-    let pic = node.pic;
-    if (pic.dataset.texture !== path || !shows) {
-      if (symbol) {
-        pic = setPicture(node, 'svg');
-        pic.setAttribute('viewBox', symbol.viewBox);
-        pic.firstChild.setAttribute('href', `#${symbol.id}`);
-      } else {
-        pic = setPicture(node, 'img');
-        if (url) pic.src = url;
-        else pic.removeAttribute('src');
-      }
-      if (shows) {
-        pic.dataset.texture = path;
-        if (e.width && e.height) {
-          pic.setAttribute('width', String(e.width));
-          pic.setAttribute('height', String(e.height));
-        }
-      } else {
-        delete pic.dataset.texture;
-      }
-    }
-    pic.style.opacity = alpha < 1 ? String(Math.max(0, alpha)) : '';
-    pic.classList.toggle('is-empty', !shows || alpha <= 0);
+    if (!node || !(node.flags & UI_FLAG.kImage)) return;
+    node.pending = { path, alpha };
+    // A picture out of sight is made when it comes into view: a screen
+    // makes only the pictures it shows.
+    if (path && node.el.closest('[data-hidden]')) node.el.setAttribute('data-picture-waits', '');
+    else showPicture(node);
   },
   slider(id, min, max, value) {
     const node = nodes.get(id);

@@ -39,7 +39,11 @@ EM_JS(int, cube_js_texture_size, (const char* path, int* w, int* h), {
   return 1;
 });
 EM_JS(char*, cube_js_folder_textures, (const char* folder), {
-  var s = CubeHost.resources.folder(UTF8ToString(folder)).join("\n");
+  var base = UTF8ToString(folder);
+  var s = CubeHost.resources.folder(base).map(function(name) {
+    var e = CubeHost.resources.texture(base ? base + "/" + name : name);
+    return name + "\t" + (e ? e.width | 0 : 0) + "\t" + (e ? e.height | 0 : 0);
+  }).join("\n");
   var n = lengthBytesUTF8(s) + 1;
   var p = _malloc(n);
   stringToUTF8(s, p, n);
@@ -104,16 +108,13 @@ EM_JS(void, cube_js_ui_slider, (int id, float min, float max, float value), {
 });
 EM_JS(void, cube_js_ui_style, (int id, const char* classes), { CubeHost.ui.style(id, UTF8ToString(classes)); });
 
-EM_JS(void, cube_js_canvas_size, (int* w, int* h, double* ratio, int* vp), {
+EM_JS(void, cube_js_canvas_size, (int* w, int* h, double* ratio), {
   var m = CubeHost.canvas3d.measure();
   HEAP32[w >> 2] = m.width;
   HEAP32[h >> 2] = m.height;
   HEAPF64[ratio >> 3] = m.ratio;
-  HEAP32[vp >> 2] = 0;
-  HEAP32[(vp >> 2) + 1] = 0;
-  HEAP32[(vp >> 2) + 2] = m.width;
-  HEAP32[(vp >> 2) + 3] = m.height;
 });
+EM_JS(void, cube_js_canvas_hide, (), { CubeHost.canvas3d.hide(); });
 EM_JS(int, cube_js_canvas_antialias, (), { return CubeHost.canvas3d.antialias() ? 1 : 0; });
 EM_JS(void, cube_js_frame_drawn, (int w, int h), { CubeHost.canvas3d.drawn(w, h); });
 // clang-format on
@@ -217,8 +218,11 @@ void UiSlider(int id, float min, float max, float value) {
 void UiStyle(int id, const char* classes) {
   cube_js_ui_style(id, classes);
 }
-void CanvasSize(int* width, int* height, double* ratio, int* viewport) {
-  cube_js_canvas_size(width, height, ratio, viewport);
+void CanvasSize(int* width, int* height, double* ratio) {
+  cube_js_canvas_size(width, height, ratio);
+}
+void CanvasHide() {
+  cube_js_canvas_hide();
 }
 bool CanvasAntialias() {
   return cube_js_canvas_antialias() != 0;

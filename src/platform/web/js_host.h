@@ -17,8 +17,9 @@ void PrefsSet(const char* key, const char* encoded);
 void PrefsRemove(const char* key);
 char* ResourceText(const char* path);
 int TextureSize(const char* path, int* width, int* height);  // 0 when missing
-char* FolderTextures(const char* folder);                    // names joined by '\n'
-char* XmlParse(const char* text, int length);                // null on error
+// The pictures of a folder, one a line: name, tab, width, tab, height.
+char* FolderTextures(const char* folder);
+char* XmlParse(const char* text, int length);  // null on error
 char* XmlError();
 void AudioClick();
 void AudioError();
@@ -48,11 +49,12 @@ void UiName(int id, const char* name);
 void UiSlider(int id, float min, float max, float value);
 void UiStyle(int id, const char* classes);
 
-// Places the 3D canvas over the screen's 3D view and sizes its buffer
-// (web/js/canvas3d.js): its size in device pixels, the device pixels per CSS
-// pixel, and the region the view draws in (device pixels, origin bottom
-// left: x, y, width, height; the whole canvas).
-void CanvasSize(int* width, int* height, double* ratio, int* viewport);
+// Shows the 3D canvas over the screen's 3D view (the whole stage on a
+// screen without one) and sizes its buffer (web/js/canvas3d.js): its size in
+// device pixels and the device pixels per CSS pixel.
+void CanvasSize(int* width, int* height, double* ratio);
+// Hides the 3D canvas (a screen with nothing 3D).
+void CanvasHide();
 // Whether the WebGL context should multisample.
 bool CanvasAntialias();
 // The renderer drew a frame, or a region of width x height device pixels

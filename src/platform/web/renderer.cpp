@@ -306,11 +306,8 @@ bool Near(const float* a, const float* b, size_t n, float tolerance) {
 
 }  // namespace
 
-void Renderer::Describe(World& world, int width, int height, glm::ivec4 viewport,
-                        Picture& out) const {
-  out.scene.assign({static_cast<float>(width), static_cast<float>(height),
-                    static_cast<float>(viewport.x), static_cast<float>(viewport.y),
-                    static_cast<float>(viewport.z), static_cast<float>(viewport.w),
+void Renderer::Describe(World& world, Picture& out) const {
+  out.scene.assign({static_cast<float>(canvas_.width), static_cast<float>(canvas_.height),
                     static_cast<float>(textures_.empty() ? 0 : cube_js_textures_ready())});
   out.renderers.clear();
   out.shapes.clear();
@@ -322,10 +319,9 @@ void Renderer::Describe(World& world, int width, int height, glm::ivec4 viewport
   out.scene.insert(out.scene.end(), glm::value_ptr(cam->backgroundColor),
                    glm::value_ptr(cam->backgroundColor) + 4);
   for (MeshRenderer* r : world.renderers()) {
-    const GameObject* o = r->gameObject();
-    if (!r->enabled || !o || !o->activeInHierarchy() || o->destroyed()) continue;
+    if (!Drawn(r)) continue;
     out.renderers.push_back(r);
-    const Mat4 m = o->localToWorld();
+    const Mat4 m = r->gameObject()->localToWorld();
     out.shapes.insert(out.shapes.end(), glm::value_ptr(m), glm::value_ptr(m) + 16);
     const Material& mat = r->material();
     out.shapes.push_back(static_cast<float>(r->mesh));
@@ -333,6 +329,11 @@ void Renderer::Describe(World& world, int width, int height, glm::ivec4 viewport
         static_cast<float>(reinterpret_cast<uintptr_t>(mat.mainTexture.get()) & 0xffffff));
     out.colours.insert(out.colours.end(), glm::value_ptr(mat.color), glm::value_ptr(mat.color) + 4);
   }
+}
+
+bool Renderer::Drawn(const MeshRenderer* r) {
+  const GameObject* o = r->gameObject();
+  return r->enabled && o && o->activeInHierarchy() && !o->destroyed();
 }
 
 Renderer::Change Renderer::Compare(const Picture& now, std::vector<size_t>& recoloured) const {
@@ -348,8 +349,8 @@ Renderer::Change Renderer::Compare(const Picture& now, std::vector<size_t>& reco
   return recoloured.empty() ? Change::None : Change::Some;
 }
 
-std::optional<glm::ivec4> Renderer::RegionOf(World& world, const std::vector<size_t>& recoloured,
-                                             glm::ivec4 viewport) const {
+std::optional<glm::ivec4> Renderer::RegionOf(World& world,
+                                             const std::vector<size_t>& recoloured) const {
   // A margin for the stickers' raised faces and the rasteriser's rounding.
   constexpr float kMargin = 3.0f;
   Vec2 lo{1e9f}, hi{-1e9f};
@@ -361,10 +362,10 @@ std::optional<glm::ivec4> Renderer::RegionOf(World& world, const std::vector<siz
   }
   const int x0 = std::max(0, static_cast<int>(std::floor(lo.x - kMargin)));
   const int y0 = std::max(0, static_cast<int>(std::floor(lo.y - kMargin)));
-  const int x1 = std::min(viewport.z, static_cast<int>(std::ceil(hi.x + kMargin)));
-  const int y1 = std::min(viewport.w, static_cast<int>(std::ceil(hi.y + kMargin)));
-  if (x1 <= x0 || y1 <= y0) return glm::ivec4(viewport.x, viewport.y, 0, 0);
-  return glm::ivec4(viewport.x + x0, viewport.y + y0, x1 - x0, y1 - y0);
+  const int x1 = std::min(canvas_.width, static_cast<int>(std::ceil(hi.x + kMargin)));
+  const int y1 = std::min(canvas_.height, static_cast<int>(std::ceil(hi.y + kMargin)));
+  if (x1 <= x0 || y1 <= y0) return glm::ivec4(0, 0, 0, 0);
+  return glm::ivec4(x0, y0, x1 - x0, y1 - y0);
 }
 
 void Renderer::Draw(World& world) {
@@ -373,25 +374,37 @@ void Renderer::Draw(World& world) {
     drawn_ = Picture{};
     return;
   }
+  // A screen without 3D hides the canvas, buffer and all: no layout to
+  // measure, nothing to composite, and a buffer of the same size is there
+  // again for the next 3D screen.
+  Camera* cam = world.mainCamera();
+  const auto& all = world.renderers();
+  if (!cam || std::none_of(all.begin(), all.end(), Drawn)) {
+    if (!hidden_) {
+      js::CanvasHide();
+      hidden_ = true;
+      drawn_ = Picture{};
+    }
+    return;
+  }
   // Measured now, after the page has its elements for this frame: a screen
   // that has just opened is drawn in its own 3D view at once.
-  int width = 1, height = 1, vp[4];
-  double ratio = 1.0;
-  js::CanvasSize(&width, &height, &ratio, vp);
-  const glm::ivec4 viewport{vp[0], vp[1], vp[2], vp[3]};
-  if (world.screenSize() != glm::ivec2(vp[2], vp[3])) world.SetScreenSize(vp[2], vp[3]);
+  js::CanvasSize(&canvas_.width, &canvas_.height, &canvas_.ratio);
+  hidden_ = false;
+  if (world.screenSize() != glm::ivec2(canvas_.width, canvas_.height))
+    world.SetScreenSize(canvas_.width, canvas_.height);
 
   // A canvas that is not drawn to keeps showing its last frame (its buffer
   // is preserved): a frame in which nothing moved costs nothing, and one in
   // which only colours changed (the capture screen's pulsing sticker) draws
   // just the region of the objects concerned.
-  Describe(world, width, height, viewport, now_);
+  Describe(world, now_);
   std::optional<glm::ivec4> region;
   switch (Compare(now_, recoloured_)) {
     case Change::None:
       return;
     case Change::Some:
-      region = RegionOf(world, recoloured_, viewport);
+      region = RegionOf(world, recoloured_);
       break;
     case Change::All:
       break;
@@ -404,21 +417,18 @@ void Renderer::Draw(World& world) {
     js::FrameDrawn(region->z, region->w);
   } else {
     std::swap(drawn_, now_);
-    js::FrameDrawn(width, height);
+    js::FrameDrawn(canvas_.width, canvas_.height);
   }
-  DrawScene(world, width, height, viewport);
+  DrawScene(world, *cam);
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::DrawScene(World& world, int width, int height, glm::ivec4 viewport) {
-  glViewport(0, 0, width, height);
-  Camera* cam = world.mainCamera();
-  Color bg = cam ? cam->backgroundColor : kClear;
+void Renderer::DrawScene(World& world, const Camera& cam) {
+  glViewport(0, 0, canvas_.width, canvas_.height);
+  const Color bg = cam.backgroundColor;
   glClearColor(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, bg.a);
   glClearDepthf(1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!cam || world.renderers().empty()) return;
-  glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -427,13 +437,13 @@ void Renderer::DrawScene(World& world, int width, int height, glm::ivec4 viewpor
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program_);
 
-  const GameObject* camObj = cam->gameObject();
+  const GameObject* camObj = cam.gameObject();
   const Quat camRot = camObj->rotation();
   const Vec3 eye = camObj->position();
   // Lights are fixed to the viewer, so every pose of the cube is lit well.
   const Vec3 key = glm::normalize(camRot * Vec3(-0.55f, 0.75f, -0.65f));
   const Vec3 fill = glm::normalize(camRot * Vec3(0.7f, -0.35f, -0.5f));
-  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(ViewProj(*cam)));
+  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(ViewProj(cam)));
   glUniform3fv(uEye_, 1, glm::value_ptr(eye));
   glUniform3fv(glGetUniformLocation(program_, "uKey"), 1, glm::value_ptr(key));
   glUniform3fv(glGetUniformLocation(program_, "uFill"), 1, glm::value_ptr(fill));
@@ -461,8 +471,8 @@ void Renderer::DrawScene(World& world, int width, int height, glm::ivec4 viewpor
     glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr);
   };
   for (MeshRenderer* r : world.renderers()) {
+    if (!Drawn(r)) continue;
     const GameObject* o = r->gameObject();
-    if (!r->enabled || !o || !o->activeInHierarchy() || o->destroyed()) continue;
     if (r->material().color.a < 0.999f) {
       clear.push_back({glm::length(o->position() - eye), r});
       continue;

@@ -20,8 +20,19 @@ class Renderer {
   bool Init(const char* canvasSelector);
   bool ready() const { return context_ != 0; }
   // Draws the frame when it differs from the last one drawn, into the 3D
-  // canvas as the page places and sizes it (js::CanvasSize) for this frame.
+  // canvas as the page places and sizes it (js::CanvasSize) for this frame;
+  // hides the canvas while the world has nothing 3D to show. Sets the
+  // world's screen size to the canvas's.
   void Draw(World& world);
+
+  // The canvas as last measured: its buffer's size in device pixels and the
+  // device pixels per CSS pixel.
+  struct Canvas {
+    int width = 1;
+    int height = 1;
+    double ratio = 1.0;
+  };
+  const Canvas& canvas() const { return canvas_; }
 
   // Screen rectangle (device pixels, y up: x, y, w, h) that the object's
   // mesh or collider covers through the main camera; nothing when it is not
@@ -48,13 +59,13 @@ class Renderer {
     std::vector<float> colours;                  // each: tint
   };
   enum class Change { None, Some, All };  // Some: only the tint of some renderers
-  void Describe(World& world, int width, int height, glm::ivec4 viewport, Picture& out) const;
+  static bool Drawn(const MeshRenderer* r);
+  void Describe(World& world, Picture& out) const;
   Change Compare(const Picture& now, std::vector<size_t>& recoloured) const;
   // The canvas region (x, y from the bottom left, w, h) that covers the
   // recoloured renderers of now_; nothing when one of them cannot be placed.
-  std::optional<glm::ivec4> RegionOf(World& world, const std::vector<size_t>& recoloured,
-                                     glm::ivec4 viewport) const;
-  void DrawScene(World& world, int width, int height, glm::ivec4 viewport);
+  std::optional<glm::ivec4> RegionOf(World& world, const std::vector<size_t>& recoloured) const;
+  void DrawScene(World& world, const Camera& cam);
 
   int context_ = 0;
   GLuint program_ = 0;
@@ -63,6 +74,8 @@ class Renderer {
   MeshBuffers cube_, quad_, sticker_;
   GLuint white_ = 0;
   std::map<std::string, GLuint> textures_;
+  Canvas canvas_;
+  bool hidden_ = false;  // the page shows the canvas until told otherwise
   Picture drawn_, now_;
   std::vector<size_t> recoloured_;
 };

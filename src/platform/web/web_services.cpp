@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/web/js_host.h"
 
@@ -108,12 +109,16 @@ TexturePtr WebResources::LoadTexture(const std::string& path) {
   if (it != textures_.end()) return it->second;
   int w = 0, h = 0;
   if (!js::TextureSize(path.c_str(), &w, &h)) return nullptr;
+  return Remember(path, w, h);
+}
+
+TexturePtr WebResources::Remember(const std::string& path, int width, int height) {
   auto tex = std::make_shared<Texture>();
   tex->path = path;
   size_t slash = path.rfind('/');
   tex->name = slash == std::string::npos ? path : path.substr(slash + 1);
-  tex->width = w;
-  tex->height = h;
+  tex->width = width;
+  tex->height = height;
   textures_[path] = tex;
   return tex;
 }
@@ -122,16 +127,25 @@ std::vector<TexturePtr> WebResources::LoadAllTextures(const std::string& folder)
   std::string base = folder;
   while (!base.empty() && base.back() == '/') base.pop_back();
   while (!base.empty() && base.front() == '/') base.erase(base.begin());
-  std::string names = js::Adopt(js::FolderTextures(base.c_str())).value_or("");
+  // One call for the whole folder: names with their sizes.
+  const std::string listing = js::Adopt(js::FolderTextures(base.c_str())).value_or("");
   std::vector<TexturePtr> out;
   size_t pos = 0;
-  while (pos < names.size()) {
-    size_t nl = names.find('\n', pos);
-    if (nl == std::string::npos) nl = names.size();
-    std::string name = names.substr(pos, nl - pos);
+  while (pos < listing.size()) {
+    size_t nl = listing.find('\n', pos);
+    if (nl == std::string::npos) nl = listing.size();
+    const std::string_view line(listing.data() + pos, nl - pos);
     pos = nl + 1;
-    if (name.empty()) continue;
-    if (auto tex = LoadTexture(base.empty() ? name : base + "/" + name)) out.push_back(tex);
+    const size_t t1 = line.find('\t');
+    const size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+    if (t1 == 0 || t2 == std::string_view::npos) continue;
+    int w = 0, h = 0;
+    std::from_chars(line.data() + t1 + 1, line.data() + t2, w);
+    std::from_chars(line.data() + t2 + 1, line.data() + line.size(), h);
+    const std::string path = base.empty() ? std::string(line.substr(0, t1))
+                                          : base + "/" + std::string(line.substr(0, t1));
+    auto it = textures_.find(path);
+    out.push_back(it != textures_.end() ? it->second : Remember(path, w, h));
   }
   std::sort(out.begin(), out.end(),
             [](const TexturePtr& a, const TexturePtr& b) { return a->name < b->name; });
@@ -282,6 +296,7 @@ void WebAds::Pump() {
 // ---------------------------------------------------------------- App
 
 void WebApp::SceneLoaded(const std::string& name) {
+  ++loads_;
   js::SceneLoaded(name.c_str(), 0);
 }
 

@@ -48,6 +48,8 @@ class WebResources : public Resources {
   std::vector<TexturePtr> LoadAllTextures(const std::string& folder) override;
 
  private:
+  TexturePtr Remember(const std::string& path, int width, int height);
+
   std::map<std::string, TexturePtr> textures_;
 };
 
@@ -104,9 +106,12 @@ class WebApp : public App {
   void SceneLoaded(const std::string& name) override;
   void Quit() override;
   bool QuitRequested() const { return quit_; }
+  // How many scenes have loaded so far.
+  int ScenesLoaded() const { return loads_; }
 
  private:
   bool quit_ = false;
+  int loads_ = 0;
 };
 
 // Installs every browser service into engine::Services().
