@@ -56,7 +56,7 @@ function stats(xs) {
 function report(section, label, xs, { unit = 'ms', digits = 0, goal = '', met = null } = {}) {
   const s = stats(xs);
   const f = (v) => (Number.isFinite(v) ? v.toFixed(digits) : '-');
-  const verdict = met === null ? '' : met(s.median) ? 'met' : 'MISSED';
+  const verdict = met === null ? '' : !Number.isFinite(s.median) ? 'not measured' : met(s.median) ? 'met' : 'MISSED';
   console.log(
     `  ${label.padEnd(38)} ${`${f(s.median)} ${unit}`.padStart(11)}  (${f(s.min)}–${f(s.max)}, ${s.n} runs)` +
       `${goal ? `   goal ${goal}` : ''}${verdict ? `: ${verdict}` : ''}`,
@@ -288,6 +288,18 @@ async function frames() {
     }
     report('frames', 'capture screen still: frames drawn', still, { unit: '/s', digits: 1 });
     report('frames', '  share of the canvas each one drew', share, { unit: '%', digits: 2 });
+
+    // The tour's cube spins all the time (a setting of its scene): every
+    // frame is drawn, in full.
+    await page.goto(server.url);
+    await appReady(page);
+    await page.locator('#ui button[data-name="btn_KnowYourCube"]').tap();
+    await page.waitForFunction((n) => window.cubeApp.scene() === n, SCENES.tour);
+    await closeAdvert(page);
+    await page.waitForTimeout(1000);
+    const tour = [];
+    for (let i = 0; i < RUNS; i++) tour.push((await framesDuring(page, 1000)).drawnPerSecond);
+    report('frames', 'tour (its cube spins): frames drawn', tour, { unit: '/s', digits: 1 });
 
     const quiet = [];
     for (let i = 0; i < RUNS; i++) {

@@ -290,9 +290,10 @@ GLuint Renderer::TextureFor(const TexturePtr& texture) {
 
 namespace {
 
-// Differences this small are not drawn: less than a hundredth of a pixel
-// for the matrices of a view a few thousand pixels wide, and under half a
-// step of an 8-bit colour channel. An object that eases towards its place
+// Differences this small are not drawn: for the matrices of the cube's
+// scenes (the camera some 10 to 20 units away, a view a thousand or two
+// pixels wide) they move nothing by a tenth of a pixel, and the colours
+// change by under half a step of an 8-bit channel. An object that eases towards its place
 // stops costing frames once it is there to the eye; slow drift still adds
 // up against the frame last drawn and is drawn when it shows.
 constexpr float kShapeTolerance = 1e-4f;
