@@ -98,8 +98,13 @@ for (const [deviceName, device] of [
           assert.ok(await screenIsNotBlank(page), `${b.scene} is blank`);
           // The advert may have come up on the way: close it first.
           if (await page.isVisible('#ad-interstitial')) await press(page, device, '#ad-interstitial-close');
-          // Back keeps the capture screen while its first-use tutorial shows.
-          if (await page.isVisible(buttonOf('txt_TutorialSkip'))) await press(page, device, buttonOf('txt_TutorialSkip'));
+          // Back keeps the capture screen while its first-use tutorial shows:
+          // skip it, and wait until the app has closed it (the press is taken
+          // on the app's next frame, the back at once).
+          if (await page.isVisible(buttonOf('txt_TutorialSkip'))) {
+            await press(page, device, buttonOf('txt_TutorialSkip'));
+            await page.waitForSelector(buttonOf('txt_TutorialSkip'), { state: 'hidden' });
+          }
           await page.evaluate(() => history.back());
           await waitScene(page, 'MainMenu');
         }
