@@ -96,15 +96,20 @@ void AdManager::Unregister() {
   if (instanceRef == this) instanceRef = nullptr;
 }
 
+void AdManager::LoadVideo() {
+  engine::AdsSdk* sdk = engine::Services().ads;
+  if (!enabled || !sdk || interstitialShown_ || interstitial) return;
+  interstitial = sdk->CreateInterstitial(interstitialID);
+  if (!interstitial) return;
+  sdk->Subscribe(interstitial, Handlers());
+  sdk->Load(interstitial, engine::AdRequest{});
+}
+
 void AdManager::ShowVideo() {
   engine::AdsSdk* sdk = engine::Services().ads;
   if (!enabled || !sdk || interstitialShown_) return;
-  if (!interstitial) {
-    interstitial = sdk->CreateInterstitial(interstitialID);
-    if (!interstitial) return;
-    sdk->Subscribe(interstitial, Handlers());
-    sdk->Load(interstitial, engine::AdRequest{});
-  }
+  LoadVideo();
+  if (!interstitial) return;
   if (sdk->IsLoaded(interstitial)) {
     interstitialShown_ = true;
     sdk->Show(interstitial);

@@ -56,6 +56,9 @@ class AdManager : public engine::Component {
   // loading it. It is requested once per manager: after it was shown or
   // failed to load, later calls show nothing.
   void ShowVideo();
+  // Starts loading the interstitial (once per manager, as ShowVideo) without
+  // showing it: for a screen that will show it later, at a calm moment.
+  void LoadVideo();
   // The banner is requested at start and never shown, hidden or reloaded by
   // hand: this does nothing.
   void ShowBanner() {}

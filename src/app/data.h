@@ -26,6 +26,8 @@ inline constexpr const char* kSolutionTutored = "SolutionTutored";
 inline constexpr const char* kCaptureCubeTutored = "CaptureCubeTutored";
 // The cube being entered on the capture screen (capture/capture_draft.h).
 inline constexpr const char* kCaptureDraft = "CaptureDraft";
+// The place reached in the stored solution (app/solution_place.h).
+inline constexpr const char* kSolutionPlace = "SolutionPlace";
 }  // namespace pref_keys
 
 // The language pack resource and the language used when none is stored.

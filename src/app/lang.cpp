@@ -65,6 +65,10 @@ std::string Lang::ReplaceAll(std::string text, std::string_view search,
   return out;
 }
 
+std::string Lang::Fill(std::string text, std::string_view field, std::string_view value) {
+  return ReplaceAll(std::move(text), "{" + std::string(field) + "}", value);
+}
+
 Lang::Lang(const std::string& path, const std::string& language) {
   SetLanguage(path, language);
 }

@@ -41,6 +41,10 @@ class Lang {
   const std::unordered_map<std::string, std::string>& Strings() const { return Strings_; }
   bool Has(const std::string& name) const { return Strings_.count(name) != 0; }
 
+  // `text` with every "{<field>}" replaced by `value` (for texts that hold
+  // numbers, e.g. "Continue: step {step} of {steps}").
+  static std::string Fill(std::string text, std::string_view field, std::string_view value);
+
   // Replaces every occurrence of `search` in `text` by `replacement`, left to
   // right, without rescanning inserted text.
   static std::string ReplaceAll(std::string text, std::string_view search,

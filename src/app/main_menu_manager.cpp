@@ -2,6 +2,7 @@
 
 #include "app/ad_manager.h"
 #include "app/data.h"
+#include "app/solution_place.h"
 #include "app/text_keys.h"
 
 namespace {
@@ -45,6 +46,12 @@ void MainMenuManager::Update() {
     CloseLanguageDialog();
 }
 
+bool MainMenuManager::OnBack() {
+  if (!LanguageDialougeBox || !LanguageDialougeBox->activeInHierarchy()) return false;
+  CloseLanguageDialog();
+  return true;
+}
+
 void MainMenuManager::SpawnClick() {
   engine::Spawn(Click);
 }
@@ -53,6 +60,12 @@ void MainMenuManager::OpenScene(const char* scene) {
   SpawnClick();
   ShowAdvertIfReady();
   engine::LoadScene(scene);
+}
+
+void MainMenuManager::Continue() {
+  SpawnClick();
+  if (AdManager::Instance) AdManager::Instance->LoadVideo();
+  engine::LoadScene(scene_names::kSolution);
 }
 
 void MainMenuManager::CaptureCube() {
@@ -97,6 +110,17 @@ void MainMenuManager::SetText() {
   SetTextOf(engine::Find("txt_KnowYourCube"), text_keys::kKnowYourCube, *lang);
   SetTextOf(engine::Find("txt_Exit"), text_keys::kExit, *lang);
   SetTextOf(engine::Find("txt_Language"), text_keys::kLanguage, *lang);
+  if (engine::GameObject* resume = ContinueButton) {
+    const std::optional<solution_place::Place> place = solution_place::Load();
+    const bool offered = place && !place->finished();
+    resume->SetActive(offered);
+    if (offered) {
+      std::string label = lang->getString(std::string(text_keys::kContinueStep));
+      label = Lang::Fill(std::move(label), "step", std::to_string(place->number));
+      engine::SetTextIn(resume,
+                        Lang::Fill(std::move(label), "steps", std::to_string(place->count)));
+    }
+  }
   // The dialog is usually hidden; its title is reached through the panel.
   SetTextOf(
       LanguageDialougeBox ? LanguageDialougeBox->FindDescendant("txt_LanguageTitle") : nullptr,

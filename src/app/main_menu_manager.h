@@ -9,12 +9,13 @@
 #include "app/lang.h"
 #include "platform/engine.h"
 
-class MainMenuManager : public engine::Component {
+class MainMenuManager : public engine::Component, public engine::BackHandler {
  public:
   // Set by the scene.
   engine::Prefab GlobalTemplate;                      // template of the global object
   engine::GameObject* LanguageDialougeBox = nullptr;  // the language dialog panel
   engine::Prefab Click;                               // the click-sound object
+  engine::GameObject* ContinueButton = nullptr;       // "btn_Continue"
   // The dialog's language buttons with the language each one picks; the
   // button of the stored language is marked as the current one.
   std::vector<std::pair<std::string, engine::GameObject*>> LanguageOptions;
@@ -28,8 +29,15 @@ class MainMenuManager : public engine::Component {
   void Start() override;
   // The back key (Escape) closes the language dialog.
   void Update() override;
+  // The back gesture closes the language dialog when it is open; otherwise
+  // the menu leaves it to the platform (false: the app is left).
+  bool OnBack() override;
 
   // Buttons. Each spawns Click first.
+  // Back to the place reached in the stored solution: loads the solution
+  // scene, which opens there; the full-screen advert is only loaded (the
+  // solution screen shows it at a calm moment).
+  void Continue();
   void CaptureCube();     // advert if ready, then "GetCubeV2"
   void KnowYourCube();    // advert if ready, then "KnowYourCube"
   void Algorithm();       // advert if ready, then "Algorithms"
@@ -42,7 +50,9 @@ class MainMenuManager : public engine::Component {
   void CloseLanguageDialog();
 
   // Sets "txt_CaptureCube", "txt_Algorithm" and "txt_KnowYourCube" from the
-  // table, and the exit and language labels when the scene has them.
+  // table, and the exit and language labels when the scene has them; shows
+  // "btn_Continue" ("Continue: step 7 of 17") while the stored solution has a
+  // place that is not its end, hides it otherwise.
   void SetText();
 
  private:

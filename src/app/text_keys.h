@@ -17,6 +17,9 @@ inline constexpr std::array<std::string_view, 6> kColourKeys{"Red",    "Blue",  
 
 // Main menu.
 inline constexpr std::string_view kDrawCube = "DrawCube";
+// "Continue: step {step} of {steps}": back to the place reached in the
+// stored solution.
+inline constexpr std::string_view kContinueStep = "ContinueStep";
 inline constexpr std::string_view kAlgorithm = "Algorithm";
 inline constexpr std::string_view kKnowYourCube = "KnowYourCube";
 
@@ -157,6 +160,7 @@ inline std::vector<std::string> AllKeys() {
   std::vector<std::string> keys;
   for (auto k : kColourKeys) keys.emplace_back(k);
   for (auto k : {kDrawCube,
+                 kContinueStep,
                  kAlgorithm,
                  kKnowYourCube,
                  kCaptureInstructions,

@@ -7,6 +7,7 @@
 #include "app/ad_manager.h"
 #include "app/data.h"
 #include "app/lang.h"
+#include "app/solution_place.h"
 #include "app/text_keys.h"
 #include "app/tutorial_pages.h"
 #include "capture/solver_component.h"
@@ -390,7 +391,10 @@ void CaptureCube3::Done() {
       data->solvedAt = engine::Time().time;
     SpawnClick();
     ShowMessage(TextOf(text_keys::kLoading));
-    if (AdManager::Instance) AdManager::Instance->ShowVideo();
+    // Loaded now; the solution screen shows it at a calm moment, not over
+    // its first step.
+    if (AdManager::Instance) AdManager::Instance->LoadVideo();
+    solution_place::Discard();  // a new solution starts at its first step
     engine::LoadScene(scene_names::kSolution);
   } else {
     SpawnBadClick();

@@ -78,6 +78,11 @@ void Algorithm::Previous() {
   ShowPage(currentTut);
 }
 
+bool Algorithm::OnBack() {
+  MainMenu();
+  return true;
+}
+
 void Algorithm::MainMenu() {
   engine::Spawn(Click);
   engine::LoadScene(scene_names::kMainMenu);

@@ -43,7 +43,7 @@ const std::array<Page, kPageCount>& Pages();
 
 }  // namespace algorithm_pages
 
-class Algorithm : public engine::Component {
+class Algorithm : public engine::Component, public engine::BackHandler {
  public:
   // ---- Set in the scene ----
   engine::GameObject* Tutorial = nullptr;  // its children are the panels, in panel order
@@ -65,6 +65,8 @@ class Algorithm : public engine::Component {
   void Next();      // "btn_Next": one page on (stays on 22)
   void Previous();  // "btn_Previous": one page back (stays on 0)
   void MainMenu();  // back to "MainMenu"
+  // The back gesture: as the main-menu button.
+  bool OnBack() override;
 
   // Hides every panel, then shows panel a (nothing for a panel it lacks).
   void ActivateTutorial(int a);

@@ -80,6 +80,14 @@ void KnowYourCube::OK() {
   if (btnNext) btnNext->SetActive(false);
 }
 
+bool KnowYourCube::OnBack() {
+  if (MessageBox && MessageBox->activeSelf())
+    OK();
+  else
+    MainMenu();
+  return true;
+}
+
 void KnowYourCube::MainMenu() {
   engine::Spawn(Click);
   engine::LoadScene(scene_names::kMainMenu);

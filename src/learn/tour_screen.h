@@ -13,7 +13,7 @@
 
 #include "platform/engine.h"
 
-class KnowYourCube : public engine::Component {
+class KnowYourCube : public engine::Component, public engine::BackHandler {
  public:
   static constexpr int kLastPage = 18;
   // Where the camera stands: (0, height, kCameraZ), looking at the model.
@@ -47,6 +47,9 @@ class KnowYourCube : public engine::Component {
   void Next();      // the next page (stays on 18)
   void OK();        // hides the message box and the Next button
   void MainMenu();  // back to "MainMenu"
+  // The back gesture: closes the message box when it shows (as OK), else as
+  // the main-menu button.
+  bool OnBack() override;
   void TurnUp();
   void TurnDown();
   void TurnLeft();

@@ -39,6 +39,9 @@ void BuildMainMenu(engine::World& world) {
   engine::MakeText(header, "txt_Title", "Cube Tutor", "title hero");
 
   GameObject* buttons = MakePanel(screen, "MenuButtons", "column menu-buttons");
+  // Shown while a stored solution has steps left (label set by the menu).
+  menu->ContinueButton = MakeButton(buttons, "btn_Continue", "txt_Continue", "",
+                                    "button primary continue", [menu] { menu->Continue(); });
   MakeButton(buttons, "btn_CaptureCube", "txt_CaptureCube", "", "button primary",
              [menu] { menu->CaptureCube(); });
   MakeButton(buttons, "btn_KnowYourCube", "txt_KnowYourCube", "", "button primary",

@@ -303,6 +303,7 @@ void BuildSolutionScene(engine::World& world) {
   views->listButton = ButtonOf(listButton);
   views->overview = overview;
   views->shownWithSteps = {player->cube.root};
+  views->steps = steps;
   auto label = [&](const char* name, std::string_view key) {
     views->labels.emplace_back(screen->FindDescendant(name), std::string(key));
   };

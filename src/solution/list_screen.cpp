@@ -1,6 +1,7 @@
 #include "solution/list_screen.h"
 
 #include "app/data.h"
+#include "app/solution_place.h"
 #include "solution/plan.h"
 
 namespace {
@@ -89,9 +90,11 @@ void Moves::Start() {
   if (data) captured = data->originalCube;
   model->Ensure(captured);
 
-  current = 0;
+  // The set shown last (app/solution_place.h), else the first.
+  const std::optional<solution_place::Place> place = solution_place::Load();
+  current = place && hasSolution() ? place->listSet : 0;
   currentG = 0;
-  if (previousButton) previousButton->SetInteractable(false);
+  if (previousButton) previousButton->SetInteractable(current > 0);
   if (!hasSolution()) {
     // The step view tells the user; the list has nothing to show.
     if (nextButton) nextButton->SetInteractable(false);
@@ -100,11 +103,17 @@ void Moves::Start() {
     pictures.ShowSlots(0);
     return;
   }
+  if (nextButton) nextButton->SetInteractable(current != kLastSet);
   SetCurrentMoves(current);
 }
 
 void Moves::SetCurrentMoves(int c) {
   if (!hasSolution() || current < 0 || current > kLastSet) return;
+  if (std::optional<solution_place::Place> place = solution_place::Load();
+      place && place->listSet != c) {
+    place->listSet = c;
+    solution_place::Store(*place);
+  }
   engine::SetTextIn(Below("InstructionsText"), LayerOf(c) + "\n" + GetCurrentStep(c));
   if (T) T->SetText("");
 

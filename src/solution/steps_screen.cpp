@@ -5,6 +5,7 @@
 
 #include "app/ad_manager.h"
 #include "app/data.h"
+#include "app/solution_place.h"
 #include "app/text_keys.h"
 #include "app/tutorial_pages.h"
 #include "capture/capture_draft.h"
@@ -89,8 +90,13 @@ void InstructiveSteps::Start() {
   if (FinishCard) FinishCard->SetActive(false);
 
   pictureSets->EnsureLoaded();
+  // Loaded now, shown once a layer message has been closed.
+  if (AdManager::Instance) AdManager::Instance->LoadVideo();
   const bool ready = Show(model->Ensure(Captured()));
-  if (ready) SetSteps();
+  if (ready) {
+    ResumePlace();
+    SetSteps();
+  }
   engine::SetTextIn(engine::Find("txt_MainMenu"), Text(text_keys::kMainMenu));
 
   if (!ready) return;  // the tutorial explains a solution; there is none to explain
@@ -192,6 +198,27 @@ void InstructiveSteps::SetSteps() {
   LoadPlayer(arrival_);
   arrival_ = Arrival::Jump;
   SetButtonStatus();
+  RememberPlace();
+}
+
+void InstructiveSteps::ResumePlace() {
+  const std::optional<solution_place::Place> place = solution_place::Load();
+  if (!place || !model->Has({place->set, place->step})) return;
+  currentStep = place->set;
+  currentSubStep = place->step;
+}
+
+void InstructiveSteps::RememberPlace() const {
+  const std::vector<solution::Position> walk = model->Positions();
+  solution_place::Place place = solution_place::Load().value_or(solution_place::Place{});
+  place.set = currentStep;
+  place.step = currentSubStep;
+  place.count = static_cast<int>(walk.size());
+  place.number = 1;
+  for (size_t k = 0; k < walk.size(); ++k)
+    if (walk[k] == solution::Position{currentStep, currentSubStep})
+      place.number = static_cast<int>(k) + 1;
+  solution_place::Store(place);
 }
 
 void InstructiveSteps::LoadPlayer(Arrival arrival) {
@@ -341,8 +368,8 @@ void InstructiveSteps::SetButtonStatus() {
       if (currentStep != m.set || data_->*m.visited) continue;
       data_->*m.visited = true;
       if (Blocker) Blocker->SetActive(true);
-      if (AdManager::Instance) AdManager::Instance->ShowVideo();
       ShowMessage(std::string(m.key));
+      layerMessageShown_ = true;  // its closing is a calm moment for an advert
       break;
     }
   }
@@ -411,6 +438,10 @@ void InstructiveSteps::CloseMessage() {
   SpawnClick();
   if (Blocker && Blocker->activeSelf()) Blocker->SetActive(false);
   if (MessageBox) MessageBox->SetActive(false);
+  // A full-screen advert that is due comes now, over a step already seen
+  // and no message.
+  if (layerMessageShown_ && AdManager::Instance) AdManager::Instance->ShowVideo();
+  layerMessageShown_ = false;
 }
 
 void InstructiveSteps::MainMenu() {

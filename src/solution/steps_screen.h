@@ -5,7 +5,9 @@
 // step at a time: the set's name, which side to hold towards oneself, one
 // picture per move in the colours of the cube just before that move, and a
 // progress bar over the 16 sets. The first arrival at set 8 and at set 12 in
-// a run of the app shows a layer-solved message with a full-screen advert. A
+// a run of the app shows a layer-solved message; a full-screen advert that
+// is due waits until the message is closed (never over a step's first view
+// or a message). A
 // five-page tutorial (the TutorialPages on this object) explains the screen
 // on first use.
 //
@@ -170,6 +172,10 @@ class InstructiveSteps : public engine::Component {
   void LoadPlayer(Arrival arrival);
   void ShowFinish();
   void MarkPicture(int slot);
+  // The place reached (app/solution_place.h): gone back to at start when it
+  // is a step of this plan, stored whenever a step is shown.
+  void ResumePlace();
+  void RememberPlace() const;
 
   Data* data_ = nullptr;
   Lang ownLang_;  // used when there is no global object
@@ -178,4 +184,5 @@ class InstructiveSteps : public engine::Component {
   Arrival arrival_ = Arrival::Jump;
   std::vector<int> moveOfSlot_;  // the player's move of each picture slot, -1 for none
   int markedSlot_ = -1;
+  bool layerMessageShown_ = false;  // the message box shows a layer message
 };

@@ -1,6 +1,8 @@
 #include "solution/views.h"
 
 #include "app/data.h"
+#include "app/solution_place.h"
+#include "solution/steps_screen.h"
 
 void SolutionViews::Start() {
   engine::GameObject* global = engine::Find(kGlobalName);
@@ -10,6 +12,14 @@ void SolutionViews::Start() {
   const Lang& lang = data ? data->lang : own;
   for (auto& [object, key] : labels) engine::SetTextIn(object, lang.getString(key));
   Mark(listShown());
+  // Back to the list when it was shown last, once the steps view has read
+  // the solution (routines run after every Start of the frame).
+  if (const std::optional<solution_place::Place> place = solution_place::Load();
+      place && place->list)
+    StartRoutine([this] {
+      if (steps && steps->state() == InstructiveSteps::State::Solution) Show(true);
+      return false;
+    });
 }
 
 void SolutionViews::Show(bool list) {
@@ -18,6 +28,11 @@ void SolutionViews::Show(bool list) {
   for (engine::GameObject* o : shownWithSteps)
     if (o) o->SetActive(!list);
   Mark(list);
+  if (std::optional<solution_place::Place> place = solution_place::Load();
+      place && place->list != list) {
+    place->list = list;
+    solution_place::Store(*place);
+  }
 }
 
 void SolutionViews::Mark(bool list) {
@@ -47,6 +62,18 @@ void SolutionViews::ShowList() {
 void SolutionViews::OpenOverview() {
   engine::Spawn(Click);
   if (overview) overview->SetActive(true);
+}
+
+bool SolutionViews::OnBack() {
+  if (overview && overview->activeSelf())
+    CloseOverview();
+  else if (steps && steps->MessageBox && steps->MessageBox->activeSelf())
+    steps->CloseMessage();
+  else if (steps)
+    steps->MainMenu();
+  else
+    engine::LoadScene(scene_names::kMainMenu);
+  return true;
 }
 
 void SolutionViews::CloseOverview() {

@@ -10,12 +10,14 @@
 
 #include "platform/engine.h"
 
+class InstructiveSteps;
+
 namespace solution_keys {
 // Label of the button that opens the overview of all sets, and its title.
 inline constexpr const char* kOverview = "SolutionOverview";
 }  // namespace solution_keys
 
-class SolutionViews : public engine::Component {
+class SolutionViews : public engine::Component, public engine::BackHandler {
  public:
   // ---- Set in the scene ----
   engine::GameObject* stepsView = nullptr;
@@ -25,6 +27,7 @@ class SolutionViews : public engine::Component {
   engine::GameObject* overview = nullptr;  // the overview overlay
   // Shown with the steps view only (its 3D cube).
   std::vector<engine::GameObject*> shownWithSteps;
+  InstructiveSteps* steps = nullptr;       // its message box and main-menu button
   engine::Prefab Click;
   // Label objects and the language key of each.
   std::vector<std::pair<engine::GameObject*, std::string>> labels;
@@ -36,6 +39,9 @@ class SolutionViews : public engine::Component {
   void ShowList();
   void OpenOverview();
   void CloseOverview();
+  // The back gesture: closes the overview or the message box when one is
+  // open, else does what the main-menu button does.
+  bool OnBack() override;
   bool listShown() const { return listView && listView->activeSelf(); }
 
  private:

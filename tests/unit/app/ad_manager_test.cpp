@@ -88,6 +88,23 @@ TEST_F(AdsTest, FirstShowVideoLoadsTheNextShowsThenNothingMore) {
   EXPECT_EQ(sdk().Find(inter)->loadRequests, 1);
 }
 
+TEST_F(AdsTest, LoadVideoLoadsOnceAndNeverShows) {
+  StartManagers({TestConfig()});
+  AdManager& ads = Manager();
+  ads.LoadVideo();
+  const engine::AdHandle inter = Interstitial();
+  ASSERT_NE(inter, 0);
+  sdk().CompleteLoad(inter);
+  ads.LoadVideo();  // loaded: still nothing shown, nothing asked again
+  EXPECT_EQ(sdk().ShowCount(), 0);
+  EXPECT_EQ(sdk().Find(inter)->loadRequests, 1);
+  ads.ShowVideo();  // the loaded advert
+  EXPECT_EQ(sdk().ShowCount(), 1);
+  ads.LoadVideo();  // once shown, never again
+  EXPECT_EQ(sdk().HandlesOf(FakeAdsSdk::Kind::Interstitial).size(), 1u);
+  EXPECT_EQ(sdk().Find(inter)->loadRequests, 1);
+}
+
 TEST_F(AdsTest, FailedLoadsAreLoggedAndNeverRetried) {
   StartManagers({TestConfig()});
   AdManager& ads = Manager();

@@ -307,8 +307,10 @@ TEST_F(CaptureDraftScreen, DoneKeepsARefusedCubeAndRemovesASolvedOne) {
   d.Press("btn_CloseMessage");
   d.Press("btn_Undo");
   EXPECT_EQ(Shown(), cube);
+  d.prefs().SetString("SolutionPlace", "the place in an earlier solution");
   d.Press("btn_Done");
   EXPECT_FALSE(d.prefs().HasKey(kDraftKey));
+  EXPECT_FALSE(d.prefs().HasKey("SolutionPlace")) << "the new solution starts at its first step";
   d.StepFrame();
   EXPECT_EQ(d.sceneName(), "solutionListWithDynamicImages");
 }

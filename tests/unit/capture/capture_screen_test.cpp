@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/ad_manager.h"
 #include "capture/solver_component.h"
 #include "capture_fixture.h"
 #include "cube/pieces.h"
@@ -317,6 +318,20 @@ TEST_F(CaptureScene, DoneStopsAtTheFirstGreySticker) {
   EXPECT_TRUE(d.IsShown("Torvic's cube"));
 }
 
+TEST_F(CaptureScene, ASolvedCubeShowsNoAdvertEvenWhenOneIsReady) {
+  Open();
+  d.RegisterScene("solutionListWithDynamicImages",
+                  [](engine::World& w) { w.CreateObject("Stub"); });
+  ASSERT_NE(AdManager::Instance, nullptr);
+  AdManager::Instance->LoadVideo();
+  d.ads().CompleteLoad(d.ads().HandlesOf(engine::FakeAdsSdk::Kind::Interstitial).at(0));
+  Enter(Scrambled(12));
+  d.Press("btn_Done");
+  d.StepFrame();
+  EXPECT_EQ(d.sceneName(), "solutionListWithDynamicImages");
+  EXPECT_EQ(d.ads().ShowCount(), 0);
+}
+
 TEST_F(CaptureScene, DoneSolvesARealCubeAndOpensTheSolution) {
   Open();
   // A stand-in for the solution scene keeps this test to the capture screen.
@@ -334,11 +349,12 @@ TEST_F(CaptureScene, DoneSolvesARealCubeAndOpensTheSolution) {
   EXPECT_NE(d.prefs().GetString("Solution").find("TopEdges"), std::string::npos);
   EXPECT_EQ(d.TextOf("txt_Message"), english.getString("Loading"));
   EXPECT_EQ(d.audio().Calls(), std::vector<std::string>{"click"});
-  // The full-screen advert is asked for before the solution opens (the first
-  // request only starts loading it).
+  // The full-screen advert starts loading; it is not shown over the
+  // solution's first step (the solution screen picks its moment).
   const auto interstitials = d.ads().HandlesOf(engine::FakeAdsSdk::Kind::Interstitial);
   ASSERT_EQ(interstitials.size(), 1u);
   EXPECT_EQ(d.ads().Find(interstitials[0])->loadRequests, 1);
+  EXPECT_EQ(d.ads().ShowCount(), 0);
   d.StepFrame();
   EXPECT_EQ(d.sceneName(), "solutionListWithDynamicImages");
   EXPECT_TRUE(d.Exists("Stub"));

@@ -102,22 +102,28 @@ TEST_F(Steps, WalksEveryStepWithProgressAndStopsAtTheEnd) {
   EXPECT_FALSE(d.Interactable("Previous_Step"));
 }
 
-TEST_F(Steps, LayerMessagesShowOncePerRunWithAnAdvert) {
+TEST_F(Steps, LayerMessagesShowOncePerRunAndTheAdvertWaitsUntilOneIsClosed) {
   const Solved s = Solve(3);
   Open(s);
-  auto interstitials = [&] {
-    return d.ads().HandlesOf(engine::FakeAdsSdk::Kind::Interstitial).size();
-  };
-  while (steps().currentStep < 8) steps().NextStep();
+  // The screen starts loading the full-screen advert; it arrives at once.
+  const auto interstitials = d.ads().HandlesOf(engine::FakeAdsSdk::Kind::Interstitial);
+  ASSERT_EQ(interstitials.size(), 1u);
+  d.ads().CompleteLoad(interstitials[0]);
+  // Not over the steps on the way, nor over the message.
+  while (steps().currentStep < 8) {
+    steps().NextStep();
+    EXPECT_EQ(d.ads().ShowCount(), 0);
+  }
   EXPECT_TRUE(d.IsShown("Blocker"));
   EXPECT_TRUE(d.IsShown("MessageBox"));
   EXPECT_EQ(d.TextOf("txt_Message"), English().getString("Layer1Solved"));
-  EXPECT_EQ(interstitials(), 1u);  // the first request starts loading the advert
+  EXPECT_EQ(d.ads().ShowCount(), 0);
   EXPECT_TRUE(data().Layer1SolvedVisited);
   EXPECT_FALSE(data().Layer2SolvedVisited);
   d.Press("btn_CloseMessage");
   EXPECT_FALSE(d.IsShown("MessageBox"));
   EXPECT_FALSE(d.IsShown("Blocker"));
+  EXPECT_EQ(d.ads().ShowCount(), 1) << "once the message is closed";
 
   while (steps().currentStep > 7) steps().PreviousStep();
   while (steps().currentStep < 11) steps().NextStep();
@@ -127,6 +133,7 @@ TEST_F(Steps, LayerMessagesShowOncePerRunWithAnAdvert) {
   EXPECT_TRUE(d.IsShown("MessageBox"));
   EXPECT_EQ(d.TextOf("txt_Message"), English().getString("Layer2Solved"));
   d.Press("btn_CloseMessage");
+  EXPECT_EQ(d.ads().ShowCount(), 1) << "at most once a run";
 
   // A new solution in the same run shows neither message.
   d.LoadScene(solution_test::kScene);
