@@ -3,7 +3,9 @@
 // once-per-run flags of the solution screen.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "app/lang.h"
 #include "cube/grid.h"
@@ -33,6 +35,22 @@ inline constexpr const char* kSolutionPlace = "SolutionPlace";
 // The language pack resource and the language used when none is stored.
 inline constexpr const char* kLanguagePack = "LanguagePackAll";
 inline constexpr const char* kDefaultLanguage = "English";
+
+// The app's languages: the pack's name of each (the value stored under
+// "CurrentLanguage") and how the language calls itself.
+struct LanguageChoice {
+  const char* language;
+  const char* ownName;
+};
+inline constexpr std::array<LanguageChoice, 5> kLanguages{{
+    {"English", "English"},
+    {"Spanish", "Español"},
+    {"Russian", "Русский"},
+    {"Japanese", "日本語"},
+    {"Hindi", "हिन्दी"},
+}};
+// Whether `language` is exactly one of kLanguages.
+bool IsAppLanguage(std::string_view language);
 // The name of the global object.
 inline constexpr const char* kGlobalName = "Global";
 
@@ -63,15 +81,28 @@ class Data : public engine::Component {
   void OnDestroy() override;
 
   // Stores "English" under "CurrentLanguage" when the key is missing, then
-  // loads the stored language into `lang`. A pack that cannot be read leaves
-  // `lang` as it was.
+  // loads the stored language into `lang`. A stored value that is not one of
+  // the app's languages is replaced by "English" in storage and logged ("The
+  // stored language <value> is not one of the app's; English is used"). A
+  // pack that cannot be used (missing, malformed, empty, without the
+  // language) leaves `lang` as it was and is logged ("The language pack
+  // cannot be used: <why>"); languageProblem says why.
   void SetUpLanguage();
+  // Why the last language set-up failed; empty when it worked.
+  std::string languageProblem;
+  // Whether there are texts to show (the screens are blank without).
+  bool HasTexts() const { return !lang.Strings().empty(); }
 
   // The name of set `i` (key "Step" followed by i).
   std::string GetStepName(int i) const;
   // Which side to hold towards oneself: "OrientaitionTop" followed by
   // "Orientaition" + o (o one of "Front", "Right", "Back", "Left").
   std::string GetOrientationInstructions(const std::string& o) const;
+
+ private:
+  // Logs a line of the language set-up unless it was the last one logged.
+  void LogOnce(const std::string& line);
+  std::string lastLanguageLine_;
 };
 
 // The table of the stored language ("English" when none is stored), for a

@@ -1,5 +1,7 @@
 #include "app/main_menu_manager.h"
 
+#include <exception>
+
 #include "app/ad_manager.h"
 #include "app/data.h"
 #include "app/solution_place.h"
@@ -29,14 +31,15 @@ void MainMenuManager::Start() {
       engine::LogLine("Instantiated global");
     }
   }
-  Data* data = Global ? Global->GetComponent<Data>() : nullptr;
-  if (data) {
-    data->SetUpLanguage();
-    lang = &data->lang;
+  data_ = Global ? Global->GetComponent<Data>() : nullptr;
+  if (data_) {
+    data_->SetUpLanguage();
+    lang = &data_->lang;
   } else {
     engine::LogLine("The global object is missing; the menu has no texts");
   }
   SetText();
+  ShowLanguageFailure();
   if (AdManager::Instance) AdManager::Instance->ShowBanner();
 }
 
@@ -96,11 +99,40 @@ void MainMenuManager::CloseLanguageDialog() {
 
 void MainMenuManager::ChangeLanguage(const std::string& Language) {
   SpawnClick();
+  if (LanguageDialougeBox) LanguageDialougeBox->SetActive(false);
+  Lang fresh;
+  std::string problem;
+  try {
+    engine::ScopedLogSilence quiet;  // a missing language is reported below
+    fresh.SetLanguage(kLanguagePack, Language);
+    if (fresh.Strings().empty()) problem = "it has no texts in " + Language;
+  } catch (const std::exception& e) {
+    problem = e.what();
+  }
+  if (!IsAppLanguage(Language)) problem = "\"" + Language + "\" is not one of the app's languages";
+  if (!problem.empty()) {
+    engine::LogLine("The language pack cannot be used: " + problem);
+    return;
+  }
   if (engine::Prefs* prefs = engine::Services().prefs)
     prefs->SetString(pref_keys::kCurrentLanguage, Language);
-  if (lang) lang->SetLanguage(kLanguagePack, Language);
-  if (LanguageDialougeBox) LanguageDialougeBox->SetActive(false);
+  if (lang) *lang = std::move(fresh);
   SetText();
+}
+
+void MainMenuManager::TryAgain() {
+  SpawnClick();
+  if (data_) data_->SetUpLanguage();
+  if (data_ && data_->HasTexts()) {
+    if (LanguageFailure) LanguageFailure->SetActive(false);
+    SetText();
+    return;
+  }
+  if (engine::App* app = engine::Services().app) app->Restart();
+}
+
+void MainMenuManager::ShowLanguageFailure() {
+  if (LanguageFailure) LanguageFailure->SetActive(!data_ || !data_->HasTexts());
 }
 
 void MainMenuManager::SetText() {

@@ -9,6 +9,8 @@
 #include "app/lang.h"
 #include "platform/engine.h"
 
+class Data;
+
 class MainMenuManager : public engine::Component, public engine::BackHandler {
  public:
   // Set by the scene.
@@ -16,6 +18,9 @@ class MainMenuManager : public engine::Component, public engine::BackHandler {
   engine::GameObject* LanguageDialougeBox = nullptr;  // the language dialog panel
   engine::Prefab Click;                               // the click-sound object
   engine::GameObject* ContinueButton = nullptr;       // "btn_Continue"
+  // Shown over the menu while there are no texts to show (the language pack
+  // cannot be used): a fixed English message and "Try again".
+  engine::GameObject* LanguageFailure = nullptr;
   // The dialog's language buttons with the language each one picks; the
   // button of the stored language is marked as the current one.
   std::vector<std::pair<std::string, engine::GameObject*>> LanguageOptions;
@@ -44,10 +49,15 @@ class MainMenuManager : public engine::Component, public engine::BackHandler {
   void Exit();            // advert if ready, then quit at once
   void LanguageButton();  // shows the language dialog
   // Stores `Language` under "CurrentLanguage", reloads the shared table in
-  // it, hides the dialog and sets the menu texts again.
+  // it, hides the dialog and sets the menu texts again. A language that
+  // cannot be loaded changes nothing but the log ("The language pack cannot
+  // be used: <why>"), and closes the dialog.
   void ChangeLanguage(const std::string& Language);
   // Hides the language dialog without a change.
   void CloseLanguageDialog();
+  // The failure message's button: loads the language again; when that
+  // still gives no texts, the app starts anew (its resources fetched again).
+  void TryAgain();
 
   // Sets "txt_CaptureCube", "txt_Algorithm" and "txt_KnowYourCube" from the
   // table, and the exit and language labels when the scene has them; shows
@@ -59,4 +69,7 @@ class MainMenuManager : public engine::Component, public engine::BackHandler {
   void SpawnClick();
   void OpenScene(const char* scene);
   void MarkCurrentLanguage();
+  // Shows the failure message while the shared table has no texts.
+  void ShowLanguageFailure();
+  Data* data_ = nullptr;
 };

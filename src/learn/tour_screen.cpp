@@ -1,5 +1,7 @@
 #include "learn/tour_screen.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <string_view>
 
@@ -48,10 +50,15 @@ void KnowYourCube::FixedUpdate() {
   const float dt = engine::Time().deltaTime;
   if (cam && TorvicsCube) cam->LookAt(*TorvicsCube);
   if (TorvicsCube) {
-    if (!rotate)
+    if (!rotate) {
       TorvicsCube->SetRotation(engine::QuatLerp(TorvicsCube->rotation(), target, 2.0f * dt));
-    else
-      TorvicsCube->Rotate(engine::kUp, 30.0f * dt);
+    } else {
+      // The spin about the vertical carries the pose the keys turn to, so
+      // that a key shows while the model keeps spinning.
+      spinDegrees = std::fmod(spinDegrees + 30.0f * dt, 360.0f);
+      held = engine::QuatLerp(held, target, 2.0f * dt);
+      TorvicsCube->SetRotation(engine::AngleAxis(spinDegrees, engine::kUp) * held);
+    }
   }
   if (cam && currentStep < kLastPage) {
     const engine::Vec3 goal(0.0f, CameraHeight(currentStep), kCameraZ);

@@ -1,8 +1,9 @@
 // KnowYourCube: the tour of the scene "KnowYourCube". 19 pages (0..18), each
 // with a text and a colouring of the 3D cube: the stickers the page is about
 // in their solved colours, all others grey; the camera glides to the page's
-// height. The model spins slowly (`rotate`) or follows quarter turns from the
-// arrow keys. The last page shows a message box.
+// height. The model follows quarter turns from the arrow keys, spinning
+// slowly about the vertical all the while (`rotate`) or standing still. The
+// last page shows a message box.
 //
 // Stickers are the objects "<face> <index>" ("Front 0" … "Bottom 8"), each
 // page colouring them in the standard scheme (kSolvedFaceColours).
@@ -34,6 +35,10 @@ class KnowYourCube : public engine::Component, public engine::BackHandler {
   // ---- State ----
   engine::GameObject* Global = nullptr;  // found at start
   engine::Quat target = engine::QuatIdentity();
+  // While spinning: the pose shown eases towards `target`, and the spin
+  // about the world vertical (30 degrees a second) is applied on top.
+  engine::Quat held = engine::QuatIdentity();
+  float spinDegrees = 0.0f;
   int currentStep = 0;
 
   // Page 0: every edge coloured, its text shown.

@@ -127,6 +127,9 @@ class App {
   // Told after a scene has been loaded.
   virtual void SceneLoaded(const std::string& name) = 0;
   virtual void Quit() = 0;
+  // Starts the app anew with its resources fetched again (a browser
+  // reloads the page): the way on when what was fetched cannot be used.
+  virtual void Restart() = 0;
 };
 
 // The services in use. Defaults are the in-memory Log and Prefs; the rest

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/data.h"
 #include "app/main_menu_manager.h"
 #include "scenes/app_prefabs.h"
 
@@ -12,19 +13,6 @@ namespace {
 using engine::GameObject;
 using engine::MakeButton;
 using engine::MakePanel;
-
-struct LanguageChoice {
-  const char* language;  // the pack's name for it, stored as "CurrentLanguage"
-  const char* ownName;   // how the language calls itself
-};
-
-constexpr std::array<LanguageChoice, 5> kLanguages{{
-    {"English", "English"},
-    {"Spanish", "Español"},
-    {"Russian", "Русский"},
-    {"Japanese", "日本語"},
-    {"Hindi", "हिन्दी"},
-}};
 
 }  // namespace
 
@@ -71,4 +59,16 @@ void BuildMainMenu(engine::World& world) {
   }
   box->SetActive(false);
   menu->LanguageDialougeBox = box;
+
+  // No texts could be loaded: a message in English (the pack is what failed)
+  // with a way on.
+  GameObject* failure = MakePanel(screen, "LanguageFailure", "overlay language-failure");
+  GameObject* failureDialog = MakePanel(failure, "LanguageFailureDialog", "dialog");
+  engine::MakeText(failureDialog, "txt_LanguageFailure",
+                   "The app's texts could not be loaded. Check your connection, then try again.",
+                   "text");
+  MakeButton(failureDialog, "btn_TryAgain", "txt_TryAgain", "Try again", "button primary",
+             [menu] { menu->TryAgain(); });
+  failure->SetActive(false);
+  menu->LanguageFailure = failure;
 }

@@ -64,12 +64,31 @@ test('arrow keys turn the cube of the tour', async (t) => {
   const ctx = await openContext(DESKTOP);
   try {
     await withPage(ctx, 'input-keys', async (page) => {
+      const errors = watchErrors(page);
       if ((await openScreen(page, t, 'btn_KnowYourCube', 'KnowYourCube')) !== true) return;
-      await page.waitForFunction(() => window.cubeApp.rect('Front 4') !== null, null, { polling: 100 });
-      await page.waitForTimeout(500);
-      const before = await centreOfFront4(page);
-      await page.keyboard.press('ArrowLeft');
-      await waitCentreMoved(page, before);
+      // The tour's cube spins about the vertical by itself, which never
+      // changes the face on top: only the keys do. (Top is the fifth face of
+      // the read-back; its centre is letter 4*9+4.)
+      const topCentre = () => page.evaluate(() => {
+        const f = window.cubeApp.facelets();
+        return f ? f[40] : null;
+      });
+      const waitTop = (letter) =>
+        page.waitForFunction((l) => {
+          const f = window.cubeApp.facelets();
+          return f && f[40] === l;
+        }, letter, { timeout: 6000, polling: 100 });
+      await waitTop('Y');
+      await page.waitForTimeout(1500);
+      assert.equal(await topCentre(), 'Y', 'the spin alone keeps yellow on top');
+      // Up arrow: the back face (blue) tips up; down arrow twice: green.
+      await page.keyboard.press('ArrowUp');
+      await waitTop('B');
+      await page.keyboard.press('ArrowDown');
+      await waitTop('Y');
+      await page.keyboard.press('ArrowDown');
+      await waitTop('G');
+      assert.deepStrictEqual(errors, []);
     });
   } finally {
     await ctx.close();

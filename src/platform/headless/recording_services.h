@@ -25,6 +25,8 @@ class RecordingApp : public App {
  public:
   void SceneLoaded(const std::string& name) override { scenes_.push_back(name); }
   void Quit() override { ++quits_; }
+  void Restart() override { ++restarts_; }
+  int RestartCount() const { return restarts_; }
   // Names of the scenes loaded so far, in order.
   const std::vector<std::string>& LoadedScenes() const { return scenes_; }
   int QuitCount() const { return quits_; }
@@ -32,6 +34,7 @@ class RecordingApp : public App {
  private:
   std::vector<std::string> scenes_;
   int quits_ = 0;
+  int restarts_ = 0;
 };
 
 }  // namespace engine

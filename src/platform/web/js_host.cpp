@@ -81,6 +81,7 @@ EM_JS(void, cube_js_scene_loaded, (const char* name, int placeholder), {
   CubeHost.sceneLoaded(UTF8ToString(name), !!placeholder);
 });
 EM_JS(void, cube_js_quit, (), { CubeHost.quit(); });
+EM_JS(void, cube_js_restart, (), { location.reload(); });
 EM_JS(void, cube_js_key_delivered, (const char* name), { CubeHost.keyDelivered(UTF8ToString(name)); });
 
 EM_JS(void, cube_js_ui_reset, (const char* scene, int placeholder), {
@@ -178,6 +179,9 @@ void SceneLoaded(const char* name, int placeholder) {
 }
 void Quit() {
   cube_js_quit();
+}
+void Restart() {
+  cube_js_restart();
 }
 void KeyDelivered(const char* name) {
   cube_js_key_delivered(name);

@@ -31,6 +31,7 @@ void SceneLoaded(const char* name, int placeholder);
 // A key reached the engine's input (the page's automation surface lists them).
 void KeyDelivered(const char* name);
 void Quit();
+void Restart();  // reloads the page
 
 // Presenter.
 void UiReset(const char* scene, int placeholder);

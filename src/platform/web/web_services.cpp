@@ -305,6 +305,10 @@ void WebApp::Quit() {
   js::Quit();
 }
 
+void WebApp::Restart() {
+  js::Restart();
+}
+
 // ----------------------------------------------------------- services
 
 void WebServices::Install() {

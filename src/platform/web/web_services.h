@@ -105,6 +105,7 @@ class WebApp : public App {
  public:
   void SceneLoaded(const std::string& name) override;
   void Quit() override;
+  void Restart() override;
   bool QuitRequested() const { return quit_; }
   // How many scenes have loaded so far.
   int ScenesLoaded() const { return loads_; }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,12 +76,41 @@ TEST(MainMenu, StoredLanguageIsUsedAtStart) {
   ExpectMenuIn(d, "Russian");
 }
 
-TEST(MainMenu, UnknownStoredLanguageGivesEmptyTexts) {
-  HeadlessDriver d;
-  d.prefs().SetString("CurrentLanguage", "Klingon");
-  StartMenu(d);
-  EXPECT_TRUE(d.HasLogLine("The specified language does not exist: Klingon"));
-  for (const auto& name : kMenuTexts) EXPECT_EQ(d.TextOf(name), "") << name;
+TEST(MainMenu, AStoredLanguageThatIsNoneOfTheAppsFallsBackToEnglishAndIsRepaired) {
+  struct Case {
+    const char* name;
+    std::string stored;  // as a string; "#" stores the number 7 instead
+    std::string logged;  // how the log line shows it
+  };
+  const std::vector<Case> cases{
+      {"unknown", "Klingon", R"("Klingon")"},
+      {"empty", "", R"("")"},
+      {"lower case", "english", R"("english")"},
+      {"a space after it", "English ", R"("English ")"},
+      {"a number", "#", R"("")"},
+      {"control bytes", std::string("Eng\x1b[2J\nlish"), R"("Eng\u001b[2J\nlish")"},
+      {"very long", std::string(5000, 'x'), '"' + std::string(40, 'x') + "\"..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessDriver d;
+    if (c.stored == "#")
+      d.prefs().SetInt("CurrentLanguage", 7);
+    else
+      d.prefs().SetString("CurrentLanguage", c.stored);
+    StartMenu(d);
+    ExpectMenuIn(d, "English");
+    EXPECT_EQ(d.prefs().GetString("CurrentLanguage"), "English");
+    EXPECT_EQ(d.CountLogLine("The stored language " + c.logged +
+                             " is not one of the app's; English is used"),
+              1);
+    EXPECT_FALSE(d.IsShown("LanguageFailure"));
+    // Repaired: the next start says nothing more.
+    d.log().Clear();
+    d.LoadScene("MainMenu");
+    d.StepFrame();
+    EXPECT_TRUE(d.LogLines().empty());
+  }
 }
 
 TEST(MainMenu, StepNameAndOrientationInstructionsComeFromTheTable) {
@@ -301,26 +332,89 @@ class MenuWithOwnPack : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-TEST_F(MenuWithOwnPack, BrokenPackAtFirstStartIsSwallowed) {
-  BreakPack();
-  HeadlessDriver d(Options());
-  StartMenu(d);
-  EXPECT_EQ(d.prefs().GetString("CurrentLanguage"), "English");
-  EXPECT_EQ(d.CountLogLine("Instantiated global"), 1);
-  EXPECT_TRUE(GlobalData(d).lang.Strings().empty());
-  for (const auto& name : kMenuTexts) EXPECT_EQ(d.TextOf(name), "") << name;
+TEST_F(MenuWithOwnPack, APackThatCannotBeUsedShowsAMessageWithAWayOn) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> pack;  // nothing: the file is missing
+    const char* why;                  // the start of the logged reason
+  };
+  const std::vector<Case> cases{
+      {"missing", std::nullopt, "Language pack 'LanguagePackAll' not found"},
+      {"malformed", std::string("<Languages><English>"),
+       "Language pack 'LanguagePackAll': malformed XML"},
+      {"empty", std::string(""), "Language pack 'LanguagePackAll': malformed XML"},
+      {"no languages", std::string("<Languages/>"), "it has no texts in English"},
+      {"a language without its colour words",
+       std::string(R"(<L><English><Text name="DrawCube" value="Solve"/></English></L>)"),
+       "Language pack 'LanguagePackAll': language 'English' lacks the colour key"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.pack)
+      std::ofstream(dir_ / "LanguagePackAll.xml") << *c.pack;
+    else
+      std::filesystem::remove(dir_ / "LanguagePackAll.xml");
+    HeadlessDriver d(Options());
+    StartMenu(d);
+    ASSERT_TRUE(d.IsShown("LanguageFailure"));
+    EXPECT_EQ(d.TextOf("txt_LanguageFailure"),
+              "The app's texts could not be loaded. Check your connection, then try again.");
+    EXPECT_EQ(d.TextOf("txt_TryAgain"), "Try again");
+    int logged = 0;
+    for (const std::string& line : d.LogLines())
+      if (line.rfind(std::string("The language pack cannot be used: ") + c.why, 0) == 0) ++logged;
+    EXPECT_EQ(logged, 1);
+
+    // Still broken: the app starts anew, fetching its resources again.
+    d.Press("btn_TryAgain");
+    EXPECT_EQ(d.app().RestartCount(), 1);
+    EXPECT_TRUE(d.IsShown("LanguageFailure"));
+
+    // Mended: the menu comes up with its texts.
+    std::filesystem::copy_file(
+        std::filesystem::path(HeadlessDriver::DefaultAssetsDir()) / "LanguagePackAll.xml",
+        dir_ / "LanguagePackAll.xml", std::filesystem::copy_options::overwrite_existing);
+    d.Press("btn_TryAgain");
+    EXPECT_EQ(d.app().RestartCount(), 1);
+    EXPECT_FALSE(d.IsShown("LanguageFailure"));
+    ExpectMenuIn(d, "English");
+  }
 }
 
-TEST_F(MenuWithOwnPack, BrokenPackLaterKeepsTheTableButFailsTheLanguageDialog) {
+TEST_F(MenuWithOwnPack, APackWithoutTheStoredLanguageShowsEnglish) {
+  std::ifstream in(dir_ / "LanguagePackAll.xml");
+  std::string pack((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const size_t from = pack.find("<Spanish>");
+  const size_t to = pack.find("</Spanish>") + std::string("</Spanish>").size();
+  ASSERT_NE(from, std::string::npos);
+  std::ofstream(dir_ / "LanguagePackAll.xml") << pack.erase(from, to - from);
+  HeadlessDriver d(Options());
+  d.prefs().SetString("CurrentLanguage", "Spanish");
+  StartMenu(d);
+  ExpectMenuIn(d, "English");
+  EXPECT_FALSE(d.IsShown("LanguageFailure"));
+  EXPECT_EQ(d.CountLogLine("The language pack has no texts in Spanish; English is shown"), 1);
+  EXPECT_EQ(d.prefs().GetString("CurrentLanguage"), "Spanish") << "a choice of the user's, kept";
+}
+
+TEST_F(MenuWithOwnPack, APackBrokenLaterKeepsTheTextsAndTheLanguage) {
   HeadlessDriver d(Options());
   StartMenu(d);
   ExpectMenuIn(d, "English");
+  const std::string capture = d.TextOf("txt_CaptureCube");
   BreakPack();
   GlobalData(d).SetUpLanguage();
-  EXPECT_EQ(GlobalData(d).lang.getString("DrawCube"), d.TextOf("txt_CaptureCube"));
-  EXPECT_FALSE(d.TextOf("txt_CaptureCube").empty());
+  EXPECT_EQ(GlobalData(d).lang.getString("DrawCube"), capture);
+  EXPECT_FALSE(GlobalData(d).languageProblem.empty());
   d.Press("btn_Language");
-  EXPECT_THROW(d.Press("btn_Spanish"), LangError);
+  d.log().Clear();
+  d.Press("btn_Spanish");  // nothing escapes the button
+  EXPECT_FALSE(d.IsShown("LanguageDialougeBox"));
+  EXPECT_EQ(d.prefs().GetString("CurrentLanguage"), "English");
+  EXPECT_EQ(d.TextOf("txt_CaptureCube"), capture);
+  ASSERT_EQ(d.LogLines().size(), 1u);
+  EXPECT_EQ(d.LogLines()[0].rfind("The language pack cannot be used: ", 0), 0u);
 }
 
 }  // namespace

@@ -183,14 +183,22 @@ TEST(KnowYourCubeTour, ArrowKeysTurnTheTargetTheOppositeWay) {
   KnowYourCube& tour = s.tour();
   GameObject& model = s.d.Object("Torvic's cube");
 
-  // Spinning: the keys change the target, the model keeps turning about Y.
-  s.d.PressKey(engine::Key::UpArrow);
-  s.d.StepFrame();
-  EXPECT_LT(engine::QuatAngle(tour.target, engine::QuatFromEuler(-90, 0, 0)), 0.01f);
-  const engine::Quat a = model.rotation();
+  // Spinning: the model turns about the vertical, 30 degrees a second.
+  engine::Quat a = model.rotation();
   s.d.StepSeconds(1.0f);
   EXPECT_NEAR(engine::QuatAngle(a, model.rotation()), 30.0f, 1.5f);
   EXPECT_GT(glm::abs(glm::dot(model.rotation() * engine::kUp, engine::kUp)), 0.999f);
+  // A key turns the target, and the spinning model shows it: Up tips the
+  // Back face up (as the capture screen's turn down), and it keeps spinning.
+  s.d.PressKey(engine::Key::UpArrow);
+  s.d.StepFrame();
+  EXPECT_LT(engine::QuatAngle(tour.target, engine::QuatFromEuler(-90, 0, 0)), 0.01f);
+  s.d.StepSeconds(5.0f);
+  EXPECT_GT(glm::dot(model.rotation() * engine::kForward, engine::kUp), 0.999f)
+      << "the Back face (+Z of the model) is up";
+  a = model.rotation();
+  s.d.StepSeconds(1.0f);
+  EXPECT_NEAR(engine::QuatAngle(a, model.rotation()), 30.0f, 1.5f);
 
   // Following the target: Up tips the model by -90 degrees about X.
   tour.rotate = false;
