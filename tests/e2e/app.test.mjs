@@ -271,7 +271,7 @@ test('texts from the language pack are shown as text, never as markup', async (t
   }
 });
 
-test('a malformed language pack does not stop the app', async (t) => {
+test('a malformed language pack shows a message with a way on', async (t) => {
   const server = await serveVariant((assets) => {
     const file = path.join(assets, 'LanguagePackAll.xml');
     fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replace('</LanguagePack>', '<Broken></LanguagePack>'));
@@ -282,10 +282,14 @@ test('a malformed language pack does not stop the app', async (t) => {
       const errors = watchErrors(page);
       await openApp(page, server.url);
       if (!(await hasMenu(page))) return t.skip(NO_MENU);
-      await page.waitForTimeout(300);
-      // The menu is up and still works, its texts are simply missing.
-      await press(page, PHONE, '#ui button[data-name="btn_Algorithm"]');
-      await waitScene(page, 'Algorithms');
+      // A readable message in English over the menu, never blank buttons.
+      await page.waitForSelector('[data-name="LanguageFailure"]:not([data-hidden])');
+      assert.match(await page.locator('[data-name="txt_LanguageFailure"]').innerText(), /could not be loaded/);
+      // Try again starts the app anew: the page loads again (still broken
+      // here, so the message comes back).
+      await Promise.all([page.waitForEvent('load'), press(page, PHONE, buttonOf('txt_TryAgain'))]);
+      await page.waitForFunction(() => window.cubeApp && window.cubeApp.scene() === 'MainMenu', null, { timeout: 20000 });
+      await page.waitForSelector('[data-name="LanguageFailure"]:not([data-hidden])');
       assert.deepStrictEqual(errors, []);
       // The error was handled where it belongs, not by the frame loop.
       const failed = await page.evaluate(() => window.cubeApp.log().filter((l) => l.startsWith('Frame failed')));

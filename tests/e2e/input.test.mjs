@@ -68,15 +68,16 @@ test('arrow keys turn the cube of the tour', async (t) => {
       if ((await openScreen(page, t, 'btn_KnowYourCube', 'KnowYourCube')) !== true) return;
       // The tour's cube spins about the vertical by itself, which never
       // changes the face on top: only the keys do. (Top is the fifth face of
-      // the read-back; its centre is letter 4*9+4.)
+      // the read-back; the first page colours the edges, so letter 4*9+1,
+      // an edge of the face on top, tells its colour.)
       const topCentre = () => page.evaluate(() => {
         const f = window.cubeApp.facelets();
-        return f ? f[40] : null;
+        return f ? f[37] : null;
       });
       const waitTop = (letter) =>
         page.waitForFunction((l) => {
           const f = window.cubeApp.facelets();
-          return f && f[40] === l;
+          return f && f[37] === l;
         }, letter, { timeout: 6000, polling: 100 });
       await waitTop('Y');
       await page.waitForTimeout(1500);

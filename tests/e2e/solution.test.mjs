@@ -134,8 +134,13 @@ async function pressAndWaitText(page, name, selector) {
   await page.waitForFunction(([sel, b]) => document.querySelector(sel).innerText !== b, [selector, before]);
 }
 
+// Closes a layer message, and the full-screen advert that may come once it
+// is closed.
 async function dismissMessages(page, seen) {
-  if (await page.isVisible('#ad-interstitial')) await page.locator('#ad-interstitial-close').click();
+  const closeAdvert = async () => {
+    if (await page.isVisible('#ad-interstitial')) await page.locator('#ad-interstitial-close').click();
+  };
+  await closeAdvert();
   if (await page.isVisible('[data-name="MessageBox"]')) {
     if (seen) {
       seen.push(await textOf(page, '[data-name="txt_Message"]'));
@@ -143,6 +148,8 @@ async function dismissMessages(page, seen) {
     }
     await press(page, PHONE, button('btn_CloseMessage'));
     await page.waitForSelector('[data-name="MessageBox"]', { state: 'hidden' });
+    await page.waitForSelector('#ad-interstitial', { state: 'visible', timeout: 1000 }).catch(() => {});
+    await closeAdvert();
   }
 }
 
@@ -234,6 +241,9 @@ describe('solution screens on a phone', () => {
       if (!(await openSolution(page, server.url, {}, t))) return;
       assert.equal(await page.evaluate(() => localStorage.getItem('cubetutor.SolutionTutored')), 'i:1');
       assert.ok(!(await page.isVisible('[data-name="Tutorial"]')));
+      // It opens where the first test left the solution, which may be a
+      // layer's first set: its message comes first.
+      await dismissMessages(page);
 
       // The overview of all sets fills in item by item.
       await press(page, PHONE, button('btn_Overview'));
