@@ -66,7 +66,10 @@ std::string Lang::ReplaceAll(std::string text, std::string_view search,
 }
 
 std::string Lang::Fill(std::string text, std::string_view field, std::string_view value) {
-  return ReplaceAll(std::move(text), "{" + std::string(field) + "}", value);
+  std::string pattern(1, '{');
+  pattern.append(field);
+  pattern.push_back('}');
+  return ReplaceAll(std::move(text), pattern, value);
 }
 
 Lang::Lang(const std::string& path, const std::string& language) {
