@@ -53,7 +53,7 @@ function stats(xs) {
 }
 
 // One line: the figure's median and spread beside its goal.
-function report(section, label, xs, { unit = 'ms', digits = 0, goal = '', met = null } = {}) {
+function report(section, label, xs, { unit = 'ms', digits = 0, goal = '', met = null, key = label } = {}) {
   const s = stats(xs);
   const f = (v) => (Number.isFinite(v) ? v.toFixed(digits) : '-');
   const verdict = met === null ? '' : !Number.isFinite(s.median) ? 'not measured' : met(s.median) ? 'met' : 'MISSED';
@@ -61,7 +61,7 @@ function report(section, label, xs, { unit = 'ms', digits = 0, goal = '', met = 
     `  ${label.padEnd(38)} ${`${f(s.median)} ${unit}`.padStart(11)}  (${f(s.min)}–${f(s.max)}, ${s.n} runs)` +
       `${goal ? `   goal ${goal}` : ''}${verdict ? `: ${verdict}` : ''}`,
   );
-  (results[section] ||= {})[label] = { ...s, unit, goal, verdict };
+  (results[section] ||= {})[key] = { ...s, unit, goal, verdict };
 }
 
 function note(section, label, text) {
@@ -95,11 +95,14 @@ async function workerSettled(page) {
 // Arms a measure in the page: from the next click to the first frame
 // painted after `scene` is up (and, for the solution, the first step's
 // pictures are there to draw: an inline picture draws at once, an <img> once
-// it has loaded). Resolves window.__benchDone to the milliseconds.
+// it has loaded). Resolves window.__benchDone to { tap, page }: milliseconds
+// from the tap (the click's time stamp, when the browser took the touch) and
+// from the moment the page got the click.
 function arm(page, scene) {
   return page.evaluate((target) => {
     window.__benchDone = new Promise((resolve) => {
       let t0 = 0;
+      let got = 0;
       let fired = false;
       const ui = document.getElementById('ui');
       const ready = () => {
@@ -114,7 +117,7 @@ function arm(page, scene) {
         observer.disconnect();
         // The frame in which it became ready is painted before the next
         // frame starts.
-        requestAnimationFrame((t) => resolve(t - t0));
+        requestAnimationFrame((t) => resolve({ tap: t - t0, page: t - got }));
       };
       const observer = new MutationObserver(check);
       observer.observe(ui, { subtree: true, childList: true, attributes: true });
@@ -126,6 +129,7 @@ function arm(page, scene) {
         'click',
         (ev) => {
           t0 = ev.timeStamp;
+          got = performance.now();
           requestAnimationFrame(poll);
         },
         { capture: true, once: true },
@@ -319,6 +323,7 @@ async function scenes() {
   console.log(`== tap to painted (phone profile, software GL, ${RUNS} runs)`);
   const server = await startServer(SITE_DIR);
   const timings = { done: [], open: {}, leave: {} };
+  const fromPage = { done: [], open: {}, leave: {} };
   try {
     // Done -> solution: a cube entered by taps and swipes as a user does.
     for (let i = 0; i < RUNS; i++) {
@@ -334,7 +339,9 @@ async function scenes() {
         await enterCube(page, scrambled("R U F' D L' B R' U' F F L D' B' U R R D F'"));
         await arm(page, SCENES.solution);
         await tapButton(page, 'btn_Done');
-        timings.done.push(await measured(page));
+        const m = await measured(page);
+        timings.done.push(m.tap);
+        fromPage.done.push(m.page);
       } finally {
         await ctx.close();
       }
@@ -353,16 +360,22 @@ async function scenes() {
       ]) {
         timings.open[name] = [];
         timings.leave[name] = [];
+        fromPage.open[name] = [];
+        fromPage.leave[name] = [];
         for (let i = 0; i < RUNS; i++) {
           await arm(page, SCENES[name]);
           await page.locator(`#ui button[data-name="${button}"]`).tap();
-          timings.open[name].push(await measured(page));
+          const opened = await measured(page);
+          timings.open[name].push(opened.tap);
+          fromPage.open[name].push(opened.page);
           await closeAdvert(page);
           await skipTutorial(page);
           await page.waitForTimeout(400);
           await arm(page, SCENES.menu);
           await page.locator('#ui button[data-name="btn_MainMenu"]').first().tap();
-          timings.leave[name].push(await measured(page));
+          const left = await measured(page);
+          timings.leave[name].push(left.tap);
+          fromPage.leave[name].push(left.page);
           await page.waitForTimeout(400);
         }
       }
@@ -372,12 +385,18 @@ async function scenes() {
   } finally {
     await server.stop();
   }
-  if (timings.done.length) report('scenes', 'Done -> solution painted', timings.done, { goal: '< 100 ms', met: (m) => m < 100 });
-  for (const [name, xs] of Object.entries(timings.open)) report('scenes', `open ${name}`, xs, { goal: '< 100 ms', met: (m) => m < 100 });
+  // Each figure from the tap, then from the moment the page got the click
+  // (what the browser's input routing adds is the difference).
+  const both = (label, tap, got, options = {}) => {
+    report('scenes', label, tap, options);
+    report('scenes', '  from the click reaching the page', got, { key: `${label}, from the click reaching the page` });
+  };
+  if (timings.done.length) both('Done -> solution painted', timings.done, fromPage.done, { goal: '< 100 ms', met: (m) => m < 100 });
+  for (const [name, xs] of Object.entries(timings.open)) both(`open ${name}`, xs, fromPage.open[name], { goal: '< 100 ms', met: (m) => m < 100 });
   for (const name of ['capture', 'tour']) {
-    if (timings.leave[name]) report('scenes', `leave ${name} (3D) for the menu`, timings.leave[name], { goal: '< 80 ms', met: (m) => m < 80 });
+    if (timings.leave[name]) both(`leave ${name} (3D) for the menu`, timings.leave[name], fromPage.leave[name], { goal: '< 80 ms', met: (m) => m < 80 });
   }
-  if (timings.leave.algorithms) report('scenes', 'leave algorithms for the menu', timings.leave.algorithms);
+  if (timings.leave.algorithms) both('leave algorithms for the menu', timings.leave.algorithms, fromPage.leave.algorithms);
 }
 
 // -------------------------------------------------------------------- run
