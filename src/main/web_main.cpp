@@ -19,6 +19,8 @@
 #include "platform/web/web_services.h"
 #include "scenes/all_scenes.h"
 #include "scenes/shown_facelets.h"
+#include "solution/cube_player.h"
+#include "solution/steps_screen.h"
 
 EM_JS(void, cube_js_frame_done, (double workMs), { CubeHost.frameDone(workMs); });
 
@@ -35,6 +37,7 @@ struct WebAppState {
   web::Renderer renderer;
   web::InputQueue input;
   std::vector<int> clicks;
+  std::vector<std::pair<int, float>> slides;  // element, value
   double lastMs = -1.0;
   std::string lastScene;
   bool running = true;
@@ -50,12 +53,18 @@ EM_BOOL Frame(double nowMs, void*) {
   const double started = emscripten_get_now();
   try {
     web::Web().ads.Pump();
-    // Button presses arrive between frames, before the frame runs.
+    // Button presses and slider moves arrive between frames, before the
+    // frame runs.
     std::vector<int> clicks;
     clicks.swap(app->clicks);
     for (int id : clicks)
       if (GameObject* o = app->presenter.Object(id))
         if (auto* b = o->GetComponent<Button>()) b->Press();
+    std::vector<std::pair<int, float>> slides;
+    slides.swap(app->slides);
+    for (const auto& [id, value] : slides)
+      if (GameObject* o = app->presenter.Object(id))
+        if (auto* s = o->GetComponent<Slider>()) s->SlideTo(value);
     app->input.Deliver(app->world.input());
     const int loads = web::Web().app.ScenesLoaded();
     app->world.Step(static_cast<float>(dt));
@@ -122,6 +131,16 @@ EMSCRIPTEN_KEEPALIVE void cube_web_click(int id) {
   if (app) app->clicks.push_back(id);
 }
 
+// The user moved a slider; it takes the value before the next frame.
+EMSCRIPTEN_KEEPALIVE void cube_web_slide(int id, float value) {
+  if (app) app->slides.emplace_back(id, value);
+}
+
+// The system asks for reduced motion (1) or not (0).
+EMSCRIPTEN_KEEPALIVE void cube_web_reduced_motion(int on) {
+  if (app) app->world.SetReducedMotion(on != 0);
+}
+
 // The phone's back gesture, answered by the screen shown (World::Back): 1
 // when the app took it, 0 when the page should let the browser go back.
 EMSCRIPTEN_KEEPALIVE int cube_web_back() {
@@ -162,6 +181,24 @@ EMSCRIPTEN_KEEPALIVE const char* cube_web_facelets() {
   const std::optional<std::string> shown = cube_model::ShownFacelets(app->world);
   if (!shown) return nullptr;
   out = *shown;
+  return out.c_str();
+}
+
+// The solution screen's player as JSON: {"step", "move", "moves",
+// "playing", "set", "turning"}; null while no step view with a solution is
+// shown.
+EMSCRIPTEN_KEEPALIVE const char* cube_web_player() {
+  static std::string out;
+  if (!app) return nullptr;
+  const InstructiveSteps* steps = app->world.FindObjectOfType<InstructiveSteps>();
+  if (!steps || steps->state() != InstructiveSteps::State::Solution) return nullptr;
+  const InstructiveSteps::PlayerState now = steps->PlayerNow();
+  const bool turning = steps->player && steps->player->turning();
+  out = "{\"step\":" + std::to_string(now.step) + ",\"move\":" + std::to_string(now.move) +
+        ",\"moves\":" + std::to_string(now.moves) +
+        ",\"playing\":" + (now.playing ? "true" : "false") +
+        ",\"set\":" + std::to_string(steps->currentStep) +
+        ",\"turning\":" + (turning ? "true" : "false") + "}";
   return out.c_str();
 }
 

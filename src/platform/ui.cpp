@@ -1,5 +1,7 @@
 #include "platform/ui.h"
 
+#include <cmath>
+
 #include <cctype>
 
 #include "platform/game_object.h"
@@ -85,6 +87,7 @@ bool Slider::CanSlide() const {
 
 bool Slider::SlideTo(float value) {
   if (!CanSlide()) return false;
+  if (step > 0.0f) value = min_ + std::round((value - min_) / step) * step;
   SetValue(value);
   if (onValueChanged) onValueChanged(value_);
   return true;

@@ -105,12 +105,17 @@ class Slider : public Component {
 
   // False for display-only sliders (progress bars).
   bool interactable = false;
-  // Run when the user moves the slider (SlideTo), with the new value.
+  // A user moves it in whole multiples of `step` from minValue (0: to any
+  // value).
+  float step = 0.0f;
+  // Run when the user moves the slider (SlideTo), with the new value. A
+  // slider with one is one a user can move (the browser shows it so).
   std::function<void(float)> onValueChanged;
   // True when a user could move it: interactable, enabled and shown.
   bool CanSlide() const;
   // The user moves the slider to `value`: when CanSlide(), sets the value
-  // (clamped) and runs onValueChanged; returns whether it did.
+  // (to the nearest step, clamped) and runs onValueChanged; returns whether
+  // it did.
   bool SlideTo(float value);
 
  private:

@@ -160,6 +160,7 @@ void BuildSolutionScene(engine::World& world) {
   GameObject* scrubber = engine::MakeSlider(stepsView, "Scrubber", 0.0f, 1.0f, 0.0f, "player-scrubber");
   player->scrubber = scrubber->GetComponent<engine::Slider>();
   player->scrubber->interactable = true;
+  player->scrubber->step = 1.0f;
   player->scrubber->onValueChanged = [player](float value) {
     player->Seek(static_cast<int>(std::lround(value)));
   };

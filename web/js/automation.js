@@ -3,7 +3,7 @@
 // projected through the camera), the log, the sounds asked for, the keys
 // that reached the engine, the app's work time per frame, the frames the 3D
 // view drew and its canvas, the tree the app's Xml service makes of a text,
-// and the colours of the 3D cube on screen.
+// the colours of the 3D cube on screen, and the solution screen's player.
 import { soundsPlayed } from './audio.js';
 import { engine } from './engine.js';
 import { canvas } from './canvas3d.js';
@@ -78,6 +78,15 @@ export function installAutomation() {
     // shows, Front, Right, Back, Left, Top, Bottom in the pose shown; null
     // where no cube is shown.
     facelets: () => engine.facelets(),
+    // The player of the solution screen's step: { step, move, moves,
+    // playing } (step: the place in the walk from 0; move: the moves of the
+    // step played; playing: the cube is turning or about to), and the set
+    // and whether a layer or the whole cube is turning just now; null where
+    // no player is shown.
+    player: () => {
+      const json = engine.player();
+      return json === null ? null : JSON.parse(json);
+    },
   });
   Object.defineProperty(window, 'cubeApp', { value: cubeApp, writable: false, configurable: false });
 }

@@ -4,6 +4,12 @@ let app = null;
 
 export function attachApp(module) {
   app = module;
+  // The system's reduced-motion setting, now and whenever it changes.
+  const query = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+  if (query) {
+    engine.reducedMotion(query.matches);
+    query.addEventListener('change', (ev) => engine.reducedMotion(ev.matches));
+  }
 }
 
 export function appRunning() {
@@ -20,6 +26,14 @@ export const engine = Object.freeze({
   },
   click(id) {
     if (app) app._cube_web_click(id);
+  },
+  // The user moved the slider of element `id` to `value`.
+  slide(id, value) {
+    if (app) app._cube_web_slide(id, value);
+  },
+  // The system's reduced-motion setting.
+  reducedMotion(on) {
+    if (app) app._cube_web_reduced_motion(on ? 1 : 0);
   },
   back() {
     if (app) app._cube_web_back();
@@ -49,5 +63,9 @@ export const engine = Object.freeze({
   // the app is not running).
   facelets() {
     return (app && app.ccall('cube_web_facelets', 'string', [], [])) || null;
+  },
+  // The solution screen's player as JSON text, or null where none is shown.
+  player() {
+    return (app && app.ccall('cube_web_player', 'string', [], [])) || null;
   },
 });

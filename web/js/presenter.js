@@ -115,7 +115,17 @@ export const ui = Object.freeze({
     nodeOf.set(el, node);
     // The picture element comes with the first picture to show.
     if (flags & UI_FLAG.kImage) el.classList.add('ui-image-host');
-    if (flags & UI_FLAG.kSlider) {
+    if (flags & UI_FLAG.kSlidable) {
+      // A slider the user moves: the browser's own, each move told to the
+      // engine, which answers with the value it took.
+      const input = document.createElement('input');
+      input.type = 'range';
+      input.className = 'ui-range';
+      input.step = 'any';
+      input.addEventListener('input', () => engine.slide(id, Number(input.value)));
+      node.slider = input;
+      el.appendChild(input);
+    } else if (flags & UI_FLAG.kSlider) {
       node.slider = document.createElement('div');
       node.slider.className = 'ui-slider';
       node.slider.setAttribute('role', 'progressbar');
@@ -169,6 +179,7 @@ export const ui = Object.freeze({
   enabled(id, on) {
     const node = nodes.get(id);
     if (node && node.flags & UI_FLAG.kButton) node.el.disabled = !on;
+    if (node && node.flags & UI_FLAG.kSlidable) node.slider.disabled = !on;
   },
   name(id, name) {
     const node = nodes.get(id);
@@ -203,9 +214,17 @@ export const ui = Object.freeze({
     if (path && node.el.closest('[data-hidden]')) node.el.setAttribute('data-picture-waits', '');
     else showPicture(node);
   },
-  slider(id, min, max, value) {
+  slider(id, min, max, value, step) {
     const node = nodes.get(id);
     if (!node || !node.slider) return;
+    if (node.flags & UI_FLAG.kSlidable) {
+      const input = node.slider;
+      input.min = String(min);
+      input.max = String(max);
+      input.step = step > 0 ? String(step) : 'any';
+      if (Number(input.value) !== value) input.value = String(value);
+      return;
+    }
     const span = max - min;
     const f = span > 0 ? Math.max(0, Math.min(1, (value - min) / span)) : 0;
     node.slider.firstChild.style.width = `${(f * 100).toFixed(2)}%`;

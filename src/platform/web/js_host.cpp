@@ -104,8 +104,8 @@ EM_JS(void, cube_js_ui_rect, (int id, float x, float y, float w, float h), {
   CubeHost.ui.rect(id, x, y, w, h);
 });
 EM_JS(void, cube_js_ui_name, (int id, const char* name), { CubeHost.ui.name(id, UTF8ToString(name)); });
-EM_JS(void, cube_js_ui_slider, (int id, float min, float max, float value), {
-  CubeHost.ui.slider(id, min, max, value);
+EM_JS(void, cube_js_ui_slider, (int id, float min, float max, float value, float step), {
+  CubeHost.ui.slider(id, min, max, value, step);
 });
 EM_JS(void, cube_js_ui_style, (int id, const char* classes), { CubeHost.ui.style(id, UTF8ToString(classes)); });
 
@@ -216,8 +216,8 @@ void UiRect(int id, float x, float y, float w, float h) {
 void UiName(int id, const char* name) {
   cube_js_ui_name(id, name);
 }
-void UiSlider(int id, float min, float max, float value) {
-  cube_js_ui_slider(id, min, max, value);
+void UiSlider(int id, float min, float max, float value, float step) {
+  cube_js_ui_slider(id, min, max, value, step);
 }
 void UiStyle(int id, const char* classes) {
   cube_js_ui_style(id, classes);

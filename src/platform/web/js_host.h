@@ -47,7 +47,8 @@ void UiImage(int id, const char* path, float alpha);
 // Placement in fractions of the parent; x < 0 returns the element to the flow.
 void UiRect(int id, float x, float y, float w, float h);
 void UiName(int id, const char* name);
-void UiSlider(int id, float min, float max, float value);
+// `step` > 0: a slider the user moves goes in whole steps.
+void UiSlider(int id, float min, float max, float value, float step);
 void UiStyle(int id, const char* classes);
 
 // Shows the 3D canvas over the screen's 3D view (the whole stage on a

@@ -58,6 +58,13 @@ Presenter::State Presenter::Describe(GameObject& o, int parentId) {
   if (auto* sl = o.GetComponent<Slider>()) {
     s.flags |= kSlider;
     s.slider = {sl->minValue(), sl->maxValue(), sl->value()};
+    s.step = sl->step;
+    if (sl->onValueChanged) {
+      // A slider the user moves: an input that is off while the slider
+      // is not interactable.
+      s.flags |= kSlidable;
+      s.enabled = sl->interactable && sl->enabled;
+    }
   }
   return s;
 }
@@ -86,13 +93,13 @@ void Presenter::Create(const Node& n, int index) {
 
 void Presenter::Update(int id, const State& was, const State& now, bool all) {
   if (all ? !now.shown : was.shown != now.shown) js::UiShown(id, now.shown);
-  if ((now.flags & kButton) && (all ? !now.enabled : was.enabled != now.enabled))
+  if ((now.flags & (kButton | kSlidable)) && (all ? !now.enabled : was.enabled != now.enabled))
     js::UiEnabled(id, now.enabled);
   if ((now.flags & kText) && (all || was.text != now.text)) SendText(id, now.text);
   if ((now.flags & kImage) && (all || was.image != now.image || was.alpha != now.alpha))
     js::UiImage(id, now.image.c_str(), now.alpha);
-  if ((now.flags & kSlider) && (all || was.slider != now.slider))
-    js::UiSlider(id, now.slider.x, now.slider.y, now.slider.z);
+  if ((now.flags & kSlider) && (all || was.slider != now.slider || was.step != now.step))
+    js::UiSlider(id, now.slider.x, now.slider.y, now.slider.z, now.step);
   if (all ? !now.role.empty() : was.role != now.role) js::UiStyle(id, now.role.c_str());
   const bool rectChanged = was.rect.has_value() != now.rect.has_value() ||
                            (now.rect && (was.rect->x != now.rect->x || was.rect->y != now.rect->y ||

@@ -17,7 +17,7 @@ namespace engine::web {
 class Presenter {
  public:
   // Element flags; the page reads them from here (web/js/protocol.js).
-  enum Flags { kButton = 1, kText = 2, kImage = 4, kSlider = 8 };
+  enum Flags { kButton = 1, kText = 2, kImage = 4, kSlider = 8, kSlidable = 16 };
 
   // Brings the page in line with the world; cheap when nothing changed.
   void Sync(World& world);
@@ -41,6 +41,7 @@ class Presenter {
     std::string text;
     std::string image;
     Vec3 slider{0.0f};
+    float step = 0.0f;
     float alpha = 1.0f;
   };
   struct Node {
