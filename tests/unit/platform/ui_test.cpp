@@ -1,6 +1,8 @@
 // Widgets, sprites, rich text and the UI change counter.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/engine.h"
 #include "platform/headless/headless_driver.h"
 
@@ -65,6 +67,33 @@ TEST(WidgetTest, SliderClampsSpritesCoverTheTextureAndChangesBumpTheRevision) {
   EXPECT_EQ(d.SpriteOf("Bar"), sprite);
   image->SetSprite(nullptr);
   EXPECT_EQ(d.SpriteOf("Bar"), nullptr);
+}
+
+TEST(WidgetTest, AUserMovesAnInteractableShownSliderInWholeSteps) {
+  engine::HeadlessDriver d;
+  engine::GameObject* o = d.world().CreateObject("Scrubber");
+  auto* slider = o->AddComponent<engine::Slider>(0.0f, 8.0f, 0.0f);
+  std::vector<float> told;
+  slider->onValueChanged = [&told](float v) { told.push_back(v); };
+  EXPECT_FALSE(d.Slide("Scrubber", 3.0f));  // display only
+  slider->interactable = true;
+  slider->step = 1.0f;
+  struct Case {
+    float to;
+    float value;
+  };
+  for (const Case& c : {Case{3.0f, 3.0f}, Case{4.6f, 5.0f}, Case{2.4f, 2.0f}, Case{20.0f, 8.0f},
+                        Case{-1.0f, 0.0f}}) {
+    ASSERT_TRUE(d.Slide("Scrubber", c.to)) << c.to;
+    EXPECT_FLOAT_EQ(slider->value(), c.value) << c.to;
+    EXPECT_FLOAT_EQ(told.back(), c.value) << c.to;
+  }
+  slider->step = 0.0f;
+  ASSERT_TRUE(d.Slide("Scrubber", 2.25f));
+  EXPECT_FLOAT_EQ(slider->value(), 2.25f);
+  o->SetActive(false);
+  EXPECT_FALSE(slider->SlideTo(1.0f));
+  EXPECT_EQ(told.size(), 6u);
 }
 
 TEST(WidgetTest, RendererMaterialsAreOwnCopies) {
