@@ -112,6 +112,7 @@ void AdManager::ShowVideo() {
   if (!interstitial) return;
   if (sdk->IsLoaded(interstitial)) {
     interstitialShown_ = true;
+    fullScreenShowing_ = true;
     sdk->Show(interstitial);
   }
 }
@@ -147,6 +148,7 @@ void AdManager::HandleOnAdOpened() {
 
 void AdManager::HandleOnAdClosed() {
   engine::LogLine("HandleAdClosed event received");
+  fullScreenShowing_ = false;
 }
 
 void AdManager::HandleOnAdLeavingApplication() {

@@ -62,6 +62,8 @@ class AdManager : public engine::Component {
   // The banner is requested at start and never shown, hidden or reloaded by
   // hand: this does nothing.
   void ShowBanner() {}
+  // The full-screen advert is up: from when it is shown until it is closed.
+  bool FullScreenShowing() const { return fullScreenShowing_; }
 
   void HandleOnAdLoaded();
   void HandleOnAdFailedToLoad(const std::string& message);
@@ -74,6 +76,7 @@ class AdManager : public engine::Component {
   void Unregister();
 
   bool interstitialShown_ = false;
+  bool fullScreenShowing_ = false;
   // Expires with the manager, so that events arriving later are dropped.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -268,6 +268,7 @@ bool InstructiveSteps::Blocked() const {
   if (Blocker && Blocker->activeInHierarchy()) return true;
   if (tutorial && tutorial->Showing()) return true;
   if (FinishShown()) return true;
+  if (AdManager::Instance && AdManager::Instance->FullScreenShowing()) return true;
   for (const engine::GameObject* o : Overlays)
     if (o && o->activeInHierarchy()) return true;
   return false;

@@ -140,7 +140,8 @@ class InstructiveSteps : public engine::Component {
   int shownSlots() const { return shownSlots_; }
   // The slot whose picture is marked as the player's move; -1 for none.
   int markedSlot() const { return markedSlot_; }
-  // A message, the tutorial, the finish card or another overlay is up.
+  // A message, the tutorial, the finish card, a full-screen advert or
+  // another overlay is up.
   bool Blocked() const;
   // Nothing plays, nothing is about to, and neither a message nor the finish
   // card is up: a moment at which something else may take the screen.

@@ -199,9 +199,15 @@ TEST_F(PlayerSteps, TheMoveLabelCountsTheStepsMovesWithTheirNames) {
   EXPECT_EQ(d.TextOf("txt_NoMatch"), english.getString("PlayerNoMatch"));
 }
 
-TEST_F(PlayerSteps, PlayingWaitsForTheLayerMessageToClose) {
+// The step that the first-layer message arrives on plays once the message
+// and the full-screen advert that follows it are closed: no advert covers a
+// step being played.
+TEST_F(PlayerSteps, PlayingWaitsForTheLayerMessageAndTheAdvertAfterIt) {
   const Solved s = Solve(3);
   Open(s);
+  const auto interstitials = d.ads().HandlesOf(engine::FakeAdsSdk::Kind::Interstitial);
+  ASSERT_EQ(interstitials.size(), 1u);
+  d.ads().CompleteLoad(interstitials[0]);
   while (steps().currentStep < 7) {
     CloseMessages();
     steps().NextStep();
@@ -218,6 +224,11 @@ TEST_F(PlayerSteps, PlayingWaitsForTheLayerMessageToClose) {
   EXPECT_TRUE(player().busy());
   EXPECT_FALSE(steps().CalmMoment());
   d.Press("btn_CloseMessage");
+  ASSERT_EQ(d.ads().ShowCount(), 1);
+  d.StepSeconds(3.0f);
+  EXPECT_EQ(player().played(), 0);
+  EXPECT_FALSE(steps().CalmMoment());
+  d.ads().Close(interstitials[0]);
   d.StepSeconds(2.0f);
   EXPECT_GT(player().played(), 0);
   EXPECT_FALSE(steps().CalmMoment());
