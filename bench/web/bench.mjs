@@ -11,7 +11,10 @@
 //              what still 3D screens draw
 //   scenes     Done -> solution painted, opening each screen, leaving a 3D
 //              screen for the menu (tap to the first frame painted after)
-// Usage: node bench/web/bench.mjs [--runs N] [--only transfer,coldstart,frames,scenes]
+//   player     the solution screen's 3D player: the app's work in each frame
+//              while a layer turns, and Next to the first frame painted with
+//              the cube moving
+// Usage: node bench/web/bench.mjs [--runs N] [--only transfer,coldstart,frames,scenes,player]
 //                                 [--site DIR] [--peer] [--json FILE]
 // --site times another built site (an older build, for a before/after).
 import fs from 'node:fs';
@@ -26,7 +29,7 @@ const opt = (name, fallback) => {
   return i >= 0 ? args[i + 1] : fallback;
 };
 const RUNS = Math.max(5, Number(opt('--runs', 5)));
-const ONLY = new Set(opt('--only', 'transfer,coldstart,frames,scenes').split(','));
+const ONLY = new Set(opt('--only', 'transfer,coldstart,frames,scenes,player').split(','));
 const SITE_DIR = path.resolve(opt('--site', SITE));
 const PEER = args.includes('--peer');
 const JSON_OUT = opt('--json', '');
@@ -399,6 +402,108 @@ async function scenes() {
   if (timings.leave.algorithms) both('leave algorithms for the menu', timings.leave.algorithms, fromPage.leave.algorithms);
 }
 
+// The app's work (ms) in each frame in which the player turns a layer,
+// over `ms`: read in a frame callback that runs after the app's own, so the
+// work and the player's state are those of the same frame.
+const turningWork = (page, ms) =>
+  page.evaluate(async (wait) => {
+    const out = [];
+    const start = performance.now();
+    await new Promise((resolve) => {
+      const tick = (t) => {
+        const p = window.cubeApp.player();
+        const work = window.cubeApp.frameTimes();
+        if (p && p.turning && work.length) out.push(work[work.length - 1]);
+        if (t - start < wait) requestAnimationFrame(tick);
+        else resolve();
+      };
+      requestAnimationFrame(tick);
+    });
+    return out;
+  }, ms);
+
+// From a tap on Next to the first frame painted in which the cube moves (the
+// whole cube turning to the step's pose, or its first layer); null when the
+// step there does not move within a second (an already solved part held as
+// before).
+function armNextMoves(page) {
+  return page.evaluate(() => {
+    window.__benchDone = new Promise((resolve) => {
+      let t0 = 0;
+      const poll = (t) => {
+        const p = window.cubeApp.player();
+        if (p && p.turning) {
+          requestAnimationFrame((painted) => resolve(painted - t0));
+          return;
+        }
+        if (t - t0 > 1000) resolve(null);
+        else requestAnimationFrame(poll);
+      };
+      window.addEventListener(
+        'click',
+        (ev) => {
+          t0 = ev.timeStamp;
+          requestAnimationFrame(poll);
+        },
+        { capture: true, once: true },
+      );
+    });
+  });
+}
+
+async function playerFrames() {
+  console.log(`== the solution screen's 3D player (phone profile, software GL, ${RUNS}+ samples)`);
+  const server = await startServer(SITE_DIR);
+  const ctx = await openContext(PHONE);
+  try {
+    const page = await ctx.newPage();
+    const missing = await openCapture(page, server.url);
+    if (missing) {
+      note('player', 'player', `not measured: ${missing}`);
+      return;
+    }
+    await closeAdvert(page);
+    await enterCube(page, scrambled("R U F' D L' B R' U' F F L D' B' U R R D F'"));
+    await tapButton(page, 'btn_Done');
+    await page.waitForFunction((n) => window.cubeApp.scene() === n, SCENES.solution, { timeout: 10000 });
+    await closeAdvert(page);
+    await skipTutorial(page);
+    if (!(await page.evaluate(() => typeof window.cubeApp.player === 'function' && window.cubeApp.player() !== null))) {
+      note('player', 'player', 'not measured: the build has no player');
+      return;
+    }
+    await page.waitForTimeout(500);
+    const button = (name) => page.locator(`#ui button[data-name="${name}"]`);
+    const message = async () => {
+      await closeAdvert(page);
+      if (await page.isVisible('[data-name="MessageBox"]')) await button('btn_CloseMessage').tap();
+      await closeAdvert(page);
+    };
+
+    // Steps played one after the other: the frames in which a layer turns.
+    const work = [];
+    const next = [];
+    for (let i = 0; (work.length < 200 || next.length < Math.max(8, RUNS)) && i < 60; i++) {
+      await message();
+      await armNextMoves(page);
+      await button('Next_Step').tap();
+      const ms = await measured(page);
+      if (ms !== null) next.push(ms);
+      await message();
+      work.push(...(await turningWork(page, 1500)));
+      if (!(await page.isEnabled('#ui button[data-name="Next_Step"]'))) break;
+    }
+    const sorted = [...work].sort((a, b) => a - b);
+    const p95 = sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(0.95 * sorted.length))] : NaN;
+    report('player', 'work per frame while a layer turns', work, { digits: 2, goal: 'median < 1 ms', met: (m) => m < 1 });
+    report('player', '  95th percentile of those frames', [p95], { digits: 2, goal: '< 3 ms', met: (m) => m < 3 });
+    report('player', 'Next -> first frame with the cube moving', next, { goal: '< 50 ms', met: (m) => m < 50 });
+  } finally {
+    await ctx.close();
+    await server.stop();
+  }
+}
+
 // -------------------------------------------------------------------- run
 
 if (!fs.existsSync(path.join(SITE_DIR, 'index.html'))) {
@@ -410,6 +515,7 @@ if (ONLY.has('transfer')) await transfer();
 if (ONLY.has('coldstart')) await coldStart();
 if (ONLY.has('frames')) await frames();
 if (ONLY.has('scenes')) await scenes();
+if (ONLY.has('player')) await playerFrames();
 if (JSON_OUT) {
   fs.mkdirSync(path.dirname(path.resolve(JSON_OUT)), { recursive: true });
   fs.writeFileSync(JSON_OUT, JSON.stringify({ site: SITE_DIR, runs: RUNS, results }, null, 1));
