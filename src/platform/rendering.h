@@ -20,6 +20,9 @@ struct Material {
   std::string name;
   Color color = kWhite;
   TexturePtr mainTexture;
+  // Drawn after everything else and over it, whatever lies in front: a cue
+  // that must stay in sight (the player's turn arrow).
+  bool onTop = false;
 };
 
 // Mesh shapes, all centred on the object's origin, unit sized before scale:

@@ -14,10 +14,10 @@ using engine::Vec3;
 
 constexpr engine::Color kDimmed{0.5f, 0.5f, 0.53f, 1.0f};
 constexpr engine::Color kLitBody{0.26f, 0.27f, 0.31f, 1.0f};
-constexpr engine::Color kArrowTint{1.0f, 1.0f, 1.0f, 0.96f};
+constexpr engine::Color kArrowTint{1.0f, 1.0f, 1.0f, 0.92f};
 constexpr const char* kArrowTexture = "Player/TurnArrow";
 constexpr const char* kArrowName = "TurnArrow";
-constexpr float kArrowLift = 0.09f;  // above the stickers
+constexpr float kArrowLift = 0.05f;  // above the stickers
 constexpr float kArrowLength = 2.3f;
 constexpr float kArrowWidth = 0.64f;
 // Looking around: degrees per pixel of drag, as a share of the view's
@@ -53,6 +53,8 @@ void CubePlayer::Awake() {
   auto* renderer = arrow_->AddComponent<engine::MeshRenderer>(engine::Mesh::Quad);
   renderer->material().name = kArrowName;
   renderer->material().color = kArrowTint;
+  // Over the layer while it turns through the face the arrow lies on.
+  renderer->material().onTop = true;
   if (engine::Resources* resources = engine::Services().resources)
     renderer->material().mainTexture = resources->LoadTexture(kArrowTexture);
   arrow_->SetActive(false);

@@ -165,6 +165,8 @@ bool Renderer::Init(const char* canvasSelector) {
   uTex_ = glGetUniformLocation(program_, "uTex");
   uUseTex_ = glGetUniformLocation(program_, "uUseTex");
   uGloss_ = glGetUniformLocation(program_, "uGloss");
+  uKey_ = glGetUniformLocation(program_, "uKey");
+  uFill_ = glGetUniformLocation(program_, "uFill");
   BuildMeshes();
   return true;
 }
@@ -446,13 +448,20 @@ void Renderer::DrawScene(World& world, const Camera& cam) {
   const Vec3 fill = glm::normalize(camRot * Vec3(0.7f, -0.35f, -0.5f));
   glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(ViewProj(cam)));
   glUniform3fv(uEye_, 1, glm::value_ptr(eye));
-  glUniform3fv(glGetUniformLocation(program_, "uKey"), 1, glm::value_ptr(key));
-  glUniform3fv(glGetUniformLocation(program_, "uFill"), 1, glm::value_ptr(fill));
+  glUniform3fv(uKey_, 1, glm::value_ptr(key));
+  glUniform3fv(uFill_, 1, glm::value_ptr(fill));
   glUniform1i(uTex_, 0);
   glActiveTexture(GL_TEXTURE0);
 
-  // Opaque first, then see-through ones from far to near.
-  std::vector<std::pair<float, MeshRenderer*>> clear;
+  // Opaque first, then see-through ones from far to near, then those on
+  // top. The same texture, mesh and gloss are not set again.
+  std::vector<std::pair<float, MeshRenderer*>>& clear = clear_;
+  clear.clear();
+  onTop_.clear();
+  GLuint boundTexture = 0;
+  int usesTexture = -1;
+  const MeshBuffers* boundMesh = nullptr;
+  float gloss = -1.0f;
   auto draw = [&](MeshRenderer* r) {
     const GameObject* o = r->gameObject();
     const Material& m = r->material();
@@ -461,19 +470,37 @@ void Renderer::DrawScene(World& world, const Camera& cam) {
     glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
     glUniform4fv(uColor_, 1, glm::value_ptr(m.color));
-    GLuint tex = TextureFor(m.mainTexture);
-    glUniform1i(uUseTex_, tex ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
+    const GLuint tex = TextureFor(m.mainTexture);
+    if (usesTexture != (tex ? 1 : 0)) {
+      usesTexture = tex ? 1 : 0;
+      glUniform1i(uUseTex_, usesTexture);
+    }
+    const GLuint bind = tex ? tex : white_;
+    if (bind != boundTexture) {
+      boundTexture = bind;
+      glBindTexture(GL_TEXTURE_2D, bind);
+    }
     const MeshBuffers& mesh = r->mesh == Mesh::Cube   ? cube_
                               : r->mesh == Mesh::Quad ? quad_
                                                       : sticker_;
-    glUniform1f(uGloss_, r->mesh == Mesh::Sticker ? 0.45f : 0.12f);
-    glBindVertexArray(mesh.vao);
+    const float g = r->mesh == Mesh::Sticker ? 0.45f : 0.12f;
+    if (g != gloss) {
+      gloss = g;
+      glUniform1f(uGloss_, g);
+    }
+    if (&mesh != boundMesh) {
+      boundMesh = &mesh;
+      glBindVertexArray(mesh.vao);
+    }
     glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr);
   };
   for (MeshRenderer* r : world.renderers()) {
     if (!Drawn(r)) continue;
     const GameObject* o = r->gameObject();
+    if (r->material().onTop) {
+      onTop_.push_back(r);
+      continue;
+    }
     if (r->material().color.a < 0.999f) {
       clear.push_back({glm::length(o->position() - eye), r});
       continue;
@@ -484,6 +511,9 @@ void Renderer::DrawScene(World& world, const Camera& cam) {
             [](const auto& a, const auto& b) { return a.first > b.first; });
   glDepthMask(GL_FALSE);
   for (auto& [d, r] : clear) draw(r);
+  glDisable(GL_DEPTH_TEST);
+  for (MeshRenderer* r : onTop_) draw(r);
+  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
 }

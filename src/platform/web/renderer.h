@@ -70,7 +70,7 @@ class Renderer {
   int context_ = 0;
   GLuint program_ = 0;
   GLint uModel_ = -1, uViewProj_ = -1, uNormal_ = -1, uColor_ = -1, uEye_ = -1, uTex_ = -1,
-        uUseTex_ = -1, uGloss_ = -1;
+        uUseTex_ = -1, uGloss_ = -1, uKey_ = -1, uFill_ = -1;
   MeshBuffers cube_, quad_, sticker_;
   GLuint white_ = 0;
   std::map<std::string, GLuint> textures_;
@@ -78,6 +78,10 @@ class Renderer {
   bool hidden_ = false;  // the page shows the canvas until told otherwise
   Picture drawn_, now_;
   std::vector<size_t> recoloured_;
+  // The see-through renderers of a frame by distance, and those drawn on
+  // top: kept between frames, so that drawing allocates nothing.
+  std::vector<std::pair<float, MeshRenderer*>> clear_;
+  std::vector<MeshRenderer*> onTop_;
 };
 
 }  // namespace engine::web
