@@ -204,11 +204,12 @@ describe('the 3D player on a phone', () => {
       await waitPlayer(page, (q) => q.move === 0, 'back to the start of the step');
       const expected = await facelets(page);
       await page.locator(button('btn_NoMatch')).tap();
-      await waitScene(page, CAPTURE);
+      await waitScene(page, CAPTURE, 10000);
       await page.waitForFunction((e) => window.cubeApp.facelets() === e, expected, { timeout: 10000 });
 
-      // Done there: a new solution of that cube, walked to its end.
-      await tapButton(page, 'btn_Done');
+      // Done there: a new solution of that cube, walked to its end. (The
+      // screen's buttons may sit elsewhere than on the first visit.)
+      await page.locator(button('btn_Done')).tap();
       await waitScene(page, SOLUTION, 10000);
       await page.waitForFunction(() => window.cubeApp.player() !== null);
       p = await player(page);
@@ -233,7 +234,7 @@ describe('the 3D player on a phone', () => {
 
       // Solve another cube: the capture screen, empty.
       await page.locator(button('btn_SolveAnother')).tap();
-      await waitScene(page, CAPTURE);
+      await waitScene(page, CAPTURE, 10000);
       await page.waitForFunction(() => /^X{4}GX{4}X{4}OX{4}X{4}BX{4}X{4}RX{4}X{4}YX{4}X{4}WX{4}$/.test(window.cubeApp.facelets() || ''));
       assert.deepEqual(errors, []);
     });
