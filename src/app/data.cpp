@@ -1,6 +1,7 @@
 #include "app/data.h"
 
 #include <exception>
+#include <map>
 #include <vector>
 
 #include "app/text_keys.h"
@@ -66,6 +67,7 @@ void Data::SetUpLanguage() {
       }
       if (!fresh.Strings().empty()) {
         lang = std::move(fresh);
+        SharePlatformTexts();
         if (tried != language)
           LogOnce("The language pack has no texts in " + language + "; English is shown");
         return;
@@ -77,6 +79,18 @@ void Data::SetUpLanguage() {
     languageProblem = e.what();
   }
   LogOnce("The language pack cannot be used: " + languageProblem);
+}
+
+void Data::SharePlatformTexts() const {
+  engine::App* app = engine::Services().app;
+  if (!app || !HasTexts()) return;
+  std::map<std::string, std::string> texts;
+  for (std::string_view key : text_keys::kPlatformTexts) {
+    const auto it = lang.Strings().find(std::string(key));
+    if (it != lang.Strings().end())
+      texts.emplace(std::string(key), Lang::ReplaceAll(it->second, "\\n", "\n"));
+  }
+  app->SetPlatformTexts(texts);
 }
 
 void Data::LogOnce(const std::string& line) {

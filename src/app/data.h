@@ -92,6 +92,9 @@ class Data : public engine::Component {
   std::string languageProblem;
   // Whether there are texts to show (the screens are blank without).
   bool HasTexts() const { return !lang.Strings().empty(); }
+  // Hands the platform its own texts (text_keys::kPlatformTexts) in the
+  // language of `lang`; nothing while there are none.
+  void SharePlatformTexts() const;
 
   // The name of set `i` (key "Step" followed by i).
   std::string GetStepName(int i) const;

@@ -117,6 +117,7 @@ void MainMenuManager::ChangeLanguage(const std::string& Language) {
   if (engine::Prefs* prefs = engine::Services().prefs)
     prefs->SetString(pref_keys::kCurrentLanguage, Language);
   if (lang) *lang = std::move(fresh);
+  if (data_) data_->SharePlatformTexts();
   SetText();
 }
 

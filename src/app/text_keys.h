@@ -93,6 +93,13 @@ inline constexpr std::string_view kPlayerSolvedMoves = "PlayerSolvedMoves";
 inline constexpr std::string_view kPlayerSolvedMovesTime = "PlayerSolvedMovesTime";
 inline constexpr std::string_view kPlayerSolveAnother = "PlayerSolveAnother";
 
+// Texts the platform shows itself (App::SetPlatformTexts): advert labels
+// and the house adverts of the browser build, the notice that storage fails.
+inline constexpr std::array<std::string_view, 8> kPlatformTexts{
+    "AdLabel",           "AdClose",           "AdOpen",
+    "AdAlgorithmsTitle", "AdAlgorithmsText",  "AdKnowYourCubeTitle",
+    "AdKnowYourCubeText", "StorageUnavailable"};
+
 // Shared labels.
 inline constexpr std::string_view kComingSoon = "ComingSoon";
 inline constexpr std::string_view kBackToMenu = "BackToMenu";
@@ -212,6 +219,7 @@ inline std::vector<std::string> AllKeys() {
                  kExit,
                  kLanguage})
     keys.emplace_back(k);
+  for (auto k : kPlatformTexts) keys.emplace_back(k);
   for (int i = 0; i < kCaptureTutPages; ++i) keys.push_back(CaptureTutKey(i));
   for (int i = 0; i < kSolutionTutPages; ++i) keys.push_back(SolutionTutKey(i));
   for (int i = 0; i < kSets; ++i) keys.push_back(StepKey(i));

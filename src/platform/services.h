@@ -130,6 +130,10 @@ class App {
   // Starts the app anew with its resources fetched again (a browser
   // reloads the page): the way on when what was fetched cannot be used.
   virtual void Restart() = 0;
+  // The texts that the platform shows itself, outside the scenes (advert
+  // labels, a notice that storage fails), in the user's language: key to
+  // plain text. Given again whenever the language changes.
+  virtual void SetPlatformTexts(const std::map<std::string, std::string>& texts) = 0;
 };
 
 // The services in use. Defaults are the in-memory Log and Prefs; the rest

@@ -1,5 +1,14 @@
 // The calls from the page into the running app: the cube_web_* functions
 // that the WebAssembly module exports. Until the app is up they do nothing.
+//
+// A text handed to the app is copied into its heap (never onto its stack,
+// which a long text would overrun) and is at most MAX_TEXT_BYTES of UTF-8;
+// a longer one is refused: nothing reaches the app, the call gives what it
+// gives for "not running", and the log says so.
+import { logLine } from './log.js';
+
+export const MAX_TEXT_BYTES = 1 << 20; // 1 MiB
+
 let app = null;
 
 export function attachApp(module) {
@@ -14,6 +23,28 @@ export function attachApp(module) {
 
 export function appRunning() {
   return app !== null;
+}
+
+// Calls use(pointer) with `text` in the app's heap as a NUL-terminated
+// UTF-8 string, freed afterwards; undefined when it is refused.
+function withText(text, what, use) {
+  const s = String(text);
+  const bytes = app.lengthBytesUTF8(s);
+  if (bytes > MAX_TEXT_BYTES) {
+    logLine(`${what} of ${bytes} bytes is refused: the app takes texts of at most ${MAX_TEXT_BYTES} bytes`);
+    return undefined;
+  }
+  const p = app._malloc(bytes + 1);
+  if (!p) {
+    logLine(`${what} of ${bytes} bytes is refused: no memory for it`);
+    return undefined;
+  }
+  try {
+    app.stringToUTF8(s, p, bytes + 1);
+    return use(p);
+  } finally {
+    app._free(p);
+  }
 }
 
 export const engine = Object.freeze({
@@ -42,27 +73,31 @@ export const engine = Object.freeze({
     if (app) app._cube_web_stop();
   },
   openScene(name) {
-    if (app) app.ccall('cube_web_open_scene', null, ['string'], [name]);
+    if (app) withText(name, 'A scene name', (p) => app._cube_web_open_scene(p));
   },
   adEvent(handle, code, message) {
-    if (app) app.ccall('cube_web_ad_event', null, ['number', 'number', 'string'], [handle, code, message || '']);
+    if (app) withText(message || '', 'An advert message', (p) => app._cube_web_ad_event(handle, code, p));
   },
   // Screen rectangle of a 3D object in CSS pixels relative to the canvas
   // ([x, y, width, height]), or null.
   rect3d(name) {
     if (!app) return null;
-    const p = app.ccall('cube_web_rect', 'number', ['string'], [name]);
+    const p = withText(name, 'An object name', (q) => app._cube_web_rect(q));
     return p ? Array.from(app.HEAPF32.subarray(p >> 2, (p >> 2) + 4)) : null;
   },
-  // The tree the app's Xml service makes of a text, as JSON text; null while
-  // the app is not running.
+  // The tree the app's Xml service makes of a text, as JSON text ({"error":
+  // why} for a refused text); null while the app is not running.
   xmlJson(text) {
-    return app ? app.ccall('cube_web_xml_json', 'string', ['string'], [text]) : null;
+    if (!app) return null;
+    const json = withText(text, 'An XML text', (p) => app.UTF8ToString(app._cube_web_xml_json(p)));
+    return json ?? JSON.stringify({ error: `the text is longer than ${MAX_TEXT_BYTES} bytes` });
   },
   // The 54 colour letters of the 3D cube on screen, or null (none shown, or
   // the app is not running).
   facelets() {
-    return (app && app.ccall('cube_web_facelets', 'string', [], [])) || null;
+    if (!app) return null;
+    const p = app._cube_web_facelets();
+    return p ? app.UTF8ToString(p) : null;
   },
   // The solution screen's player as JSON text, or null where none is shown.
   player() {

@@ -7,6 +7,7 @@ import { houseAds } from './house_ads.js';
 import { loadingScreen } from './loader.js';
 import { logLine } from './log.js';
 import { quit, sceneShown } from './navigation.js';
+import { setPlatformTexts } from './platform_texts.js';
 import { prefs } from './prefs.js';
 import { ui } from './presenter.js';
 import { resources } from './resources.js';
@@ -32,6 +33,7 @@ export function installHost() {
       },
       count: () => texturesLoaded,
     }),
+    platformTexts: setPlatformTexts,
     frameDone: recordFrame,
     keyDelivered: recordKey,
     sceneLoaded(name, placeholder) {

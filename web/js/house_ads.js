@@ -8,6 +8,7 @@
 // so a unit is only ever made when adverts are on.
 import { engine } from './engine.js';
 import { logLine } from './log.js';
+import { onPlatformTexts, platformText } from './platform_texts.js';
 import { AD_EVENT } from './protocol.js';
 
 const $ = (id) => document.getElementById(id);
@@ -16,10 +17,14 @@ const MAX_DELAY_MS = 60000;
 let loadDelayMs = 0;
 let campaigns = [];
 let turn = 0;
+const filled = new Map(); // advert element -> what it shows, to fill again in another language
 const units = new Map(); // handle -> { kind, state: new|loading|loaded|shown|closed|failed, campaign }
 
 // Reads the inventory: { "loadDelayMs": n, "campaigns": [{ title, text,
-// action?, scene? }] }. Campaigns without a title or text are left out.
+// action?, scene?, titleKey?, textKey?, actionKey? }] }. The keys name the
+// app's platform texts that say the same in the user's language (the
+// English texts stand in until they come). Campaigns without a title or
+// text are left out.
 export function configureHouseAds(text) {
   loadDelayMs = 0;
   campaigns = [];
@@ -58,10 +63,14 @@ function reserveBanner(on) {
 }
 
 function fill(root, campaign, handle) {
-  root.querySelector('.ad-title, .ad-banner-text strong').textContent = campaign.title;
-  root.querySelector('.ad-text, .ad-banner-text span').textContent = campaign.text;
+  root.querySelector('.ad-tag').textContent = platformText('AdLabel', 'Ad');
+  root.querySelector('.ad-title, .ad-banner-text strong').textContent = platformText(campaign.titleKey, campaign.title);
+  root.querySelector('.ad-text, .ad-banner-text span').textContent = platformText(campaign.textKey, campaign.text);
+  const close = root.querySelector('.ad-close');
+  if (close) close.setAttribute('aria-label', platformText('AdClose', 'Close advert'));
   const cta = root.querySelector('.ad-cta');
-  cta.textContent = campaign.action || 'Open';
+  cta.textContent = platformText(campaign.actionKey, campaign.action || 'Open');
+  filled.set(root, { campaign, handle });
   cta.onclick = () => {
     const unit = units.get(handle);
     if (unit && unit.kind === 'interstitial') closeInterstitial(handle);
@@ -152,6 +161,10 @@ export function dismissInterstitial() {
 }
 
 export function installHouseAds() {
+  // The language changed: the adverts on show say it again in the new one.
+  onPlatformTexts(() => {
+    for (const [root, { campaign, handle }] of filled) if (root.isConnected) fill(root, campaign, handle);
+  });
   // Escape closes the full-screen advert before anything else sees the key.
   window.addEventListener(
     'keydown',

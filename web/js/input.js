@@ -3,6 +3,7 @@
 // pixels from its bottom left; controls keep theirs. Keys go by the engine's key codes.
 import { canvas } from './canvas3d.js';
 import { engine } from './engine.js';
+import { secondTapOnClosedOverlay } from './presenter.js';
 import { TOUCH_PHASE, engineKey } from './protocol.js';
 
 const stage = document.getElementById('stage');
@@ -21,6 +22,7 @@ export function installInput() {
   stage.addEventListener('pointerdown', (ev) => {
     if (ev.target.closest('button, a, input, .ui-scroll')) return;
     if (ev.pointerType === 'mouse' && ev.button !== 0) return;
+    if (secondTapOnClosedOverlay(ev)) return;
     captured.add(ev.pointerId);
     try {
       stage.setPointerCapture(ev.pointerId);

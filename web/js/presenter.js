@@ -20,6 +20,35 @@ const nodeOf = new WeakMap(); // element -> node
 let rootChildren = [];
 let focusId = 0;
 
+// A tap on a dialog that is closing must not reach what lies beneath: the
+// second tap of a double tap arrives when the dialog is already gone. A tap
+// that comes within CLOSING_MS of an overlay closing, on the spot of the tap
+// that closed it (within DOUBLE_TAP_PX), is that second tap, and is dropped.
+const CLOSING_MS = 350;
+const DOUBLE_TAP_PX = 40;
+let lastPress = { x: 0, y: 0, t: -Infinity };
+let closingPress = null; // the tap that closed an overlay, and when it closed
+document.addEventListener(
+  'pointerdown',
+  (ev) => {
+    lastPress = { x: ev.clientX, y: ev.clientY, t: performance.now() };
+  },
+  true,
+);
+
+function overlayClosed() {
+  const now = performance.now();
+  closingPress = now - lastPress.t < 1000 ? { x: lastPress.x, y: lastPress.y, t: now } : null;
+}
+
+// True for the second tap of a double tap whose first closed an overlay.
+// `ev` is a pointer or mouse event; a click from the keyboard is never one.
+export function secondTapOnClosedOverlay(ev) {
+  if (!closingPress || performance.now() - closingPress.t > CLOSING_MS) return false;
+  if (ev.type === 'click' && ev.detail === 0) return false;
+  return Math.hypot(ev.clientX - closingPress.x, ev.clientY - closingPress.y) <= DOUBLE_TAP_PX;
+}
+
 // The node's picture element, made anew when it must change kind ('img' or
 // 'svg').
 function setPicture(node, kind) {
@@ -104,6 +133,7 @@ export const ui = Object.freeze({
       el.className = 'ui-node ui-button';
       el.addEventListener('click', (ev) => {
         ev.preventDefault();
+        if (secondTapOnClosedOverlay(ev)) return;
         if (!el.disabled) engine.click(id);
       });
     } else {
@@ -167,8 +197,12 @@ export const ui = Object.freeze({
   shown(id, on) {
     const node = nodes.get(id);
     if (!node) return;
+    const wasShown = !node.el.hasAttribute('data-hidden');
     node.el.toggleAttribute('data-hidden', !on);
-    if (!on) return;
+    if (!on) {
+      if (wasShown && node.roles.includes('overlay')) overlayClosed();
+      return;
+    }
     // Pictures set while they were out of sight are made now.
     const waiting = [node.el, ...node.el.querySelectorAll('[data-picture-waits]')];
     for (const el of waiting) {

@@ -1,6 +1,7 @@
 // Audio and App services that only record what they are asked to do.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class RecordingApp : public App {
   void SceneLoaded(const std::string& name) override { scenes_.push_back(name); }
   void Quit() override { ++quits_; }
   void Restart() override { ++restarts_; }
+  void SetPlatformTexts(const std::map<std::string, std::string>& texts) override {
+    platformTexts_ = texts;
+  }
+  const std::map<std::string, std::string>& PlatformTexts() const { return platformTexts_; }
   int RestartCount() const { return restarts_; }
   // Names of the scenes loaded so far, in order.
   const std::vector<std::string>& LoadedScenes() const { return scenes_; }
@@ -35,6 +40,7 @@ class RecordingApp : public App {
   std::vector<std::string> scenes_;
   int quits_ = 0;
   int restarts_ = 0;
+  std::map<std::string, std::string> platformTexts_;
 };
 
 }  // namespace engine

@@ -82,6 +82,7 @@ EM_JS(void, cube_js_scene_loaded, (const char* name, int placeholder), {
 });
 EM_JS(void, cube_js_quit, (), { CubeHost.quit(); });
 EM_JS(void, cube_js_restart, (), { location.reload(); });
+EM_JS(void, cube_js_platform_texts, (const char* json), { CubeHost.platformTexts(UTF8ToString(json)); });
 EM_JS(void, cube_js_key_delivered, (const char* name), { CubeHost.keyDelivered(UTF8ToString(name)); });
 
 EM_JS(void, cube_js_ui_reset, (const char* scene, int placeholder), {
@@ -182,6 +183,9 @@ void Quit() {
 }
 void Restart() {
   cube_js_restart();
+}
+void PlatformTexts(const char* json) {
+  cube_js_platform_texts(json);
 }
 void KeyDelivered(const char* name) {
   cube_js_key_delivered(name);

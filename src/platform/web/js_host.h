@@ -32,6 +32,7 @@ void SceneLoaded(const char* name, int placeholder);
 void KeyDelivered(const char* name);
 void Quit();
 void Restart();  // reloads the page
+void PlatformTexts(const char* json);  // {"key": "text", ...}
 
 // Presenter.
 void UiReset(const char* scene, int placeholder);

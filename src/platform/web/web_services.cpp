@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/text_encoding.h"
 #include "platform/web/js_host.h"
 
 namespace engine::web {
@@ -307,6 +308,18 @@ void WebApp::Quit() {
 
 void WebApp::Restart() {
   js::Restart();
+}
+
+void WebApp::SetPlatformTexts(const std::map<std::string, std::string>& texts) {
+  std::string json = "{";
+  for (const auto& [key, text] : texts) {
+    if (json.size() > 1) json += ',';
+    AppendJsonString(json, key);
+    json += ':';
+    AppendJsonString(json, text);
+  }
+  json += '}';
+  js::PlatformTexts(json.c_str());
 }
 
 // ----------------------------------------------------------- services

@@ -106,6 +106,7 @@ class WebApp : public App {
   void SceneLoaded(const std::string& name) override;
   void Quit() override;
   void Restart() override;
+  void SetPlatformTexts(const std::map<std::string, std::string>& texts) override;
   bool QuitRequested() const { return quit_; }
   // How many scenes have loaded so far.
   int ScenesLoaded() const { return loads_; }

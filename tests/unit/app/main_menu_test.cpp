@@ -13,6 +13,7 @@
 #include "app/data.h"
 #include "app/lang.h"
 #include "app/main_menu_manager.h"
+#include "app/text_keys.h"
 #include "platform/headless/headless_driver.h"
 #include "scenes/all_scenes.h"
 #include "scenes/app_prefabs.h"
@@ -111,6 +112,22 @@ TEST(MainMenu, AStoredLanguageThatIsNoneOfTheAppsFallsBackToEnglishAndIsRepaired
     d.StepFrame();
     EXPECT_TRUE(d.LogLines().empty());
   }
+}
+
+TEST(MainMenu, ThePlatformGetsItsOwnTextsInTheLanguageShown) {
+  HeadlessDriver d;
+  StartMenu(d);
+  const auto& texts = d.app().PlatformTexts();
+  ASSERT_EQ(texts.size(), text_keys::kPlatformTexts.size());
+  const Lang english(kLanguagePack, "English");
+  EXPECT_EQ(texts.at("AdLabel"), english.Strings().at("AdLabel"));
+  d.Press("btn_Language");
+  d.Press("btn_Spanish");
+  const Lang spanish(kLanguagePack, "Spanish");
+  EXPECT_EQ(d.app().PlatformTexts().at("AdOpen"), spanish.Strings().at("AdOpen"));
+  EXPECT_NE(d.app().PlatformTexts().at("AdOpen"), english.Strings().at("AdOpen"));
+  for (const auto& [key, text] : d.app().PlatformTexts())
+    EXPECT_EQ(text.find("<color="), std::string::npos) << key << ": plain text, no markup";
 }
 
 TEST(MainMenu, StepNameAndOrientationInstructionsComeFromTheTable) {
