@@ -95,10 +95,14 @@ inline constexpr std::string_view kPlayerSolveAnother = "PlayerSolveAnother";
 
 // Texts the platform shows itself (App::SetPlatformTexts): advert labels
 // and the house adverts of the browser build, the notice that storage fails.
-inline constexpr std::array<std::string_view, 8> kPlatformTexts{
-    "AdLabel",           "AdClose",           "AdOpen",
-    "AdAlgorithmsTitle", "AdAlgorithmsText",  "AdKnowYourCubeTitle",
-    "AdKnowYourCubeText", "StorageUnavailable"};
+inline constexpr std::array<std::string_view, 8> kPlatformTexts{"AdLabel",
+                                                                "AdClose",
+                                                                "AdOpen",
+                                                                "AdAlgorithmsTitle",
+                                                                "AdAlgorithmsText",
+                                                                "AdKnowYourCubeTitle",
+                                                                "AdKnowYourCubeText",
+                                                                "StorageUnavailable"};
 
 // Shared labels.
 inline constexpr std::string_view kComingSoon = "ComingSoon";

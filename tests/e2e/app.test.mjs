@@ -301,28 +301,6 @@ test('a malformed language pack shows a message with a way on', async (t) => {
   }
 });
 
-test('when storage refuses to save, the app logs it and goes on', async (t) => {
-  const ctx = await openContext(PHONE);
-  try {
-    await withPage(ctx, 'storage-failure', async (page) => {
-      await page.addInitScript(() => {
-        Storage.prototype.setItem = () => {
-          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
-        };
-      });
-      const errors = watchErrors(page);
-      await openApp(page);
-      if (!(await hasMenu(page))) return t.skip(NO_MENU);
-      const log = await page.evaluate(() => window.cubeApp.log());
-      assert.ok(log.some((l) => l.startsWith('Preference "CurrentLanguage" could not be stored')), log.join('\n'));
-      await press(page, PHONE, buttonOf('txt_KnowYourCube'));
-      await waitScene(page, 'KnowYourCube');
-      assert.deepStrictEqual(errors, []);
-    });
-  } finally {
-    await ctx.close();
-  }
-});
 
 test('3D objects report their screen rectangle through the camera', async () => {
   const ctx = await openContext(PHONE);

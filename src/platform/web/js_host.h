@@ -31,7 +31,7 @@ void SceneLoaded(const char* name, int placeholder);
 // A key reached the engine's input (the page's automation surface lists them).
 void KeyDelivered(const char* name);
 void Quit();
-void Restart();  // reloads the page
+void Restart();                        // reloads the page
 void PlatformTexts(const char* json);  // {"key": "text", ...}
 
 // Presenter.
