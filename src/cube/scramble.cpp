@@ -4,6 +4,7 @@
 
 #include "cube/turns.h"
 #include "cube/whole_cube.h"
+#include "platform/text_encoding.h"
 
 namespace scramble {
 
@@ -36,27 +37,6 @@ size_t PrimeAt(std::string_view text, size_t at) {
   return 0;
 }
 
-// Bytes of the UTF-8 character starting with `lead` (1 for a stray byte).
-size_t CharBytes(char lead) {
-  const auto b = static_cast<unsigned char>(lead);
-  if (b >= 0xF0 && b < 0xF8) return 4;
-  if (b >= 0xE0) return 3;
-  if (b >= 0xC0) return 2;
-  return 1;
-}
-
-// At most kMaxQuotedBytes of `token`, cut between characters.
-std::string Quote(std::string_view token) {
-  if (token.size() <= kMaxQuotedBytes) return std::string(token);
-  size_t cut = 0;
-  while (cut < token.size()) {
-    const size_t next = cut + CharBytes(token[cut]);
-    if (next > kMaxQuotedBytes) break;
-    cut = next;
-  }
-  return std::string(token.substr(0, cut)) + "\xE2\x80\xA6";
-}
-
 // Quarter turns clockwise of a suffix with its primes already written as
 // '\'': "" 1, "'" 3, "2" "2'" "'2" 2; nothing for any other suffix.
 std::optional<int> QuartersOf(std::string_view suffix) {
@@ -73,7 +53,7 @@ Reading Read(std::string_view text) {
   const auto fail = [&reading](Fault fault, std::string_view token, size_t offset) {
     reading.fault = fault;
     reading.position = reading.moves + 1;
-    reading.token = Quote(token);
+    reading.token = engine::ShortenUtf8(token, kMaxQuotedBytes);
     reading.offset = offset;
     return reading;
   };
@@ -90,9 +70,9 @@ Reading Read(std::string_view text) {
     while (at < text.size() && IsDigit(text[at])) ++at, ++layers;
     if (at >= text.size() || !IsAsciiLetter(text[at])) {
       // Not a move: everything up to the next separator or letter.
-      if (at == start) at += CharBytes(text[at]);
+      if (at == start) at += engine::Utf8CharBytes(text[at]);
       while (at < text.size() && !SeparatorAt(text, at) && !IsAsciiLetter(text[at]))
-        at += CharBytes(text[at]);
+        at += engine::Utf8CharBytes(text[at]);
       if (at > text.size()) at = text.size();
       return fail(Fault::kNotAMove, text.substr(start, at - start), start);
     }

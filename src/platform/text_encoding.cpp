@@ -22,6 +22,25 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
   }
 }
 
+std::size_t Utf8CharBytes(char lead) {
+  const auto b = static_cast<unsigned char>(lead);
+  if (b >= 0xF0 && b < 0xF8) return 4;
+  if (b >= 0xE0 && b < 0xF0) return 3;
+  if (b >= 0xC0 && b < 0xE0) return 2;
+  return 1;
+}
+
+std::string ShortenUtf8(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  std::size_t cut = 0;
+  while (cut < text.size()) {
+    const std::size_t next = cut + Utf8CharBytes(text[cut]);
+    if (next > maxBytes) break;
+    cut = next;
+  }
+  return std::string(text.substr(0, cut)) + "\xE2\x80\xA6";
+}
+
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   for (char c : text) {
