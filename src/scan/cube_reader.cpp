@@ -52,11 +52,6 @@ constexpr int FaceOf(int s) {
   return s / 9;
 }
 
-// Typical sticker colours by colour code (sRGB under daylight): the
-// starting reference of a colour whose centre is washed out by glare.
-constexpr std::array<std::array<uint8_t, 3>, 6> kTypicalColours = {
-    {{200, 20, 35}, {10, 80, 200}, {10, 165, 75}, {250, 215, 10}, {250, 105, 10}, {240, 240, 235}}};
-
 // A reading the camera clipped to white: glare, or an overexposed white.
 bool WashedOut(const CellColour& cell) {
   return cell.usable && cell.lab.L >= 97.5f && std::hypot(cell.lab.a, cell.lab.b) < 12.0f;

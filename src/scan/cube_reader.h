@@ -73,6 +73,12 @@ struct CubeReading {
   int LeastSureCount() const;
 };
 
+// Typical sticker colours by colour code (sRGB under daylight): the
+// starting reference of a colour whose centre is washed out by glare, or not
+// seen yet.
+inline constexpr std::array<std::array<uint8_t, 3>, 6> kTypicalColours = {
+    {{200, 20, 35}, {10, 80, 200}, {10, 165, 75}, {250, 215, 10}, {250, 105, 10}, {240, 240, 235}}};
+
 // Confidence below which a sticker is flagged least sure.
 inline constexpr float kLeastSureConfidence = 0.35f;
 
