@@ -3,6 +3,7 @@
 // only Log and Prefs.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -136,6 +137,89 @@ class App {
   virtual void SetPlatformTexts(const std::map<std::string, std::string>& texts) = 0;
 };
 
+// The device's camera, for reading the cube off its picture. The picture
+// itself shows in the screen's camera view (the UI object with the role
+// "camera-view"), drawn by the platform at the camera's own frame rate;
+// the app reads frames from Latest() when it likes.
+enum class CameraStatus {
+  kOff,          // not asked for, or stopped
+  kStarting,     // asked for: waiting for the user's permission or the device
+  kRunning,      // frames arrive
+  kRefused,      // the user or the system said no
+  kUnavailable,  // no camera, or it failed to start
+};
+
+// A camera frame: 8-bit RGBA, row by row from the top row.
+struct CameraFrame {
+  const std::uint8_t* rgba = nullptr;
+  int width = 0, height = 0;
+  int stride = 0;            // bytes from one row to the next
+  double seconds = 0;        // when it was shown, on a clock that never goes back
+  std::uint64_t number = 0;  // 1 for the first frame after Start, counting up; 0: none
+};
+
+class CameraFeed {
+ public:
+  virtual ~CameraFeed() = default;
+  // Asks for the rear camera (the one facing away from the user).
+  virtual void Start() = 0;
+  virtual void Stop() = 0;
+  virtual CameraStatus Status() const = 0;
+  // The newest frame; its pixels stay valid until the next frame step.
+  virtual CameraFrame Latest() const = 0;
+  // Frames a second the camera delivers (0 while unknown).
+  virtual double FrameRate() const = 0;
+};
+
+// Pictures the user picks from the device (photos taken before, for a
+// device or a browser that has no camera for the app).
+struct PickedPhoto {
+  std::string name;
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;  // RGBA rows from the top; empty: not a picture
+};
+
+class PhotoPicker {
+ public:
+  virtual ~PhotoPicker() = default;
+  // Lets the user pick up to `most` pictures. A platform may open its
+  // picker only in answer to a press: call it from a button's operation.
+  virtual void Pick(int most) = 0;
+  // Pictures still being read from what was picked.
+  virtual int Pending() const = 0;
+  // The pictures read since the last call, in the order the user took them
+  // (oldest first, where the platform knows; else as picked).
+  virtual std::vector<PickedPhoto> TakePicked() = 0;
+};
+
+// Links into the app: the one it was opened with, and sharing one.
+// Fragments are the part of the app's address after "#", "#" included.
+enum class ShareOutcome {
+  kNone,      // nothing shared yet, or the result was taken
+  kShared,    // handed to the system's share sheet
+  kCopied,    // copied to the clipboard
+  kCanceled,  // the user closed the share sheet
+  kFailed,    // neither worked: `address` is to be shown for copying by hand
+};
+struct ShareResult {
+  ShareOutcome outcome = ShareOutcome::kNone;
+  std::string address;  // the whole link
+};
+
+class Links {
+ public:
+  virtual ~Links() = default;
+  // The fragment the app was opened with (or that the address changed to
+  // while it runs), once; "" when there is none new. Taking it removes it
+  // from the address, so a reload does not open it again.
+  virtual std::string TakeOpened() = 0;
+  // Shares the app's address with `fragment`: the system's share sheet
+  // where there is one, else the clipboard. Call from a button's operation.
+  virtual void Share(const std::string& fragment, const std::string& title) = 0;
+  // The result of the last Share, once it is known.
+  virtual ShareResult TakeShareResult() = 0;
+};
+
 // The services in use. Defaults are the in-memory Log and Prefs; the rest
 // are set by a backend.
 struct ServiceSet {
@@ -146,6 +230,9 @@ struct ServiceSet {
   AdsSdk* ads = nullptr;
   Audio* audio = nullptr;
   App* app = nullptr;
+  CameraFeed* camera = nullptr;
+  PhotoPicker* photos = nullptr;
+  Links* links = nullptr;
 };
 ServiceSet& Services();
 

@@ -30,15 +30,20 @@ std::size_t Utf8CharBytes(char lead) {
   return 1;
 }
 
-std::string ShortenUtf8(std::string_view text, std::size_t maxBytes) {
-  if (text.size() <= maxBytes) return std::string(text);
+std::size_t Utf8Prefix(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text.size();
   std::size_t cut = 0;
   while (cut < text.size()) {
     const std::size_t next = cut + Utf8CharBytes(text[cut]);
     if (next > maxBytes) break;
     cut = next;
   }
-  return std::string(text.substr(0, cut)) + "\xE2\x80\xA6";
+  return cut;
+}
+
+std::string ShortenUtf8(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  return std::string(text.substr(0, Utf8Prefix(text, maxBytes))) + "\xE2\x80\xA6";
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {

@@ -17,6 +17,10 @@ void AppendUtf8(std::string& out, std::uint32_t cp);
 // many bytes may still end early; callers clamp to the text's end.
 std::size_t Utf8CharBytes(char lead);
 
+// The length of the longest start of `text` of at most `maxBytes` bytes
+// that ends between characters.
+std::size_t Utf8Prefix(std::string_view text, std::size_t maxBytes);
+
 // At most `maxBytes` of `text`, cut between characters, with "…" appended
 // when anything was cut.
 std::string ShortenUtf8(std::string_view text, std::size_t maxBytes);

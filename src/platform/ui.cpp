@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include <cctype>
+#include <utility>
 
 #include "platform/game_object.h"
+#include "platform/text_encoding.h"
 #include "platform/world.h"
 
 namespace engine {
@@ -61,6 +63,45 @@ bool Button::Press() {
   return true;
 }
 
+void InputField::SetText(std::string_view text) {
+  text_ = std::string(text.substr(0, Utf8Prefix(text, maxLength)));
+  ++setRevision_;
+  MarkUiChanged(*this);
+}
+
+bool InputField::CanType() const {
+  const GameObject* o = gameObject();
+  return enabled && o && o->activeInHierarchy() && !o->destroyed();
+}
+
+bool InputField::Type(std::string_view text) {
+  if (!CanType()) return false;
+  text_ = std::string(text.substr(0, Utf8Prefix(text, maxLength)));
+  if (onChanged) {
+    auto fn = onChanged;
+    fn();
+  }
+  return true;
+}
+
+bool InputField::Submit() {
+  if (!CanType()) return false;
+  if (onSubmit) {
+    auto fn = onSubmit;
+    fn();
+  }
+  return true;
+}
+
+void InputField::Select(size_t from, size_t length) {
+  selection_ = Selection{from, length};
+  MarkUiChanged(*this);
+}
+
+std::optional<InputField::Selection> InputField::TakeSelection() {
+  return std::exchange(selection_, std::nullopt);
+}
+
 float Slider::normalizedValue() const {
   return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
 }
@@ -110,7 +151,8 @@ bool IsUiObject(const GameObject& o) {
   for (const auto& c : o.components()) {
     const Component* p = c.get();
     if (dynamic_cast<const Text*>(p) || dynamic_cast<const Button*>(p) ||
-        dynamic_cast<const Slider*>(p) || dynamic_cast<const Image*>(p))
+        dynamic_cast<const Slider*>(p) || dynamic_cast<const Image*>(p) ||
+        dynamic_cast<const InputField*>(p))
       return true;
   }
   return false;

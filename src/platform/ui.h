@@ -140,6 +140,47 @@ class Image : public Component {
   Color color_ = kWhite;
 };
 
+// A one-line text field. The platform shows `text()` and hands back what
+// the user types (Type); the app may set the text itself (SetText), which
+// the platform then shows. Typed text never comes back as if the app had
+// set it, so nothing the user types in between is lost.
+class InputField : public Component {
+ public:
+  InputField() : Component(false) {}
+
+  const std::string& text() const { return text_; }
+  // The app sets the text (cut to maxLength between characters).
+  void SetText(std::string_view text);
+  // Counts SetText calls: the platform shows the text again when it moves.
+  uint64_t setRevision() const { return setRevision_; }
+
+  std::string placeholder;          // shown greyed while the field is empty
+  size_t maxLength = 400;           // bytes
+  std::function<void()> onChanged;  // the user changed the text
+  std::function<void()> onSubmit;   // the user pressed Enter in the field
+
+  // True when a user could type into it: enabled and shown.
+  bool CanType() const;
+  // The user typed: when CanType(), sets the text (cut to maxLength) and
+  // runs onChanged; returns whether it did.
+  bool Type(std::string_view text);
+  // The user pressed Enter: when CanType(), runs onSubmit.
+  bool Submit();
+
+  // Asks the platform to focus the field with bytes [from, from + length)
+  // of the text selected (where a fault is); taken by the platform.
+  void Select(size_t from, size_t length);
+  struct Selection {
+    size_t from = 0, length = 0;
+  };
+  std::optional<Selection> TakeSelection();
+
+ private:
+  std::string text_;
+  uint64_t setRevision_ = 0;
+  std::optional<Selection> selection_;
+};
+
 // True for objects the DOM presenter mirrors: a role or a widget.
 bool IsUiObject(const GameObject& object);
 

@@ -54,4 +54,11 @@ GameObject* MakeSlider(GameObject* parent, std::string name, float min, float ma
   return o;
 }
 
+GameObject* MakeInputField(GameObject* parent, std::string name, std::string placeholder,
+                           std::string role) {
+  GameObject* o = Make(parent, std::move(name), std::move(role));
+  if (o) o->AddComponent<InputField>()->placeholder = std::move(placeholder);
+  return o;
+}
+
 }  // namespace engine

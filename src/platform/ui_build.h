@@ -33,4 +33,8 @@ GameObject* MakeImage(GameObject* parent, std::string name, SpritePtr sprite = n
 GameObject* MakeSlider(GameObject* parent, std::string name, float min, float max, float value,
                        std::string role = "progress");
 
+// An object with an InputField showing `placeholder` while empty.
+GameObject* MakeInputField(GameObject* parent, std::string name, std::string placeholder,
+                           std::string role = "input");
+
 }  // namespace engine

@@ -41,6 +41,9 @@ void HeadlessDriver::Install() {
   s.ads = &ads_;
   s.audio = &audio_;
   s.app = &app_;
+  s.camera = &camera_;
+  s.photos = &photos_;
+  s.links = &links_;
 }
 
 bool HeadlessDriver::HasLogLine(std::string_view line) const {
@@ -148,6 +151,13 @@ bool HeadlessDriver::Slide(const std::string& name, float value) {
 
 void HeadlessDriver::Press(const std::string& name) {
   if (!PressButton(name)) throw std::runtime_error("button refused or missing: " + name);
+}
+
+void HeadlessDriver::TypeInto(const std::string& name, const std::string& text, bool submit) {
+  GameObject* o = world_->Find(name);
+  InputField* field = o ? o->GetComponent<InputField>() : nullptr;
+  if (!field || !field->Type(text) || (submit && !field->Submit()))
+    throw std::runtime_error("text field refused or missing: " + name);
 }
 
 GameObject& HeadlessDriver::Object(const std::string& name) const {

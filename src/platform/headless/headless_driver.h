@@ -2,7 +2,8 @@
 //
 // It owns a World and installs, for its lifetime, services that tests can
 // read back: MemoryLog (captured lines), MemoryPrefs, FileResources on the
-// built assets folder, PugiXml, FakeAdsSdk, RecordingAudio and RecordingApp.
+// built assets folder, PugiXml, FakeAdsSdk, RecordingAudio, RecordingApp,
+// FakeCameraFeed, FakePhotoPicker and RecordingLinks.
 // The previous services come back when it is destroyed.
 //
 //   engine::HeadlessDriver d;
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/headless/fake_devices.h"
 #include "platform/headless/file_resources.h"
 #include "platform/headless/recording_services.h"
 #include "platform/memory_services.h"
@@ -62,6 +64,9 @@ class HeadlessDriver {
   FakeAdsSdk& ads() { return ads_; }
   RecordingAudio& audio() { return audio_; }
   RecordingApp& app() { return app_; }
+  FakeCameraFeed& camera() { return camera_; }
+  FakePhotoPicker& photos() { return photos_; }
+  RecordingLinks& links() { return links_; }
   const std::vector<std::string>& LogLines() const { return log_.Lines(); }
   bool HasLogLine(std::string_view line) const;
   int CountLogLine(std::string_view line) const;
@@ -109,6 +114,10 @@ class HeadlessDriver {
   [[nodiscard]] bool Slide(const std::string& name, float value);
   // The system's reduced-motion setting (World::SetReducedMotion).
   void SetReducedMotion(bool on) { world_->SetReducedMotion(on); }
+  // Types `text` into the InputField of a shown object, replacing what it
+  // held (InputField::Type), and presses Enter there when `submit`. Throws
+  // std::runtime_error when the field is hidden, missing or refuses.
+  void TypeInto(const std::string& name, const std::string& text, bool submit = false);
 
   // ---- State readers (inactive objects too) ----
   GameObject& Object(const std::string& name) const;
@@ -141,6 +150,9 @@ class HeadlessDriver {
   FakeAdsSdk ads_;
   RecordingAudio audio_;
   RecordingApp app_;
+  FakeCameraFeed camera_;
+  FakePhotoPicker photos_;
+  RecordingLinks links_;
   std::map<int, Vec2> fingers_;   // last position per finger
   std::unique_ptr<World> world_;  // last: goes first, while services are up
 };

@@ -22,7 +22,7 @@ Grid Grey() {
   Grid grid = SolvedGrid();
   for (auto& face : grid)
     for (int i = 0; i < 9; ++i)
-      if (i != 4) face[i] = -1;  // grey: no colour code
+      if (i != 4) face[i] = notation::kNoColour;
   return grid;
 }
 

@@ -36,4 +36,21 @@ TEST(TextEncoding, JsonStringEscapesQuotesBackslashesAndControlsOnly) {
   EXPECT_EQ(out, "\"é \xF0\x9F\x98\x80 /\"");
 }
 
+TEST(TextEncoding, Utf8PrefixesEndBetweenCharacters) {
+  const std::string text =
+      "a\xC3\xA9\xE2\x86\x92\xF0\x9F\x98\x80"
+      "b";  // a é → 😀 b
+  const struct {
+    size_t max;
+    size_t prefix;
+  } cases[] = {{0, 0}, {1, 1}, {2, 1},   {3, 3},   {5, 3},
+               {6, 6}, {9, 6}, {10, 10}, {11, 11}, {99, 11}};
+  for (const auto& c : cases) EXPECT_EQ(engine::Utf8Prefix(text, c.max), c.prefix) << c.max;
+  EXPECT_EQ(engine::ShortenUtf8(text, 5), "a\xC3\xA9\xE2\x80\xA6");
+  EXPECT_EQ(engine::ShortenUtf8(text, 11), text);
+  // A stray continuation byte counts as a character of its own.
+  EXPECT_EQ(engine::Utf8CharBytes('\x80'), 1u);
+  EXPECT_EQ(engine::Utf8Prefix("\xE2\x86", 1), 0u) << "a lead byte alone is not cut after";
+}
+
 }  // namespace

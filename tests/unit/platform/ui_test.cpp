@@ -141,4 +141,42 @@ TEST(WidgetTest, BuilderHelpersMakeLabelledWidgetsWithRoles) {
   EXPECT_EQ(d.Object("Canvas").GetComponentsInChildren<engine::Text>(true).size(), 2u);
 }
 
+TEST(WidgetTest, InputFieldsTakeTypedTextAndShowTextTheAppSets) {
+  engine::HeadlessDriver d;
+  int changed = 0, submitted = 0;
+  engine::InputField* field = nullptr;
+  d.RegisterScene("S", [&](engine::World&) {
+    engine::GameObject* screen = engine::MakePanel(nullptr, "Canvas", "screen");
+    field =
+        engine::MakeInputField(screen, "Field", "R U R' U'")->GetComponent<engine::InputField>();
+    field->maxLength = 6;
+    field->onChanged = [&changed] { ++changed; };
+    field->onSubmit = [&submitted] { ++submitted; };
+  });
+  d.LoadScene("S");
+  EXPECT_TRUE(engine::IsUiObject(d.Object("Field")));
+  EXPECT_EQ(field->placeholder, "R U R' U'");
+  const uint64_t revision = field->setRevision();
+  d.TypeInto("Field", "R U2", true);
+  EXPECT_EQ(field->text(), "R U2");
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(submitted, 1);
+  EXPECT_EQ(field->setRevision(), revision) << "typed text is not sent back as set";
+  // Too long: cut between characters.
+  d.TypeInto("Field", "R\xE2\x80\x99 U\xE2\x80\x99");
+  EXPECT_EQ(field->text(), "R\xE2\x80\x99 U");
+  field->SetText("F");
+  EXPECT_GT(field->setRevision(), revision);
+  EXPECT_EQ(field->text(), "F");
+  EXPECT_EQ(changed, 2) << "only the user's changes";
+  // A selection is asked for once.
+  field->Select(1, 2);
+  ASSERT_TRUE(field->TakeSelection());
+  EXPECT_FALSE(field->TakeSelection());
+  // Hidden: nothing can be typed.
+  d.Object("Field").SetActive(false);
+  EXPECT_THROW(d.TypeInto("Field", "x"), std::runtime_error);
+  EXPECT_EQ(field->text(), "F");
+}
+
 }  // namespace
