@@ -44,6 +44,108 @@ inline constexpr std::string_view kStartAgain = "StartAgain";
 inline constexpr std::string_view kConfirmClear = "ConfirmClear";
 inline constexpr std::string_view kConfirmStartAgain = "ConfirmStartAgain";
 
+// Faster ways in: scan, photos, a typed scramble, a link; guidance while
+// entering. Texts with {…} have values put in: {n} a number, {move} and
+// {char} what the user typed or the link held, {counts} a list such as
+// "Red 10, Green 8", {colour} and {colour2} colour words, {name} a file
+// name, {link} an address.
+inline constexpr std::string_view kScan = "Scan";
+inline constexpr std::string_view kPhotos = "Photos";
+inline constexpr std::string_view kScramble = "Scramble";
+// Asking for each face in turn: how to hold and turn the cube.
+inline constexpr int kScanFaces = 6;
+inline std::string ScanFaceKey(int face) {
+  return "ScanFace" + std::to_string(face);
+}
+inline constexpr std::string_view kScanStarting = "ScanStarting";
+inline constexpr std::string_view kScanNoFace = "ScanNoFace";
+inline constexpr std::string_view kScanHoldStill = "ScanHoldStill";
+inline constexpr std::string_view kScanSameFace = "ScanSameFace";
+inline constexpr std::string_view kScanPrevious = "ScanPrevious";
+inline constexpr std::string_view kCameraRefused = "CameraRefused";
+inline constexpr std::string_view kPickPhotos = "PickPhotos";
+inline constexpr std::string_view kPhotosHint = "PhotosHint";
+inline constexpr std::string_view kReadingPhotos = "ReadingPhotos";
+inline constexpr std::string_view kPhotoNoFace = "PhotoNoFace";
+inline constexpr std::string_view kPhotoSameFace = "PhotoSameFace";
+inline constexpr std::string_view kScanUnreadableCentre = "ScanUnreadableCentre";
+inline constexpr std::string_view kScanSameCentres = "ScanSameCentres";
+inline constexpr std::string_view kScanImpossible = "ScanImpossible";
+inline constexpr std::string_view kScanCheck = "ScanCheck";
+inline constexpr std::string_view kScanRead = "ScanRead";
+inline constexpr std::string_view kScrambleTitle = "ScrambleTitle";
+inline constexpr std::string_view kApply = "Apply";
+inline constexpr std::string_view kScrambleEmpty = "ScrambleEmpty";
+inline constexpr std::string_view kScrambleWide = "ScrambleWide";
+inline constexpr std::string_view kScrambleRotation = "ScrambleRotation";
+inline constexpr std::string_view kScrambleSlice = "ScrambleSlice";
+inline constexpr std::string_view kScrambleNotAMove = "ScrambleNotAMove";
+inline constexpr std::string_view kLinkLetter = "LinkLetter";
+inline constexpr std::string_view kLinkLength = "LinkLength";
+inline constexpr std::string_view kLinkCentres = "LinkCentres";
+inline constexpr std::string_view kLinkCounts = "LinkCounts";
+inline constexpr std::string_view kCountsOff = "CountsOff";
+inline constexpr std::string_view kImpossiblePieces = "ImpossiblePieces";
+// The hint once the face in front is entered: the swipe to the next face.
+inline constexpr std::string_view kSwipeHintLeft = "SwipeHintLeft";
+inline constexpr std::string_view kSwipeHintRight = "SwipeHintRight";
+inline constexpr std::string_view kSwipeHintUp = "SwipeHintUp";
+inline constexpr std::string_view kSwipeHintDown = "SwipeHintDown";
+inline constexpr std::string_view kAllEntered = "AllEntered";
+// Sharing the cube from the solution screen.
+inline constexpr std::string_view kShare = "Share";
+inline constexpr std::string_view kShareTitle = "ShareTitle";
+inline constexpr std::string_view kShareCopied = "ShareCopied";
+inline constexpr std::string_view kShareFailed = "ShareFailed";
+
+inline std::vector<std::string> EntryKeys() {
+  std::vector<std::string> keys;
+  for (auto k : {kScan,
+                 kPhotos,
+                 kScramble,
+                 kScanStarting,
+                 kScanNoFace,
+                 kScanHoldStill,
+                 kScanSameFace,
+                 kScanPrevious,
+                 kCameraRefused,
+                 kPickPhotos,
+                 kPhotosHint,
+                 kReadingPhotos,
+                 kPhotoNoFace,
+                 kPhotoSameFace,
+                 kScanUnreadableCentre,
+                 kScanSameCentres,
+                 kScanImpossible,
+                 kScanCheck,
+                 kScanRead,
+                 kScrambleTitle,
+                 kApply,
+                 kScrambleEmpty,
+                 kScrambleWide,
+                 kScrambleRotation,
+                 kScrambleSlice,
+                 kScrambleNotAMove,
+                 kLinkLetter,
+                 kLinkLength,
+                 kLinkCentres,
+                 kLinkCounts,
+                 kCountsOff,
+                 kImpossiblePieces,
+                 kSwipeHintLeft,
+                 kSwipeHintRight,
+                 kSwipeHintUp,
+                 kSwipeHintDown,
+                 kAllEntered,
+                 kShare,
+                 kShareTitle,
+                 kShareCopied,
+                 kShareFailed})
+    keys.emplace_back(k);
+  for (int i = 0; i < kScanFaces; ++i) keys.push_back(ScanFaceKey(i));
+  return keys;
+}
+
 // Solution screens.
 inline constexpr std::string_view kMainMenu = "MainMenu";
 inline constexpr std::string_view kAlreadySolved = "Already Solved";
@@ -231,6 +333,7 @@ inline std::vector<std::string> AllKeys() {
   for (int i = 1; i <= kOverlayItems; ++i) keys.push_back(OverlayKey(i));
   for (int i = 0; i < kTourPages; ++i) keys.push_back(TourKey(i));
   for (const std::string& k : AlgorithmKeys()) keys.push_back(k);
+  for (const std::string& k : EntryKeys()) keys.push_back(k);
   return keys;
 }
 

@@ -1,4 +1,4 @@
-#include "capture/cube_link.h"
+#include "cube/cube_link.h"
 
 #include "cube/notation.h"
 #include "cube/whole_cube.h"

@@ -1,6 +1,6 @@
 // Share links: the fragment a cube makes, and every way a fragment read back
 // is refused.
-#include "capture/cube_link.h"
+#include "cube/cube_link.h"
 
 #include <gtest/gtest.h>
 
