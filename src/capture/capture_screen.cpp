@@ -10,7 +10,12 @@
 #include "app/solution_place.h"
 #include "app/text_keys.h"
 #include "app/tutorial_pages.h"
+#include "capture/cube_scanner.h"
+#include "capture/entry_guidance.h"
+#include "capture/link_opener.h"
+#include "capture/scramble_dialog.h"
 #include "capture/solver_component.h"
+#include "cube/cube_link.h"
 #include "cube/notation.h"
 
 namespace {
@@ -76,14 +81,79 @@ engine::Quat PoseRotation(capture_orientation::Orientation pose) {
 // Undo keeps this many changes; older ones are dropped.
 constexpr size_t kUndoLimit = 10000;
 
+// Outlines behind the stickers, as a share of the sticker's size: the
+// selected sticker's is thick and white, a sticker to check has a thinner
+// one in a colour no sticker has.
+constexpr float kSelectedOutline = 1.12f;
+constexpr float kCheckOutline = 1.07f;
+constexpr engine::Color kSelectedOutlineColour{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kCheckOutlineColour{1.0f, 0.16f, 0.84f, 1.0f};
+
+// The colour of each letter key, and the whole-cube turn of each arrow key
+// (as the swipes of the same direction).
+constexpr std::array<std::pair<engine::Key, int32_t>, 6> kColourKeys = {{
+    {engine::Key::W, WHITE},
+    {engine::Key::Y, YELLOW},
+    {engine::Key::G, GREEN},
+    {engine::Key::B, BLUE},
+    {engine::Key::R, RED},
+    {engine::Key::O, ORANGE},
+}};
+constexpr std::array<std::pair<engine::Key, capture_orientation::Turn>, 4> kTurnKeys = {{
+    {engine::Key::LeftArrow, capture_orientation::Turn::Left},
+    {engine::Key::RightArrow, capture_orientation::Turn::Right},
+    {engine::Key::UpArrow, capture_orientation::Turn::Up},
+    {engine::Key::DownArrow, capture_orientation::Turn::Down},
+}};
+
+// The hint's key for a swipe.
+std::string_view SwipeHintKey(capture_orientation::Turn turn) {
+  switch (turn) {
+    case capture_orientation::Turn::Left:
+      return text_keys::kSwipeHintLeft;
+    case capture_orientation::Turn::Right:
+      return text_keys::kSwipeHintRight;
+    case capture_orientation::Turn::Up:
+      return text_keys::kSwipeHintUp;
+    case capture_orientation::Turn::Down:
+      break;
+  }
+  return text_keys::kSwipeHintDown;
+}
+
+// A character of a link as it can be shown: control characters by number.
+std::string Showable(const std::string& character) {
+  if (character.size() == 1) {
+    const auto c = static_cast<unsigned char>(character[0]);
+    if (c < 0x20 || c == 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      return std::string("U+00") + kHex[c >> 4] + kHex[c & 15];
+    }
+  }
+  return character;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- lifecycle
 
 void CaptureCube3::Start() {
   touch1 = std::make_unique<TouchGesture>(GestureSetting);
-  StartRoutine(touch1->CheckHorizontalSwipes([this] { TurnLeft(); }, [this] { TurnRight(); }));
-  StartRoutine(touch1->CheckVerticalSwipes([this] { TurnDown(); }, [this] { TurnUp(); }));
+  // A scan drives the model: swipes wait until it ends.
+  StartRoutine(touch1->CheckHorizontalSwipes(
+      [this] {
+        if (!inputLocked) TurnLeft();
+      },
+      [this] {
+        if (!inputLocked) TurnRight();
+      }));
+  StartRoutine(touch1->CheckVerticalSwipes(
+      [this] {
+        if (!inputLocked) TurnDown();
+      },
+      [this] {
+        if (!inputLocked) TurnUp();
+      }));
 
   target = engine::QuatIdentity();
 
@@ -117,6 +187,10 @@ void CaptureCube3::Start() {
   else
     PaintGray();
   RefreshButtons();
+  // A link the app was opened with (or that arrived meanwhile) is entered
+  // over what was restored, as a change Undo takes back.
+  if (LinkOpener* opener = Global ? Global->GetComponent<LinkOpener>() : nullptr)
+    if (const std::optional<cube_link::Reading> link = opener->TakePending()) OpenLink(*link);
   if (tutorial && !tutorial->Seen()) tutorial->StartTutorial();
 }
 
@@ -129,7 +203,11 @@ void CaptureCube3::Update() {
     }
   }
 
+  HandleKeys();
+  if (selectedBlock != outlinedSelection_) RefreshOutlines();
+
   const engine::InputState& input = engine::Input();
+  if (inputLocked) return;
   if (input.touchCount() == 0 || input.GetTouch(0).phase != engine::TouchPhase::Began) return;
   auto* camera = cam ? cam->GetComponent<engine::Camera>() : nullptr;
   if (!camera) return;
@@ -169,6 +247,8 @@ void CaptureCube3::SetColor(int c) {
     renderer->SetMaterial(Materials[c]);
     renderer->material().color = engine::kWhite;
   }
+  checkMarks[selected->face][selected->sticker] = false;
+  notice_.clear();
   selectedBlock = Sticker(front, GetNextBlock(selected->sticker));
   SaveDraft();
   RefreshButtons();
@@ -184,7 +264,24 @@ void CaptureCube3::GreyAll() {
   Grid grey{};
   for (auto& face : grey) face.fill(notation::kNoColour);
   PaintColours(grey);
+  checkMarks = {};
+  notice_.clear();
   SetDefaultFocus();
+}
+
+void CaptureCube3::ClearSelected() {
+  SpawnClick();
+  if (TutorialShowing() || !selectedBlock) return;
+  const std::optional<notation::Facelet> selected =
+      notation::ParseStickerName(selectedBlock->name());
+  if (!selected || selected->sticker == 4) return;
+  if (ColourAt(selected->face, selected->sticker) == notation::kNoColour) return;
+  Remember();
+  if (auto* renderer = RendererOf(selectedBlock)) renderer->SetMaterial(Gray);
+  checkMarks[selected->face][selected->sticker] = false;
+  notice_.clear();
+  SaveDraft();
+  RefreshButtons();
 }
 
 void CaptureCube3::AskClear() {
@@ -259,6 +356,11 @@ void CaptureCube3::Undo() {
   if (TutorialShowing() || undoHistory.empty()) return;
   const Snapshot last = undoHistory.back();
   undoHistory.pop_back();
+  const Grid before = ShownColours();
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i)
+      if (before[f][i] != last.colours[f][i]) checkMarks[f][i] = false;
+  notice_.clear();
   PaintColours(last.colours);
   Select(last.selected);
   SaveDraft();
@@ -333,6 +435,60 @@ void CaptureCube3::RefreshButtons() {
   if (UndoButton) UndoButton->SetInteractable(!undoHistory.empty());
   if (StartAgainButton)
     StartAgainButton->SetInteractable(!(CurrentDraft() == capture_draft::Draft::Empty()));
+  RefreshGuidance();
+}
+
+Grid CaptureCube3::ShownColours() const {
+  Grid colours{};
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i) colours[f][i] = ColourAt(f, i);
+  return colours;
+}
+
+void CaptureCube3::RefreshGuidance() {
+  const Grid colours = ShownColours();
+  const std::array<int, 6> counts = entry_guidance::ColourCounts(colours);
+  for (int k = 0; k < 6; ++k) {
+    if (CountTexts[k]) CountTexts[k]->SetText(entry_guidance::CountLabel(counts[k]));
+    if (GameObject* button = ColourButtons[k]) {
+      static constexpr std::string_view kOver = " over";
+      std::string role = button->role();
+      const bool marked = role.size() >= kOver.size() &&
+                          role.compare(role.size() - kOver.size(), kOver.size(), kOver) == 0;
+      const bool over = counts[k] > entry_guidance::kPerColour;
+      if (over && !marked) button->SetRole(role + std::string(kOver));
+      if (!over && marked) button->SetRole(role.substr(0, role.size() - kOver.size()));
+    }
+  }
+  if (Hint) {
+    std::string hint = notice_;
+    if (hint.empty()) {
+      const entry_guidance::SwipeHint next = entry_guidance::HintFor(colours, orientation());
+      if (next.kind == entry_guidance::SwipeHint::Kind::kSwipe)
+        hint = TextOf(SwipeHintKey(next.turn));
+      else if (next.kind == entry_guidance::SwipeHint::Kind::kAllDone)
+        hint = TextOf(text_keys::kAllEntered);
+    }
+    Hint->SetText(hint);
+  }
+  RefreshOutlines();
+}
+
+void CaptureCube3::RefreshOutlines() {
+  outlinedSelection_ = selectedBlock;
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i) {
+      GameObject* outline = Outlines[f][i];
+      if (!outline) continue;
+      const bool selected = selectedBlock && selectedBlock == Sticker(f, i);
+      const bool check = checkMarks[f][i] && i != 4;
+      outline->SetActive(selected || check);
+      if (!selected && !check) continue;
+      const float size = selected ? kSelectedOutline : kCheckOutline;
+      outline->SetLocalScale(engine::Vec3(size, size, 1.0f));
+      if (auto* renderer = RendererOf(outline))
+        renderer->material().color = selected ? kSelectedOutlineColour : kCheckOutlineColour;
+    }
 }
 
 bool CaptureCube3::ReadStickers() {
@@ -364,7 +520,10 @@ void CaptureCube3::Done() {
 
   if (!IsValid()) {
     SpawnBadClick();
-    ShowMessage(TextOf(text_keys::kInvalid));
+    for (const notation::Facelet& f : entry_guidance::ImpossiblePieceStickers(cube))
+      checkMarks[f.face][f.sticker] = true;
+    RefreshOutlines();
+    ShowMessage(InvalidMessage(cube));
     engine::LogLine("Invalid");
     return;
   }
@@ -398,8 +557,125 @@ void CaptureCube3::Done() {
     engine::LoadScene(scene_names::kSolution);
   } else {
     SpawnBadClick();
+    for (const notation::Facelet& f : entry_guidance::ImpossiblePieceStickers(cube))
+      checkMarks[f.face][f.sticker] = true;
+    RefreshOutlines();
     ShowMessage(NotSolvableMessage(Diagnose(cube)));
   }
+}
+
+std::string CaptureCube3::InvalidMessage(const Grid& colours) const {
+  std::string msg = TextOf(text_keys::kInvalid);
+  const auto add = [&msg](const std::string& part) {
+    if (part.empty()) return;
+    if (!msg.empty()) msg += "\n\n";
+    msg += part;
+  };
+  const std::string off =
+      entry_guidance::OffCounts(entry_guidance::ColourCounts(colours), [this](int32_t colour) {
+        return TextOf(text_keys::kColourKeys[static_cast<size_t>(colour)]);
+      });
+  if (!off.empty()) add(Lang::ReplaceAll(TextOf(text_keys::kCountsOff), "{counts}", off));
+  if (!entry_guidance::ImpossiblePieceStickers(colours).empty())
+    add(TextOf(text_keys::kImpossiblePieces));
+  return msg;
+}
+
+// ---------------------------------------------------------------- ways in
+
+void CaptureCube3::EnterColours(const Grid& colours,
+                                const std::array<std::array<bool, 9>, 6>& check,
+                                const std::string& notice) {
+  Grid shown{};
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i)
+      shown[f][i] = notation::IsColour(colours[f][i]) ? colours[f][i] : notation::kNoColour;
+  for (int f = 0; f < 6; ++f) shown[f][4] = kSolvedFaceColours[f];
+  if (shown != ShownColours()) Remember();
+  PaintColours(shown);
+  checkMarks = check;
+  for (auto& face : checkMarks) face[4] = false;
+  // Upright, eased there from where the model is.
+  top = TOP;
+  front = FRONT;
+  target = engine::QuatIdentity();
+  SetDefaultFocus();
+  SaveDraft();
+  notice_ = notice;
+  RefreshButtons();
+}
+
+void CaptureCube3::OpenLink(const cube_link::Reading& reading) {
+  if (reading.cube) {
+    EnterColours(*reading.cube);
+    return;
+  }
+  if (reading.fault == cube_link::Fault::kNotALink) return;
+  Grid empty{};
+  for (auto& face : empty) face.fill(notation::kNoColour);
+  EnterColours(empty);
+  std::string msg;
+  switch (reading.fault) {
+    case cube_link::Fault::kLetter:
+      msg =
+          Lang::ReplaceAll(TextOf(text_keys::kLinkLetter), "{n}", std::to_string(reading.position));
+      msg = Lang::ReplaceAll(std::move(msg), "{char}", Showable(reading.character));
+      break;
+    case cube_link::Fault::kLength:
+      msg =
+          Lang::ReplaceAll(TextOf(text_keys::kLinkLength), "{n}", std::to_string(reading.letters));
+      break;
+    case cube_link::Fault::kCentres:
+      msg = TextOf(text_keys::kLinkCentres);
+      break;
+    case cube_link::Fault::kCounts:
+      msg = Lang::ReplaceAll(TextOf(text_keys::kLinkCounts), "{counts}",
+                             entry_guidance::OffCounts(reading.counts, [this](int32_t colour) {
+                               return TextOf(text_keys::kColourKeys[static_cast<size_t>(colour)]);
+                             }));
+      break;
+    case cube_link::Fault::kNone:
+    case cube_link::Fault::kNotALink:
+      break;
+  }
+  engine::LogLine("Link refused: " + engine::PlainText(msg));
+  SpawnBadClick();
+  ShowMessage(msg);
+}
+
+void CaptureCube3::PreviewColours(const Grid& colours) {
+  PaintColours(colours);
+}
+
+void CaptureCube3::PreviewPose(capture_orientation::Orientation pose) {
+  if (!capture_orientation::Valid(pose)) return;
+  top = pose.top;
+  front = pose.front;
+  target = PoseRotation(pose);
+  Select(std::nullopt);
+}
+
+bool CaptureCube3::DialogShowing() const {
+  return TutorialShowing() || ConfirmShowing() || (MessageBox && MessageBox->activeSelf()) ||
+         (scrambleDialog && scrambleDialog->Showing()) || (scanner && scanner->Scanning());
+}
+
+void CaptureCube3::HandleKeys() {
+  const engine::InputState& input = engine::Input();
+  if (input.GetKeyDown(engine::Key::Escape)) {
+    // A dialog of this screen closes; the other ones close themselves.
+    if (ConfirmShowing())
+      CancelConfirm();
+    else if (MessageBox && MessageBox->activeSelf())
+      CloseMessage();
+    return;
+  }
+  if (DialogShowing() || inputLocked) return;
+  for (const auto& [key, turn] : kTurnKeys)
+    if (input.GetKeyDown(key)) Turn(turn);
+  for (const auto& [key, colour] : kColourKeys)
+    if (input.GetKeyDown(key)) SetColor(colour);
+  if (input.GetKeyDown(engine::Key::Backspace)) ClearSelected();
 }
 
 std::string CaptureCube3::NotSolvableMessage(const Diagnosis& diagnosis) const {
@@ -451,6 +727,10 @@ bool CaptureCube3::OnBack() {
     CancelConfirm();
   else if (MessageBox && MessageBox->activeSelf())
     CloseMessage();
+  else if (scrambleDialog && scrambleDialog->Showing())
+    scrambleDialog->Close();
+  else if (scanner && scanner->Scanning())
+    scanner->Cancel();
   else
     LoadMainMenu();
   return true;
@@ -473,7 +753,7 @@ void CaptureCube3::SetText() {
     if (auto* text = instruction->GetComponent<engine::Text>())
       text->SetText(TextOf(text_keys::kCaptureInstructions));
 
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kLabels = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kLabels = {{
       {"txt_Done", text_keys::kDone},
       {"txt_Clear", text_keys::kClear},
       {"txt_BackToMenu", text_keys::kBackToMenu},
@@ -484,6 +764,14 @@ void CaptureCube3::SetText() {
       {"txt_Undo", text_keys::kUndo},
       {"txt_StartAgain", text_keys::kStartAgain},
       {"txt_ConfirmNo", text_keys::kCancel},
+      {"txt_Scan", text_keys::kScan},
+      {"txt_Photos", text_keys::kPhotos},
+      {"txt_Scramble", text_keys::kScramble},
+      {"txt_ScrambleApply", text_keys::kApply},
+      {"txt_ScrambleCancel", text_keys::kCancel},
+      {"txt_ScanPrevious", text_keys::kScanPrevious},
+      {"txt_ScanCancel", text_keys::kCancel},
+      {"txt_PickPhotos", text_keys::kPickPhotos},
   }};
   VisitBelow(gameObject(), [this](GameObject& o) {
     for (const auto& [name, key] : kLabels)

@@ -18,6 +18,16 @@
 // (the confirmation box); Start again empties the draft and turns the cube
 // upright.
 //
+// Other ways in, beside the taps: a camera scan or photos (CubeScanner), a
+// typed scramble (ScrambleDialog) and a share link (LinkOpener). Each ends
+// here through EnterColours: one change that Undo takes back, written to
+// the draft, with the stickers to check outlined. The keyboard does what
+// the controls do: the arrow keys turn the cube as the swipes do, W Y G B
+// R O colour the selected sticker, Backspace greys it, Escape closes a
+// dialog. While colours are entered each colour button counts its
+// stickers ("7/9"), a hint names the swipe to the next face once the face
+// in front is in, and the selected sticker wears a thick outline.
+//
 // Orientation: `top` and `front` are the face indices (cube/notation.h) of
 // the faces of the model that face up and towards the user. Stickers are the
 // objects "<face> <index>" under `Cube`.
@@ -38,9 +48,14 @@
 #include "solver/diagnosis.h"
 #include "solver/validation.h"
 
+class CubeScanner;
 class Lang;
 class MovesTestComponent;
+class ScrambleDialog;
 class TutorialPages;
+namespace cube_link {
+struct Reading;
+}
 
 class CaptureCube3 : public engine::Component,
                      public ColourSetValidation,
@@ -88,6 +103,20 @@ class CaptureCube3 : public engine::Component,
   enum class Pending { None, Clear, StartAgain };
   Pending pending = Pending::None;
 
+  // Guidance: the count on each colour button (by colour code), the hint
+  // under the instruction, and one outline object behind every sticker
+  // (its MeshRenderer tinted as below).
+  std::array<engine::Text*, 6> CountTexts{};
+  std::array<engine::GameObject*, 6> ColourButtons{};  // marked "over" past nine
+  engine::Text* Hint = nullptr;
+  std::array<std::array<engine::GameObject*, 9>, 6> Outlines{};
+  // Stickers to check: least sure of a scan, or of a piece no cube has.
+  // A sticker leaves the set when it is given a colour.
+  std::array<std::array<bool, 9>, 6> checkMarks{};
+  // The other ways in, when the scene has them.
+  ScrambleDialog* scrambleDialog = nullptr;
+  CubeScanner* scanner = nullptr;
+
   // ---- Run by the engine ----
   void Start() override;
   // The selected sticker's pulse and tap selection.
@@ -116,9 +145,12 @@ class CaptureCube3 : public engine::Component,
   void Undo();
   void Done();
   void LoadMainMenu();
-  // The back gesture: closes the confirmation box or the message box when
-  // one is open, else does what the menu button does (LoadMainMenu).
+  // The back gesture: closes the confirmation box, the message box or the
+  // scramble dialog when one is open, ends a scan, else does what the menu
+  // button does (LoadMainMenu).
   bool OnBack() override;
+  // Backspace: the selected sticker grey again (a change Undo takes back).
+  void ClearSelected();
   void ShowMessage(const std::string& msg);
   void CloseMessage();
   void TurnUp();
@@ -154,14 +186,41 @@ class CaptureCube3 : public engine::Component,
   // The message shown when valid colours could not be solved: the general
   // text, then what seems to be wrong with the grid.
   std::string NotSolvableMessage(const Diagnosis& diagnosis) const;
+  // The message shown when the colours are no possible set: the general
+  // text, the colours whose count is off, and a word on the outlined pieces.
+  std::string InvalidMessage(const Grid& colours) const;
+
+  // ---- The other ways in ----
+  // Shows `colours` (values outside 0..5 grey) as one change that Undo takes
+  // back, with the stickers of `check` outlined, the cube upright and its
+  // first sticker selected, and writes the draft. `notice` (may be empty)
+  // shows in the hint line until the next change.
+  void EnterColours(const Grid& colours, const std::array<std::array<bool, 9>, 6>& check = {},
+                    const std::string& notice = "");
+  // A link opened into the app: its cube entered, or, for a bad link, the
+  // message saying what is wrong over an empty cube (Undo brings back what
+  // was there).
+  void OpenLink(const cube_link::Reading& reading);
+  // For a scan in progress: the model shows `colours` and turns to `pose`,
+  // nothing written to the draft (ShowDraft brings the entry back).
+  void PreviewColours(const Grid& colours);
+  void PreviewPose(capture_orientation::Orientation pose);
+  // Taps, swipes and keys leave the model alone (a scan drives it).
+  bool inputLocked = false;
+  // A dialog or overlay is open over the cube.
+  bool DialogShowing() const;
+  // What the colour counts, the hint and the outlines show now.
+  void RefreshGuidance();
+  // The screen's texts and feedback, for the dialogs of this screen.
+  std::string TextOf(std::string_view key) const;
+  void SpawnClick();
+  void SpawnBadClick();
 
  private:
   Lang* LangTable() const;
-  std::string TextOf(std::string_view key) const;
   capture_orientation::Orientation orientation() const { return {top, front}; }
-  void SpawnClick();
-  void SpawnBadClick();
   void Unhighlight();
+  void HandleKeys();
   void Turn(capture_orientation::Turn turn);
   // Reads every sticker's colour into `cube`, face by face; the first grey
   // sticker stops it (false).
@@ -178,4 +237,9 @@ class CaptureCube3 : public engine::Component,
   void Ask(Pending what, std::string_view questionKey, std::string_view confirmKey);
   void CloseConfirm();
   MovesTestComponent* Solver() const;
+  Grid ShownColours() const;
+  void RefreshOutlines();
+
+  std::string notice_;                               // shown in the hint line until the next change
+  engine::GameObject* outlinedSelection_ = nullptr;  // the sticker outlined as selected
 };

@@ -25,6 +25,11 @@ ScanSession::Outcome ScanSession::Frame(const scan::FrameView& frame, double sec
     return Outcome::kNoFace;
   }
   last_ = reading;
+  // Said at once, not only once held still: the user is to turn the cube.
+  if (LooksTaken(reading)) {
+    if (steadiness_.Steady()) steadiness_.Reset();
+    return Outcome::kSameFace;
+  }
   if (!steadiness_.Steady()) return Outcome::kSteadying;
   return Take(steadiness_.Taken(), true);
 }

@@ -30,7 +30,7 @@ class ScanSession {
   enum class Outcome {
     kNoFace,     // no readable face in the guide
     kSteadying,  // a face held still for Progress() of the time needed
-    kSameFace,   // a face already taken: the cube is still to be turned
+    kSameFace,   // a face already taken (said at once): the cube is still to be turned
     kTaken,      // the face asked for was taken; Asked() is the next one
     kFinished,   // the last face was taken
   };

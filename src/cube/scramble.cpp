@@ -55,6 +55,7 @@ Reading Read(std::string_view text) {
     reading.position = reading.moves + 1;
     reading.token = engine::ShortenUtf8(token, kMaxQuotedBytes);
     reading.offset = offset;
+    reading.length = token.size();
     return reading;
   };
 

@@ -46,11 +46,12 @@ struct Reading {
   int moves = 0;  // moves read (before the fault, if any)
   Fault fault = Fault::kNone;
   // The move at fault: its number (1 for the first move), its text as
-  // written (shortened to kMaxQuotedBytes) and where it starts in the text
-  // (a byte offset).
+  // written (shortened to kMaxQuotedBytes), and where it stands in the text
+  // (byte offset and length, unshortened).
   int position = 0;
   std::string token;
   size_t offset = 0;
+  size_t length = 0;
 
   bool ok() const { return fault == Fault::kNone; }
 };

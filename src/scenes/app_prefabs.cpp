@@ -4,6 +4,7 @@
 #include "app/data.h"
 #include "app/destroy.h"
 #include "app/sound_cue.h"
+#include "capture/link_opener.h"
 
 namespace app_prefabs {
 
@@ -11,6 +12,7 @@ engine::Prefab GlobalPrefab() {
   return {kGlobalName, [](engine::GameObject& root) {
             root.AddComponent<Data>();
             root.AddComponent<AdManager>();
+            root.AddComponent<LinkOpener>();  // share links open the capture screen
           }};
 }
 

@@ -7,6 +7,8 @@
 #include "app/text_keys.h"
 #include "app/tutorial_pages.h"
 #include "capture/capture_screen.h"
+#include "capture/cube_scanner.h"
+#include "capture/scramble_dialog.h"
 #include "capture/solver_component.h"
 #include "scenes/app_prefabs.h"
 #include "solution/cube_model.h"
@@ -39,6 +41,9 @@ constexpr float kCameraDistance = 14.5f;
 constexpr float kFieldOfView = 38.0f;
 constexpr float kCameraElevation = 27.0f;  // degrees
 constexpr float kCameraAzimuth = 22.0f;    // degrees, towards the Right face
+// An outline lies between a sticker and the body (the sticker's visible
+// side faces its local -Z).
+constexpr float kOutlineDepth = 0.006f;
 
 }  // namespace
 
@@ -55,6 +60,17 @@ void BuildCaptureScene(engine::World& world) {
 
   const cube_model::StickerMaterials materials = cube_model::LoadStickerMaterials();
   const cube_model::CubeModel model = cube_model::BuildCubeModel(world, materials);
+  // An outline behind every sticker: the selected one's, and the ones to check.
+  std::array<std::array<GameObject*, 9>, 6> outlines{};
+  for (int face = 0; face < 6; ++face)
+    for (int index = 0; index < 9; ++index) {
+      GameObject* outline = model.stickers[face][index]->AddChild("Outline");
+      outline->SetLocalPosition(engine::Vec3(0.0f, 0.0f, kOutlineDepth));
+      auto* renderer = outline->AddComponent<engine::MeshRenderer>(engine::Mesh::Sticker);
+      renderer->material().name = "Outline";
+      outline->SetActive(false);
+      outlines[face][index] = outline;
+    }
 
   GameObject* screen = engine::MakeScreen(world, "CaptureCanvas", "screen capture");
   auto* capture = screen->AddComponent<CaptureCube3>();
@@ -65,8 +81,24 @@ void BuildCaptureScene(engine::World& world) {
   capture->BadClick = app_prefabs::BadClickPrefab();
   capture->Materials = materials.colours;
   capture->Gray = materials.gray;
+  capture->Outlines = outlines;
+  auto* scramble = screen->AddComponent<ScrambleDialog>();
+  scramble->capture = capture;
+  capture->scrambleDialog = scramble;
+  auto* scanner = screen->AddComponent<CubeScanner>();
+  scanner->capture = capture;
+  capture->scanner = scanner;
 
-  engine::MakeText(screen, "instruction_text", "", "text capture-instructions");
+  GameObject* instruction =
+      engine::MakeText(screen, "instruction_text", "", "text capture-instructions");
+  // The other ways in.
+  GameObject* entry = engine::MakePanel(screen, "EntryButtons", "row capture-entry");
+  engine::MakeButton(entry, "btn_Scan", "txt_Scan", "", "button secondary small",
+                     [scanner] { scanner->ScanWithCamera(); });
+  engine::MakeButton(entry, "btn_Photos", "txt_Photos", "", "button secondary small",
+                     [scanner] { scanner->ScanPhotos(); });
+  engine::MakeButton(entry, "btn_Scramble", "txt_Scramble", "", "button secondary small",
+                     [scramble] { scramble->Open(); });
   // Small actions on what has been entered.
   GameObject* tools = engine::MakePanel(screen, "CaptureTools", "row capture-tools");
   capture->UndoButton =
@@ -77,14 +109,52 @@ void BuildCaptureScene(engine::World& world) {
       engine::MakeButton(tools, "btn_StartAgain", "txt_StartAgain", "", "button secondary small",
                          [capture] { capture->AskStartAgain(); })
           ->GetComponent<engine::Button>();
+  // The scan: the camera's picture (or the photos' panel), what to do, and
+  // how long the face has been held still; the model below shows the face
+  // asked for and what has been read.
+  GameObject* scanView = engine::MakePanel(screen, "ScanView", "panel scan-view");
+  GameObject* cameraView = engine::MakeButton(scanView, "CameraView", "", "", "camera-view",
+                                              [scanner] { scanner->TakeNow(); });
+  GameObject* photoPanel = engine::MakePanel(scanView, "PhotoPanel", "panel photo-panel");
+  engine::MakeText(photoPanel, "txt_PhotosHint", "", "text");
+  engine::MakeButton(photoPanel, "btn_PickPhotos", "txt_PickPhotos", "", "button primary",
+                     [scanner] { scanner->PickPhotos(); });
+  scanner->Prompt = engine::MakeText(scanView, "txt_ScanPrompt", "", "text scan-prompt")
+                        ->GetComponent<engine::Text>();
+  scanner->Status = engine::MakeText(scanView, "txt_ScanStatus", "", "caption scan-status")
+                        ->GetComponent<engine::Text>();
+  scanner->Progress = engine::MakeSlider(scanView, "ScanProgress", 0.0f, 1.0f, 0.0f)
+                          ->GetComponent<engine::Slider>();
+  scanner->View = scanView;
+  scanner->CameraView = cameraView;
+  scanner->PhotoPanel = photoPanel;
+
   engine::MakePanel(screen, "CubeView", "viewport3d");
+
+  GameObject* scanButtons = engine::MakePanel(screen, "ScanButtons", "row scan-buttons");
+  scanner->PreviousButton =
+      engine::MakeButton(scanButtons, "btn_ScanPrevious", "txt_ScanPrevious", "",
+                         "button secondary", [scanner] { scanner->Previous(); })
+          ->GetComponent<engine::Button>();
+  engine::MakeButton(scanButtons, "btn_ScanCancel", "txt_ScanCancel", "", "button secondary",
+                     [scanner] { scanner->Cancel(); });
+  scanner->Buttons = scanButtons;
+
+  // Under the model: what to do next once the face in front is in.
+  GameObject* hint = engine::MakeText(screen, "txt_Hint", "", "caption capture-hint");
+  capture->Hint = hint->GetComponent<engine::Text>();
 
   GameObject* colours = engine::MakePanel(screen, "ColourButtons", "row colour-buttons");
   for (const ColourButton& b : kColourButtons) {
     const int code = b.code;
-    engine::MakeButton(colours, std::string("btn_") + b.name, std::string("txt_") + b.name,
-                       b.symbol, std::string("button colour ") + b.style,
-                       [capture, code] { capture->SetColor(code); });
+    GameObject* button = engine::MakeButton(
+        colours, std::string("btn_") + b.name, std::string("txt_") + b.name, b.symbol,
+        std::string("button colour ") + b.style, [capture, code] { capture->SetColor(code); });
+    // How many stickers have this colour: "7/9".
+    capture->CountTexts[code] =
+        engine::MakeText(button, std::string("txt_Count") + b.name, "", "colour-count")
+            ->GetComponent<engine::Text>();
+    capture->ColourButtons[code] = button;
   }
 
   GameObject* actions = engine::MakePanel(screen, "CaptureActions", "row capture-actions");
@@ -115,6 +185,29 @@ void BuildCaptureScene(engine::World& world) {
                                         "button primary", [capture] { capture->Confirm(); }));
   confirm->SetActive(false);
   capture->ConfirmBox = confirm;
+
+  // Typing a scramble.
+  GameObject* scrambleBox = engine::MakePanel(screen, "ScrambleBox", "overlay");
+  GameObject* scrambleDialog = engine::MakePanel(scrambleBox, "ScrambleDialog", "dialog");
+  scramble->Title = engine::MakeText(scrambleDialog, "txt_ScrambleTitle", "", "text")
+                        ->GetComponent<engine::Text>();
+  scramble->Field = engine::MakeInputField(scrambleDialog, "ScrambleInput", "R U' F2 D B'",
+                                           "input scramble-input")
+                        ->GetComponent<engine::InputField>();
+  scramble->Error = engine::MakeText(scrambleDialog, "txt_ScrambleError", "", "caption error")
+                        ->GetComponent<engine::Text>();
+  GameObject* scrambleButtons = engine::MakePanel(scrambleDialog, "ScrambleButtons", "row");
+  engine::MakeButton(scrambleButtons, "btn_ScrambleCancel", "txt_ScrambleCancel", "",
+                     "button secondary", [scramble] { scramble->Close(); });
+  engine::MakeButton(scrambleButtons, "btn_ScrambleApply", "txt_ScrambleApply", "",
+                     "button primary", [scramble] { scramble->Apply(); });
+  scrambleBox->SetActive(false);
+  scramble->Box = scrambleBox;
+
+  // Hidden while a scan runs.
+  scanner->captureControls = {instruction, entry, tools, hint, colours, actions};
+  scanView->SetActive(false);
+  scanButtons->SetActive(false);
 
   GameObject* tutorial = engine::MakePanel(screen, "Tutorial", "overlay capture-tutorial");
   auto* pages = screen->AddComponent<TutorialPages>();

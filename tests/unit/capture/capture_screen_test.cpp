@@ -409,7 +409,9 @@ TEST_F(CaptureScene, DoneRefusesAnImpossibleColourSet) {
   d.Press("btn_Done");
   EXPECT_TRUE(d.HasLogLine("Invalid"));
   EXPECT_FALSE(d.HasLogLine("Valid"));
-  EXPECT_EQ(d.TextOf("txt_Message"), english.getString("Invalid"));
+  // The message adds a word on the pieces, which are outlined.
+  EXPECT_EQ(d.TextOf("txt_Message"),
+            english.getString("Invalid") + "\n\n" + english.getString("ImpossiblePieces"));
   EXPECT_EQ(d.ComponentOf<Data>("Global").cube, Grid{});
   EXPECT_FALSE(screen().eYG);
   EXPECT_EQ(screen().count[ORANGE], 9);

@@ -179,6 +179,7 @@ TEST(Scramble, FaultsNameThePlaceAndTheMove) {
     EXPECT_EQ(r.token, c.token) << c.text;
     EXPECT_EQ(r.offset, c.offset) << c.text;
     EXPECT_EQ(r.moves, c.position - 1) << c.text;
+    EXPECT_EQ(r.length, std::string(c.token).size()) << c.text;
   }
 }
 
@@ -186,6 +187,7 @@ TEST(Scramble, LongFaultyTokensAreQuotedShortWithoutBreakingACharacter) {
   const scramble::Reading r = scramble::Read("R ''''''''''''''''''''''''");
   EXPECT_EQ(r.fault, Fault::kNotAMove);
   EXPECT_EQ(r.token, std::string(scramble::kMaxQuotedBytes, '\'') + "\xE2\x80\xA6");
+  EXPECT_EQ(r.length, 24u) << "where it stands is not shortened";
   // Sixteen bytes would cut the sixth three-byte arrow: five are kept.
   std::string arrows;
   for (int i = 0; i < 8; ++i) arrows += "\xE2\x86\x92";

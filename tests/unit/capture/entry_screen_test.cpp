@@ -1,0 +1,533 @@
+// The capture screen's other ways in and its guidance, on the headless
+// engine: the keyboard, the colour counts, the swipe hint and outlines, a
+// typed scramble, share links, and a scan from the camera or from photos.
+// Every way in ends as one change that Undo takes back, in the draft.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "capture/cube_scanner.h"
+#include "capture/scramble_dialog.h"
+#include "capture_fixture.h"
+#include "cube/cube_link.h"
+#include "cube/scramble.h"
+#include "face_photo.h"
+
+namespace {
+
+using capture_draft::Draft;
+
+// The colour buttons by colour code.
+const std::array<std::string, 6> kColourButtons{"btn_Red",    "btn_Blue",   "btn_Green",
+                                                "btn_Yellow", "btn_Orange", "btn_White"};
+
+class EntryScreen : public CaptureScene {
+ protected:
+  Grid Shown() {
+    Grid g{};
+    for (int f = 0; f < 6; ++f)
+      for (int i = 0; i < 9; ++i) {
+        const int c = ColourOf(f, i);
+        g[f][i] = c == 6 ? notation::kNoColour : c;
+      }
+    return g;
+  }
+  std::optional<Draft> Stored() { return capture_draft::Load(); }
+  bool Outlined(int face, int index) {
+    return d.Object(notation::StickerName({face, index})).FindDescendant("Outline")->activeSelf();
+  }
+  std::vector<std::string> OutlinedStickers() {
+    std::vector<std::string> out;
+    for (int f = 0; f < 6; ++f)
+      for (int i = 0; i < 9; ++i)
+        if (Outlined(f, i)) out.push_back(notation::StickerName({f, i}));
+    return out;
+  }
+  void Key(engine::Key key) {
+    d.PressKey(key);
+    d.StepFrame();
+  }
+  Grid Grey() {
+    Grid g = SolvedGrid();
+    for (auto& face : g)
+      for (int i = 0; i < 9; ++i)
+        if (i != 4) face[i] = notation::kNoColour;
+    return g;
+  }
+  std::string Text(const char* key) { return english.getString(key); }
+};
+
+// ---------------------------------------------------------------- keyboard
+
+TEST_F(EntryScreen, KeysColourTurnAndClearAsTheControlsDo) {
+  Open();
+  // Letters colour the selected sticker and move on in the reading order.
+  Key(engine::Key::W);
+  Key(engine::Key::Y);
+  Key(engine::Key::G);
+  EXPECT_EQ(ColourOf(FRONT, 0), WHITE);
+  EXPECT_EQ(ColourOf(FRONT, 1), YELLOW);
+  EXPECT_EQ(ColourOf(FRONT, 2), GREEN);
+  EXPECT_EQ(Selected(), "Front 3");
+  for (engine::Key k : {engine::Key::B, engine::Key::R, engine::Key::O}) Key(k);
+  EXPECT_EQ(ColourOf(FRONT, 3), BLUE);
+  EXPECT_EQ(ColourOf(FRONT, 5), RED);
+  EXPECT_EQ(ColourOf(FRONT, 6), ORANGE);
+  EXPECT_EQ(Selected(), "Front 7");
+  // Backspace greys the selected sticker; Undo brings its colour back.
+  d.TapObject("Front 5");
+  d.StepFrame();
+  ASSERT_EQ(Selected(), "Front 5");
+  Key(engine::Key::Backspace);
+  EXPECT_EQ(ColourOf(FRONT, 5), 6);
+  EXPECT_EQ(Stored()->colours[FRONT][5], notation::kNoColour);
+  d.Press("btn_Undo");
+  EXPECT_EQ(ColourOf(FRONT, 5), RED);
+
+  // Arrows turn the cube as the swipes of their direction do.
+  struct Case {
+    engine::Key key;
+    capture_orientation::Turn turn;
+  };
+  const Case cases[] = {{engine::Key::LeftArrow, capture_orientation::Turn::Left},
+                        {engine::Key::UpArrow, capture_orientation::Turn::Up},
+                        {engine::Key::RightArrow, capture_orientation::Turn::Right},
+                        {engine::Key::DownArrow, capture_orientation::Turn::Down}};
+  for (const Case& c : cases) {
+    const capture_orientation::Orientation expected =
+        capture_orientation::Turned({screen().top, screen().front}, c.turn);
+    Key(c.key);
+    EXPECT_EQ((capture_orientation::Orientation{screen().top, screen().front}), expected);
+  }
+}
+
+TEST_F(EntryScreen, KeysWaitWhileADialogIsOpenAndEscapeClosesIt) {
+  Open();
+  d.Press("btn_Done");  // grey stickers: the message box opens
+  ASSERT_TRUE(d.IsShown("MessageBox"));
+  Key(engine::Key::R);
+  Key(engine::Key::LeftArrow);
+  EXPECT_EQ(ColourOf(FRONT, 0), 6);
+  EXPECT_EQ(screen().front, FRONT);
+  Key(engine::Key::Escape);
+  EXPECT_FALSE(d.IsShown("MessageBox"));
+  EXPECT_EQ(d.sceneName(), "GetCubeV2") << "Escape closes a dialog, it does not leave";
+  Key(engine::Key::Escape);
+  EXPECT_EQ(d.sceneName(), "GetCubeV2");
+  Key(engine::Key::R);
+  EXPECT_EQ(ColourOf(FRONT, 0), RED);
+}
+
+// ---------------------------------------------------------------- guidance
+
+TEST_F(EntryScreen, ColourButtonsCountTheirStickersAndMarkMoreThanNine) {
+  Open();
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(d.TextOf("txt_Count" + kColourButtons[k].substr(4)), "1/9");
+  d.Press("btn_White");
+  d.Press("btn_White");
+  EXPECT_EQ(d.TextOf("txt_CountWhite"), "3/9");
+  EXPECT_EQ(d.TextOf("txt_CountGreen"), "1/9");
+  // Ten reds: the count shows it and the button is marked.
+  Grid grid = Grey();
+  for (int i = 0; i < 9; ++i) grid[FRONT][i] = i == 4 ? GREEN : RED;
+  grid[TOP][0] = RED;
+  screen().EnterColours(grid);
+  EXPECT_EQ(d.TextOf("txt_CountRed"), "10/9");
+  EXPECT_EQ(d.Object("btn_Red").role(), "button colour red over");
+  EXPECT_EQ(d.Object("btn_Green").role(), "button colour green");
+  d.Press("btn_Undo");
+  EXPECT_EQ(d.Object("btn_Red").role(), "button colour red");
+}
+
+TEST_F(EntryScreen, AHintNamesTheSwipeOnceTheFaceInFrontIsIn) {
+  Open();
+  EXPECT_EQ(d.TextOf("txt_Hint"), "");
+  for (int i = 0; i < 7; ++i) d.Press("btn_Green");
+  EXPECT_EQ(d.TextOf("txt_Hint"), "") << "one sticker still grey";
+  d.Press("btn_Green");
+  EXPECT_EQ(d.TextOf("txt_Hint"), Text("SwipeHintLeft"));
+  d.Swipe({300, 400}, {100, 400});  // left: the Right face comes to the front
+  EXPECT_EQ(screen().front, RIGHT);
+  EXPECT_EQ(d.TextOf("txt_Hint"), "");
+  screen().EnterColours(SolvedGrid());
+  EXPECT_EQ(d.TextOf("txt_Hint"), Text("AllEntered"));
+}
+
+TEST_F(EntryScreen, TheSelectedStickerWearsTheOnlyThickOutline) {
+  Open();
+  d.StepFrame();
+  EXPECT_EQ(OutlinedStickers(), std::vector<std::string>{"Front 0"});
+  d.Press("btn_Red");
+  d.StepFrame();
+  EXPECT_EQ(OutlinedStickers(), std::vector<std::string>{"Front 1"});
+  d.TapObject("Right 6");
+  d.StepFrame();
+  EXPECT_EQ(OutlinedStickers(), std::vector<std::string>{"Right 6"});
+  const engine::Color white{1, 1, 1, 1};
+  EXPECT_EQ(d.ComponentOf<engine::MeshRenderer>("Right 6")
+                .gameObject()
+                ->FindDescendant("Outline")
+                ->GetComponent<engine::MeshRenderer>()
+                ->material()
+                .color,
+            white);
+}
+
+TEST_F(EntryScreen, InvalidSaysWhichCountsAreOffAndOutlinesImpossiblePieces) {
+  Open();
+  Grid grid = SolvedGrid();
+  grid[FRONT][0] = RED;  // Red 10, Green 8 ...
+  grid[FRONT][1] = RED;  // ... Red 11, Green 7: two corners and an edge no cube has
+  Enter(grid);
+  d.Press("btn_Done");
+  const std::string msg = d.TextOf("txt_Message");
+  EXPECT_NE(msg.find(english.getString("Invalid")), std::string::npos);
+  const std::string counts =
+      Lang::ReplaceAll(english.getString("CountsOff"), "{counts}",
+                       english.getString("Red") + " 11, " + english.getString("Green") + " 7");
+  EXPECT_NE(msg.find(counts), std::string::npos) << msg;
+  d.Press("btn_CloseMessage");
+  d.StepFrame();
+  // Front 0 / Top 6 / Left 2 and Front 1 / Top 7 are no real pieces.
+  for (const char* s : {"Front 1", "Top 6", "Top 7", "Left 2"})
+    EXPECT_TRUE(
+        Outlined(notation::ParseStickerName(s)->face, notation::ParseStickerName(s)->sticker))
+        << s;
+  // Colouring a sticker takes its outline away.
+  d.TapObject("Top 7");
+  d.StepFrame();
+  d.Press("btn_Yellow");
+  d.StepFrame();
+  EXPECT_FALSE(Outlined(TOP, 7) && Selected() != "Top 7");
+  EXPECT_FALSE(screen().checkMarks[TOP][7]);
+}
+
+// ---------------------------------------------------------------- scramble
+
+TEST_F(EntryScreen, ATypedScrambleIsEnteredAsOneChangeInTheDraft) {
+  Open();
+  d.Press("btn_Red");  // something entered before
+  const Grid before = Shown();
+  d.Press("btn_Scramble");
+  ASSERT_TRUE(d.IsShown("ScrambleBox"));
+  EXPECT_EQ(d.TextOf("txt_ScrambleTitle"), Text("ScrambleTitle"));
+  d.TypeInto("ScrambleInput", "R U' f2 D B\xE2\x80\x99", /*submit=*/true);
+  EXPECT_FALSE(d.IsShown("ScrambleBox"));
+  const Grid expected = scramble::ScrambledCube(scramble::Read("R U' F2 D B'").turns);
+  EXPECT_EQ(Shown(), expected);
+  EXPECT_EQ(Stored()->colours, expected);
+  EXPECT_EQ(screen().front, FRONT);
+  EXPECT_EQ(screen().top, TOP);
+  d.Press("btn_Undo");
+  EXPECT_EQ(Shown(), before);
+}
+
+TEST_F(EntryScreen, ABadScrambleNamesTheMoveAndKeepsTheDialog) {
+  Open();
+  d.Press("btn_Scramble");
+  struct Case {
+    const char* text;
+    const char* key;
+    int n;
+    const char* move;
+    size_t from, length;
+  };
+  const Case cases[] = {
+      {"R U Rw", "ScrambleWide", 3, "Rw", 4, 2},
+      {"R x", "ScrambleRotation", 2, "x", 2, 1},
+      {"M2 U", "ScrambleSlice", 1, "M2", 0, 2},
+      {"R U Q2 F", "ScrambleNotAMove", 3, "Q2", 4, 2},
+  };
+  auto& field = d.ComponentOf<engine::InputField>("ScrambleInput");
+  for (const Case& c : cases) {
+    d.TypeInto("ScrambleInput", c.text);
+    d.Press("btn_ScrambleApply");
+    EXPECT_TRUE(d.IsShown("ScrambleBox")) << c.text;
+    std::string expected = Lang::ReplaceAll(english.getString(c.key), "{n}", std::to_string(c.n));
+    expected = Lang::ReplaceAll(expected, "{move}", c.move);
+    EXPECT_EQ(d.TextOf("txt_ScrambleError"), expected);
+    const auto selection = field.TakeSelection();
+    ASSERT_TRUE(selection) << c.text;
+    EXPECT_EQ(selection->from, c.from) << c.text;
+    EXPECT_EQ(selection->length, c.length) << c.text;
+  }
+  d.TypeInto("ScrambleInput", "   ");
+  EXPECT_EQ(d.TextOf("txt_ScrambleError"), "") << "typing takes the complaint away";
+  d.Press("btn_ScrambleApply");
+  EXPECT_EQ(d.TextOf("txt_ScrambleError"), Text("ScrambleEmpty"));
+  EXPECT_EQ(Shown(), Grey()) << "nothing entered";
+  // Escape closes it; the text stays for next time.
+  Key(engine::Key::Escape);
+  EXPECT_FALSE(d.IsShown("ScrambleBox"));
+  d.Press("btn_Scramble");
+  EXPECT_EQ(field.text(), "   ");
+  EXPECT_TRUE(d.world().Back());
+  EXPECT_FALSE(d.IsShown("ScrambleBox")) << "the back gesture closes it";
+  EXPECT_EQ(d.sceneName(), "GetCubeV2");
+}
+
+// ---------------------------------------------------------------- links
+
+TEST_F(EntryScreen, ALinkOpensTheCaptureScreenWithItsCube) {
+  d.prefs().SetInt("CaptureCubeTutored", 1);
+  RegisterAllScenes(d.world());
+  d.LoadScene("MainMenu");
+  d.StepFrame();
+  const Grid cube = scramble::ScrambledCube(scramble::Read("F R2 U' L D2 B").turns);
+  d.links().Open(cube_link::Fragment(cube));
+  d.StepFrames(3);
+  ASSERT_EQ(d.sceneName(), "GetCubeV2");
+  EXPECT_EQ(Shown(), cube);
+  EXPECT_EQ(Stored()->colours, cube);
+  // A link while the screen is up: entered there, Undo goes back.
+  const Grid other = scramble::ScrambledCube(scramble::Read("B' D").turns);
+  d.links().Open(cube_link::Fragment(other));
+  d.StepFrame();
+  EXPECT_EQ(Shown(), other);
+  d.Press("btn_Undo");
+  EXPECT_EQ(Shown(), cube);
+  // Any other fragment is not ours.
+  d.links().Open("#section");
+  d.StepFrame();
+  EXPECT_EQ(Shown(), cube);
+}
+
+TEST_F(EntryScreen, ABadLinkSaysWhatIsWrongOverAnEmptyCubeAndLosesNothing) {
+  Open();
+  const Grid cube = scramble::ScrambledCube(scramble::Read("R U").turns);
+  screen().EnterColours(cube);
+  std::string letters = cube_link::Fragment(cube).substr(6);
+  struct Case {
+    std::string fragment;
+    std::string message;
+  };
+  const std::string red = english.getString("Red"), green = english.getString("Green");
+  std::string tenReds = cube_link::Fragment(SolvedGrid());
+  tenReds[6] = 'R';
+  const std::vector<Case> cases = {
+      {"#cube=" + letters.substr(0, 50),
+       Lang::ReplaceAll(english.getString("LinkLength"), "{n}", "50")},
+      {"#cube=GGQ" + letters.substr(3),
+       Lang::ReplaceAll(Lang::ReplaceAll(english.getString("LinkLetter"), "{n}", "3"), "{char}",
+                        "Q")},
+      {"#cube=GG\n" + letters.substr(3),
+       Lang::ReplaceAll(Lang::ReplaceAll(english.getString("LinkLetter"), "{n}", "3"), "{char}",
+                        "U+000A")},
+      {tenReds,
+       Lang::ReplaceAll(english.getString("LinkCounts"), "{counts}", red + " 10, " + green + " 8")},
+  };
+  for (const Case& c : cases) {
+    d.links().Open(c.fragment);
+    d.StepFrame();
+    EXPECT_EQ(d.TextOf("txt_Message"), c.message);
+    EXPECT_TRUE(d.IsShown("MessageBox"));
+    EXPECT_EQ(Shown(), Grey());
+    d.Press("btn_CloseMessage");
+    d.Press("btn_Undo");
+    EXPECT_EQ(Shown(), cube) << "what was entered comes back";
+  }
+}
+
+// ---------------------------------------------------------------- scan
+
+class ScanScreen : public EntryScreen {
+ protected:
+  photogen::Shoot shoot = photogen::MakeShoot(21, photogen::Condition::kDaylight, 0);
+  double t = 0;
+
+  void Show(const photogen::Image& image, int frames) {
+    for (int k = 0; k < frames; ++k) {
+      d.camera().ShowFrame(image.rgba, image.width, image.height, t);
+      t += 1.0 / 30;
+      d.StepFrame(1.0f / 30);
+    }
+  }
+  photogen::Image Face(int face) { return photogen::RenderFace(shoot, face, 640, 480); }
+  CubeScanner& scanner() { return d.ComponentOf<CubeScanner>("CaptureCanvas"); }
+  engine::PickedPhoto Photo(int face, const std::string& name) {
+    photogen::Image image = Face(face);
+    return {name, image.width, image.height, std::move(image.rgba)};
+  }
+};
+
+TEST_F(ScanScreen, SixFacesFromTheCameraFillTheCubeAsOneChange) {
+  Open();
+  d.Press("btn_Orange");
+  const Grid before = Shown();
+  d.camera().SetStartsAs(engine::CameraStatus::kStarting);
+  d.Press("btn_Scan");
+  EXPECT_EQ(d.camera().Starts(), 1);
+  d.StepFrame();
+  EXPECT_TRUE(d.IsShown("ScanView"));
+  EXPECT_TRUE(d.IsShown("CameraView"));
+  EXPECT_FALSE(d.IsShown("ColourButtons"));
+  EXPECT_EQ(d.TextOf("txt_ScanStatus"), Text("ScanStarting"));
+  EXPECT_EQ(Shown(), Grey()) << "the scan starts from nothing read";
+  d.camera().SetStatus(engine::CameraStatus::kRunning);
+
+  const std::array<capture_orientation::Orientation, 6> poses = {
+      {{TOP, FRONT}, {TOP, RIGHT}, {TOP, BACK}, {TOP, LEFT}, {BACK, TOP}, {FRONT, BOTTOM}}};
+  for (int f = 0; f < 6; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(d.TextOf("txt_ScanPrompt"), english.getString("ScanFace" + std::to_string(f)));
+    EXPECT_EQ((capture_orientation::Orientation{screen().top, screen().front}), poses[f])
+        << "the model shows the face asked for";
+    Show(Face(f), 20);
+    if (f < 5) {
+      // Its colours show at once; swipes and taps do not turn the model.
+      for (int i = 0; i < 9; ++i) EXPECT_EQ(ColourOf(f, i), shoot.cube[f][i]);
+      d.Swipe({300, 400}, {100, 400});
+      EXPECT_EQ((capture_orientation::Orientation{screen().top, screen().front}), poses[f + 1]);
+    }
+  }
+  // Back on the capture view with the cube read, upright.
+  EXPECT_FALSE(d.IsShown("ScanView"));
+  EXPECT_TRUE(d.IsShown("ColourButtons"));
+  EXPECT_EQ(d.camera().Stops(), 1);
+  EXPECT_EQ(Shown(), shoot.cube);
+  EXPECT_EQ(Stored()->colours, shoot.cube);
+  EXPECT_EQ(screen().front, FRONT);
+  EXPECT_EQ(screen().top, TOP);
+  EXPECT_GT(scanner().FramesRead(), 100);
+  d.Press("btn_Undo");
+  EXPECT_EQ(Shown(), before);
+}
+
+TEST_F(ScanScreen, ATapTakesAFaceAndPreviousAsksForItAgain) {
+  Open();
+  d.Press("btn_Scan");
+  Show(Face(0), 2);
+  EXPECT_EQ(scanner().session().Asked(), 0);
+  EXPECT_FALSE(d.Interactable("btn_ScanPrevious"));
+  d.Press("CameraView");
+  EXPECT_EQ(scanner().session().Asked(), 1);
+  EXPECT_TRUE(d.Interactable("btn_ScanPrevious"));
+  // The same face again is not taken for the next one.
+  Show(Face(0), 20);
+  EXPECT_EQ(scanner().session().Asked(), 1);
+  EXPECT_EQ(d.TextOf("txt_ScanStatus"), Text("ScanSameFace"));
+  d.Press("btn_ScanPrevious");
+  EXPECT_EQ(scanner().session().Asked(), 0);
+  EXPECT_EQ(ColourOf(FRONT, 0), 6);
+}
+
+TEST_F(ScanScreen, CancelAndBackGiveTheEntryBack) {
+  Open();
+  const Grid cube = scramble::ScrambledCube(scramble::Read("L2 D").turns);
+  screen().EnterColours(cube);
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    d.Press("btn_Scan");
+    Show(Face(0), 20);
+    ASSERT_EQ(scanner().session().Asked(), 1);
+    if (way == 0) d.Press("btn_ScanCancel");
+    if (way == 1) Key(engine::Key::Escape);
+    if (way == 2) {
+      EXPECT_TRUE(d.world().Back());
+    }
+    EXPECT_FALSE(scanner().Scanning());
+    EXPECT_EQ(Shown(), cube);
+    EXPECT_EQ(Stored()->colours, cube);
+    EXPECT_EQ(d.sceneName(), "GetCubeV2");
+  }
+  EXPECT_EQ(d.camera().Stops(), 3);
+}
+
+TEST_F(ScanScreen, ARefusedCameraOffersPhotos) {
+  Open();
+  d.camera().SetStartsAs(engine::CameraStatus::kRefused);
+  d.Press("btn_Scan");
+  d.StepFrame();
+  EXPECT_EQ(d.TextOf("txt_ScanStatus"), Text("CameraRefused"));
+  EXPECT_FALSE(d.IsShown("CameraView"));
+  EXPECT_TRUE(d.IsShown("btn_PickPhotos"));
+  EXPECT_TRUE(d.HasLogLine("Camera refused"));
+  // And the way back to tapping stays open.
+  d.Press("btn_ScanCancel");
+  EXPECT_TRUE(d.IsShown("ColourButtons"));
+}
+
+TEST_F(ScanScreen, SixPhotosInTheOrderTakenFillTheCube) {
+  Open();
+  d.Press("btn_Photos");
+  EXPECT_TRUE(d.IsShown("PhotoPanel"));
+  EXPECT_EQ(d.camera().Starts(), 0);
+  d.Press("btn_PickPhotos");
+  EXPECT_EQ(d.photos().Picks(), std::vector<int>{6});
+  // Two come first; then a picture with no face stops the rest.
+  d.photos().Deliver({Photo(0, "a.jpg"), Photo(1, "b.jpg")});
+  d.StepFrame();
+  EXPECT_EQ(scanner().session().Asked(), 2);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(ColourOf(RIGHT, i), shoot.cube[RIGHT][i]);
+  d.photos().Deliver({{"notes.txt", 0, 0, {}}, Photo(2, "c.jpg")});
+  d.StepFrame();
+  EXPECT_EQ(d.TextOf("txt_ScanStatus"),
+            Lang::ReplaceAll(english.getString("PhotoNoFace"), "{name}", "notes.txt"));
+  EXPECT_EQ(scanner().session().Asked(), 2);
+  d.photos().Deliver({Photo(1, "b.jpg")});
+  d.StepFrame();
+  EXPECT_EQ(d.TextOf("txt_ScanStatus"),
+            Lang::ReplaceAll(english.getString("PhotoSameFace"), "{name}", "b.jpg"));
+  d.Press("btn_PickPhotos");
+  EXPECT_EQ(d.photos().Picks(), (std::vector<int>{6, 4}));
+  d.photos().Deliver({Photo(2, "c.jpg"), Photo(3, "d.jpg"), Photo(4, "e.jpg"), Photo(5, "f.jpg")});
+  d.StepFrame();
+  EXPECT_FALSE(scanner().Scanning());
+  EXPECT_EQ(Shown(), shoot.cube);
+  EXPECT_EQ(Stored()->colours, shoot.cube);
+}
+
+TEST_F(ScanScreen, TwoFacesAlikeAreAskedForAgain) {
+  Open();
+  d.Press("btn_Scan");
+  Show(Face(0), 2);
+  d.Press("CameraView");
+  Show(Face(0), 2);
+  d.Press("CameraView");  // a tap takes even a face already taken
+  for (int f = 2; f < 6; ++f) Show(Face(f), 20);
+  ASSERT_TRUE(scanner().Scanning());
+  EXPECT_EQ(scanner().session().Asked(), 1);
+  std::string msg = Lang::ReplaceAll(english.getString("ScanSameCentres"), "{colour}",
+                                     english.getString("Green"));
+  EXPECT_EQ(d.TextOf("txt_ScanStatus"),
+            Lang::ReplaceAll(msg, "{colour2}", english.getString("Orange")));
+  Show(Face(1), 20);
+  EXPECT_FALSE(scanner().Scanning());
+  EXPECT_EQ(Shown(), shoot.cube);
+}
+
+TEST_F(ScanScreen, TheLeastSureStickersOfAReadingAreOutlinedForACheck) {
+  // Glare on most faces: some stickers are not sure.
+  shoot = photogen::MakeShoot(4, photogen::Condition::kGlare, 2);
+  ScanSession reference;
+  for (int f = 0; f < 6; ++f) {
+    const photogen::Image image = Face(f);
+    reference.Photo({image.rgba.data(), image.width, image.height, image.width * 4});
+  }
+  const scan::CubeReading reading = reference.Read();
+  ASSERT_GT(reading.LeastSureCount(), 0);
+
+  Open();
+  d.Press("btn_Photos");
+  d.Press("btn_PickPhotos");
+  std::vector<engine::PickedPhoto> photos;
+  for (int f = 0; f < 6; ++f) photos.push_back(Photo(f, "p" + std::to_string(f)));
+  d.photos().Deliver(std::move(photos));
+  d.StepFrame();
+  ASSERT_FALSE(scanner().Scanning());
+  d.StepFrame();
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i) {
+      if (i == 4) continue;
+      EXPECT_EQ(screen().checkMarks[f][i], reading.leastSure[f][i]) << f << " " << i;
+      if (reading.leastSure[f][i]) {
+        EXPECT_TRUE(Outlined(f, i)) << f << " " << i;
+      }
+    }
+  EXPECT_EQ(d.TextOf("txt_Hint"),
+            Text(reading.status == scan::CubeStatus::kRead ? "ScanCheck" : "ScanImpossible"));
+}
+
+}  // namespace
