@@ -195,7 +195,8 @@ void CaptureCube3::Start() {
 }
 
 void CaptureCube3::Update() {
-  if (lerp && selectedBlock) {
+  // (While a scan drives the model no sticker is selected for entry.)
+  if (lerp && selectedBlock && !inputLocked) {
     if (auto* renderer = RendererOf(selectedBlock)) {
       const float t = engine::Time().time;
       const float p = 0.5f - std::fabs(std::fmod(t, 1.0f) - 0.5f);
@@ -204,7 +205,7 @@ void CaptureCube3::Update() {
   }
 
   HandleKeys();
-  if (selectedBlock != outlinedSelection_) RefreshOutlines();
+  if (selectedBlock != outlinedSelection_ || inputLocked != outlinedLocked_) RefreshOutlines();
 
   const engine::InputState& input = engine::Input();
   if (inputLocked) return;
@@ -476,11 +477,12 @@ void CaptureCube3::RefreshGuidance() {
 
 void CaptureCube3::RefreshOutlines() {
   outlinedSelection_ = selectedBlock;
+  outlinedLocked_ = inputLocked;
   for (int f = 0; f < 6; ++f)
     for (int i = 0; i < 9; ++i) {
       GameObject* outline = Outlines[f][i];
       if (!outline) continue;
-      const bool selected = selectedBlock && selectedBlock == Sticker(f, i);
+      const bool selected = selectedBlock && !inputLocked && selectedBlock == Sticker(f, i);
       const bool check = checkMarks[f][i] && i != 4;
       outline->SetActive(selected || check);
       if (!selected && !check) continue;
@@ -619,7 +621,8 @@ void CaptureCube3::OpenLink(const cube_link::Reading& reading) {
     case cube_link::Fault::kLetter:
       msg =
           Lang::ReplaceAll(TextOf(text_keys::kLinkLetter), "{n}", std::to_string(reading.position));
-      msg = Lang::ReplaceAll(std::move(msg), "{char}", Showable(reading.character));
+      msg = Lang::ReplaceAll(std::move(msg), "{char}",
+                             engine::LiteralText(Showable(reading.character)));
       break;
     case cube_link::Fault::kLength:
       msg =

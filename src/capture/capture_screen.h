@@ -242,4 +242,5 @@ class CaptureCube3 : public engine::Component,
 
   std::string notice_;                               // shown in the hint line until the next change
   engine::GameObject* outlinedSelection_ = nullptr;  // the sticker outlined as selected
+  bool outlinedLocked_ = false;
 };

@@ -49,7 +49,7 @@ void CubeScanner::ScanWithCamera() {
   engine::CameraFeed* camera = engine::Services().camera;
   Begin(camera ? Mode::kCamera : Mode::kPhotos);
   if (camera) {
-    camera->Start();
+    camera->Start(scan::kGuideFraction);
     cameraWas_ = engine::CameraStatus::kOff;
   } else {
     SwitchToPhotos(true);
@@ -242,7 +242,7 @@ void CubeScanner::SetStatus(std::string_view key, const std::string& name) {
     Status->SetText("");
     return;
   }
-  Status->SetText(Lang::ReplaceAll(capture->TextOf(key), "{name}", name));
+  Status->SetText(Lang::ReplaceAll(capture->TextOf(key), "{name}", engine::LiteralText(name)));
 }
 
 void CubeScanner::Finish() {

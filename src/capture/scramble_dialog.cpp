@@ -72,5 +72,5 @@ std::string ScrambleDialog::FaultMessage(const scramble::Reading& reading) const
       break;
   }
   std::string msg = Lang::ReplaceAll(capture->TextOf(key), "{n}", std::to_string(reading.position));
-  return Lang::ReplaceAll(std::move(msg), "{move}", reading.token);
+  return Lang::ReplaceAll(std::move(msg), "{move}", engine::LiteralText(reading.token));
 }

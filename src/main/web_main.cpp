@@ -36,7 +36,13 @@ struct WebAppState {
   web::Presenter presenter;
   web::Renderer renderer;
   web::InputQueue input;
-  std::vector<int> clicks;
+  // Presses and typing, in the order the page sent them.
+  struct UiEvent {
+    enum class Kind { kClick, kType, kSubmit } kind;
+    int id;
+    std::string text;
+  };
+  std::vector<UiEvent> uiEvents;
   std::vector<std::pair<int, float>> slides;  // element, value
   double lastMs = -1.0;
   std::string lastScene;
@@ -53,13 +59,23 @@ EM_BOOL Frame(double nowMs, void*) {
   const double started = emscripten_get_now();
   try {
     web::Web().ads.Pump();
-    // Button presses and slider moves arrive between frames, before the
-    // frame runs.
-    std::vector<int> clicks;
-    clicks.swap(app->clicks);
-    for (int id : clicks)
-      if (GameObject* o = app->presenter.Object(id))
+    // Button presses, typing and slider moves arrive between frames, before
+    // the frame runs.
+    std::vector<WebAppState::UiEvent> events;
+    events.swap(app->uiEvents);
+    for (const WebAppState::UiEvent& e : events) {
+      GameObject* o = app->presenter.Object(e.id);
+      if (!o) continue;
+      using Kind = WebAppState::UiEvent::Kind;
+      if (e.kind == Kind::kClick) {
         if (auto* b = o->GetComponent<Button>()) b->Press();
+      } else if (auto* field = o->GetComponent<InputField>()) {
+        if (e.kind == Kind::kType)
+          field->Type(e.text);
+        else
+          field->Submit();
+      }
+    }
     std::vector<std::pair<int, float>> slides;
     slides.swap(app->slides);
     for (const auto& [id, value] : slides)
@@ -128,7 +144,16 @@ EMSCRIPTEN_KEEPALIVE void cube_web_key(int code) {
 }
 
 EMSCRIPTEN_KEEPALIVE void cube_web_click(int id) {
-  if (app) app->clicks.push_back(id);
+  if (app) app->uiEvents.push_back({WebAppState::UiEvent::Kind::kClick, id, {}});
+}
+
+// The user changed the text of a text field to `text`, or pressed Enter in it.
+EMSCRIPTEN_KEEPALIVE void cube_web_input_text(int id, const char* text) {
+  if (app) app->uiEvents.push_back({WebAppState::UiEvent::Kind::kType, id, text ? text : ""});
+}
+
+EMSCRIPTEN_KEEPALIVE void cube_web_input_submit(int id) {
+  if (app) app->uiEvents.push_back({WebAppState::UiEvent::Kind::kSubmit, id, {}});
 }
 
 // The user moved a slider; it takes the value before the next frame.

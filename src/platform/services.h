@@ -139,8 +139,9 @@ class App {
 
 // The device's camera, for reading the cube off its picture. The picture
 // itself shows in the screen's camera view (the UI object with the role
-// "camera-view"), drawn by the platform at the camera's own frame rate;
-// the app reads frames from Latest() when it likes.
+// "camera-view"), drawn by the platform at the camera's own frame rate,
+// the whole picture in view, with a guide over it; the app reads frames
+// from Latest() when it likes.
 enum class CameraStatus {
   kOff,          // not asked for, or stopped
   kStarting,     // asked for: waiting for the user's permission or the device
@@ -161,8 +162,10 @@ struct CameraFrame {
 class CameraFeed {
  public:
   virtual ~CameraFeed() = default;
-  // Asks for the rear camera (the one facing away from the user).
-  virtual void Start() = 0;
+  // Asks for the rear camera (the one facing away from the user). The
+  // guide drawn over its picture is a centred square, `guideFraction` of
+  // the picture's shorter side, cut into 3 x 3 cells (0: no guide).
+  virtual void Start(double guideFraction) = 0;
   virtual void Stop() = 0;
   virtual CameraStatus Status() const = 0;
   // The newest frame; its pixels stay valid until the next frame step.

@@ -216,6 +216,16 @@ std::vector<RichTextRun> ParseRichText(std::string_view text) {
   return runs;
 }
 
+std::string LiteralText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out += c;
+    if (c == '<') out += "\xE2\x81\xA0";  // U+2060 WORD JOINER
+  }
+  return out;
+}
+
 std::string PlainText(std::string_view text) {
   std::string out;
   for (const auto& r : ParseRichText(text)) out += r.text;

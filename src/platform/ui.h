@@ -200,6 +200,10 @@ struct RichTextRun {
 std::vector<RichTextRun> ParseRichText(std::string_view text);
 // The markup text without tags.
 std::string PlainText(std::string_view text);
+// `text` from outside (a file name, what the user typed) made to show as
+// itself inside rich text: a word joiner after every "<" keeps it from
+// being read as a tag.
+std::string LiteralText(std::string_view text);
 // Colour of a markup colour name: red, blue, green, yellow, orange, white,
 // black, grey/gray, cyan, magenta, purple, brown, #rrggbb, #rrggbbaa.
 std::optional<Color> NamedColor(std::string_view name);

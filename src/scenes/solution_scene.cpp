@@ -12,6 +12,7 @@
 #include "scenes/app_prefabs.h"
 #include "solution/cube_model.h"
 #include "solution/cube_player.h"
+#include "solution/cube_share.h"
 #include "solution/instructions_step_tutorial.h"
 #include "solution/list_screen.h"
 #include "solution/solution_model.h"
@@ -125,6 +126,13 @@ void BuildSolutionScene(engine::World& world) {
              [steps] { steps->MainMenu(); });
   GameObject* overviewButton = MakeButton(header, "btn_Overview", "txt_Overview", "",
                                           "button secondary", [views] { views->OpenOverview(); });
+  // A link to this cube, to share.
+  auto* share = header->AddComponent<CubeShare>();
+  share->Click = click;
+  share->BadClick = app_prefabs::BadClickPrefab();
+  share->steps = steps;
+  GameObject* shareButton = MakeButton(header, "btn_Share", "txt_Share", "", "button secondary",
+                                       [share] { share->Share(); });
   GameObject* stepsButton = MakeButton(toggle, "btn_ViewSteps", "txt_ViewSteps", "", "button",
                                        [views] { views->ShowSteps(); });
   GameObject* listButton = MakeButton(toggle, "btn_ViewList", "txt_ViewList", "", "button",
@@ -229,7 +237,7 @@ void BuildSolutionScene(engine::World& world) {
              [steps] { steps->BackToCapture(); });
   notice->SetActive(false);
   steps->Notice = notice;
-  steps->HideWithoutSolution = {toggle, overviewButton, player->cube.root};
+  steps->HideWithoutSolution = {toggle, overviewButton, shareButton, player->cube.root};
 
   // ---- The finish card ----
   GameObject* finish = MakePanel(screen, "FinishCard", "overlay finish");
@@ -326,4 +334,5 @@ void BuildSolutionScene(engine::World& world) {
   label("txt_NoMatch", text_keys::kPlayerNoMatch);
   label("txt_SolveAnother", text_keys::kPlayerSolveAnother);
   label("txt_FinishMainMenu", text_keys::kMainMenu);
+  label("txt_Share", text_keys::kShare);
 }

@@ -93,7 +93,10 @@ describe('capture screen on a phone', () => {
       await tapButton(page, 'btn_Done');
       await page.waitForFunction(() => window.cubeApp.log().includes('Invalid'));
       await page.waitForSelector('[data-name="MessageBox"]:not([data-hidden])');
-      assert.equal((await messageText(page)).trim(), packText('Invalid'));
+      // What is wrong: the pieces no cube has, which are outlined.
+      const refused = (await messageText(page)).trim();
+      assert.ok(refused.startsWith(packText('Invalid')), refused);
+      assert.ok(refused.includes(packText('ImpossiblePieces')), refused);
       const after = await page.evaluate(() => window.cubeApp.sounds());
       assert.ok(after.slice(sounds).includes('error'), 'no error sound');
       assert.equal(await scene(page), 'GetCubeV2');

@@ -3,8 +3,10 @@
 // projected through the camera), the log, the sounds asked for, the keys
 // that reached the engine, the app's work time per frame, the frames the 3D
 // view drew and its canvas, the tree the app's Xml service makes of a text,
-// the colours of the 3D cube on screen, and the solution screen's player.
+// the colours of the 3D cube on screen, the solution screen's player, and
+// what the scan's camera showed and handed over.
 import { soundsPlayed } from './audio.js';
+import { cameraStats } from './camera.js';
 import { engine } from './engine.js';
 import { canvas } from './canvas3d.js';
 import { logLines } from './log.js';
@@ -87,6 +89,9 @@ export function installAutomation() {
       const json = engine.player();
       return json === null ? null : JSON.parse(json);
     },
+    // The camera: frames its view presented and handed to the app, the ms
+    // spent taking them, its frame rate, the frames' size, whether it runs.
+    camera: () => cameraStats(),
   });
   Object.defineProperty(window, 'cubeApp', { value: cubeApp, writable: false, configurable: false });
 }

@@ -92,6 +92,48 @@ export const engine = Object.freeze({
     const json = withText(text, 'An XML text', (p) => app.UTF8ToString(app._cube_web_xml_json(p)));
     return json ?? JSON.stringify({ error: `the text is longer than ${MAX_TEXT_BYTES} bytes` });
   },
+  // The user typed into a text field (its whole text now), or pressed Enter.
+  inputText(id, text) {
+    if (app) withText(text, 'Typed text', (p) => app._cube_web_input_text(id, p));
+  },
+  inputSubmit(id) {
+    if (app) app._cube_web_input_submit(id);
+  },
+  // The camera: its status (CAMERA_STATUS) and frame rate, and frames of
+  // RGBA pixels (ImageData.data) handed into the app's memory.
+  cameraStatus(status, frameRate) {
+    if (app) app._cube_web_camera_status(status, frameRate || 0);
+  },
+  cameraFrame(rgba, width, height, seconds) {
+    if (!app) return false;
+    const p = app._cube_web_camera_buffer(width, height);
+    if (!p) return false;
+    app.HEAPU8.set(rgba, p);
+    app._cube_web_camera_frame(width, height, seconds);
+    return true;
+  },
+  // Photos the user picked: how many are still being read, each one read
+  // (RGBA pixels) or not a picture.
+  photosPending(count) {
+    if (app) app._cube_web_photos_pending(count);
+  },
+  photoRead(name, rgba, width, height) {
+    if (!app) return;
+    const p = app._cube_web_photo_buffer(width, height);
+    if (!p) {
+      engine.photoFailed(name);
+      return;
+    }
+    app.HEAPU8.set(rgba, p);
+    withText(name, 'A photo name', (n) => app._cube_web_photo_read(n));
+  },
+  photoFailed(name) {
+    if (app) withText(name, 'A photo name', (n) => app._cube_web_photo_failed(n));
+  },
+  // How sharing a link ended (SHARE_OUTCOME) and the whole address.
+  shareResult(outcome, address) {
+    if (app) withText(address, 'A shared address', (p) => app._cube_web_share_result(outcome, p));
+  },
   // The 54 colour letters of the 3D cube on screen, or null (none shown, or
   // the app is not running).
   facelets() {

@@ -2,11 +2,14 @@
 // (src/platform/web/js_host.cpp, renderer.cpp and the entry point).
 import { audio } from './audio.js';
 import { recordDrawnFrame, recordFrame, recordKey, recordScene } from './automation.js';
+import { camera } from './camera.js';
 import { antialias, hideCanvas, measureCanvas } from './canvas3d.js';
 import { houseAds } from './house_ads.js';
+import { links } from './links.js';
 import { loadingScreen } from './loader.js';
 import { logLine } from './log.js';
 import { quit, sceneShown } from './navigation.js';
+import { photos } from './photos.js';
 import { setPlatformTexts } from './platform_texts.js';
 import { prefs } from './prefs.js';
 import { ui } from './presenter.js';
@@ -25,6 +28,9 @@ export function installHost() {
     ui,
     ads: houseAds,
     canvas3d: Object.freeze({ measure: measureCanvas, hide: hideCanvas, antialias, drawn: recordDrawnFrame }),
+    camera,
+    photos,
+    links,
     quit,
     // Pictures of the 3D view that have decoded into their textures.
     textures: Object.freeze({

@@ -48,7 +48,8 @@ export function installInput() {
   window.addEventListener('keydown', (ev) => {
     if (ev.repeat) return;
     const target = ev.target && ev.target.closest ? ev.target : null;
-    if (target && target.closest('input, textarea')) return;
+    // Typing in a text field stays there; Escape still closes its dialog.
+    if (target && target.closest('input, textarea') && ev.key !== 'Escape') return;
     // Space and Enter on a focused control press that control only.
     if ((ev.key === ' ' || ev.key === 'Enter') && target && target.closest('button, a')) return;
     const code = engineKey(ev.key);

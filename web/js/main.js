@@ -3,9 +3,11 @@
 // starts the app. web/tools/js_bundle.mjs bundles it with its imports.
 import { installAudio, prepareAudio } from './audio.js';
 import { installAutomation } from './automation.js';
+import { installCamera } from './camera.js';
 import { installHost } from './host.js';
 import { configureHouseAds, installHouseAds } from './house_ads.js';
 import { installInput } from './input.js';
+import { installLinks } from './links.js';
 import { loadApp, loadingScreen, onInteractive } from './loader.js';
 import { logLine } from './log.js';
 import { installNavigation } from './navigation.js';
@@ -16,6 +18,8 @@ installAudio();
 installInput();
 installNavigation();
 installHouseAds();
+installCamera();
+installLinks();
 installAutomation();
 
 window.addEventListener('error', (ev) => logLine(`Error: ${ev.message}`));

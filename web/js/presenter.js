@@ -109,6 +109,31 @@ function showPicture(node) {
   pic.classList.toggle('is-empty', !shows || alpha <= 0);
 }
 
+// A text field: what the user types goes to the app as the whole text,
+// Enter as a submit. Notation is typed as written: no capitals, no
+// corrections.
+function makeInput(id, el) {
+  const input = document.createElement('input');
+  input.type = 'text';
+  input.className = 'ui-input';
+  input.autocomplete = 'off';
+  input.spellcheck = false;
+  input.setAttribute('autocapitalize', 'none');
+  input.setAttribute('autocorrect', 'off');
+  input.setAttribute('enterkeyhint', 'done');
+  input.addEventListener('input', () => engine.inputText(id, input.value));
+  input.addEventListener('keydown', (ev) => {
+    if (ev.key === 'Enter' && !ev.isComposing) {
+      ev.preventDefault();
+      engine.inputText(id, input.value);
+      engine.inputSubmit(id);
+    }
+  });
+  el.classList.add('ui-input-host');
+  el.appendChild(input);
+  return input;
+}
+
 export const ui = Object.freeze({
   root,
   // Empties the page for a (re)built tree; focus returns to the element of
@@ -141,7 +166,7 @@ export const ui = Object.freeze({
       el.className = 'ui-node';
     }
     el.dataset.name = name;
-    const node = { el, flags, body: null, pic: null, pending: null, slider: null, children: [], siblings: null, roles: [] };
+    const node = { el, flags, body: null, pic: null, pending: null, slider: null, input: null, children: [], siblings: null, roles: [] };
     nodeOf.set(el, node);
     // The picture element comes with the first picture to show.
     if (flags & UI_FLAG.kImage) el.classList.add('ui-image-host');
@@ -170,6 +195,7 @@ export const ui = Object.freeze({
       node.body.className = 'ui-text-body';
       el.appendChild(node.body);
     }
+    if (flags & UI_FLAG.kInput) node.input = makeInput(id, el);
     const parent = parentId ? nodes.get(parentId) : null;
     const container = parent ? parent.el : root;
     const siblings = parent ? parent.children : rootChildren;
@@ -290,6 +316,27 @@ export const ui = Object.freeze({
       if (r.width > 0 && r.height > 0) return r;
     }
     return null;
+  },
+  // Text fields: the text the app set, the placeholder, and a part of the
+  // text to select (UTF-16 offset and length) with the focus.
+  inputText(id, text) {
+    const node = nodes.get(id);
+    if (node && node.input && node.input.value !== text) node.input.value = text;
+  },
+  inputPlaceholder(id, text) {
+    const node = nodes.get(id);
+    if (node && node.input) node.input.placeholder = text;
+  },
+  inputSelect(id, from, length) {
+    const node = nodes.get(id);
+    if (!node || !node.input) return;
+    const input = node.input;
+    // The field may come into view in this same update: focus it after.
+    requestAnimationFrame(() => {
+      if (input.closest('[data-hidden]')) return;
+      input.focus({ preventScroll: true });
+      input.setSelectionRange(from, from + length);
+    });
   },
   // The object's role: CSS class names that style.css knows.
   style(id, roles) {

@@ -13,8 +13,9 @@ namespace engine {
 
 class FakeCameraFeed : public CameraFeed {
  public:
-  void Start() override {
+  void Start(double guideFraction) override {
     ++starts_;
+    guideFraction_ = guideFraction;
     status_ = startsAs_;
     frame_ = {};
     number_ = 0;
@@ -40,6 +41,7 @@ class FakeCameraFeed : public CameraFeed {
     frame_ = {pixels_.data(), width, height, width * 4, seconds, ++number_};
   }
   int Starts() const { return starts_; }
+  double GuideFraction() const { return guideFraction_; }
   int Stops() const { return stops_; }
 
  private:
@@ -50,6 +52,7 @@ class FakeCameraFeed : public CameraFeed {
   CameraFrame frame_;
   std::uint64_t number_ = 0;
   int starts_ = 0, stops_ = 0;
+  double guideFraction_ = 0;
 };
 
 class FakePhotoPicker : public PhotoPicker {

@@ -109,6 +109,11 @@ EM_JS(void, cube_js_ui_slider, (int id, float min, float max, float value, float
   CubeHost.ui.slider(id, min, max, value, step);
 });
 EM_JS(void, cube_js_ui_style, (int id, const char* classes), { CubeHost.ui.style(id, UTF8ToString(classes)); });
+EM_JS(void, cube_js_ui_input_text, (int id, const char* text), { CubeHost.ui.inputText(id, UTF8ToString(text)); });
+EM_JS(void, cube_js_ui_input_placeholder, (int id, const char* text), {
+  CubeHost.ui.inputPlaceholder(id, UTF8ToString(text));
+});
+EM_JS(void, cube_js_ui_input_select, (int id, int from, int length), { CubeHost.ui.inputSelect(id, from, length); });
 
 EM_JS(void, cube_js_canvas_size, (int* w, int* h, double* ratio), {
   var m = CubeHost.canvas3d.measure();
@@ -225,6 +230,15 @@ void UiSlider(int id, float min, float max, float value, float step) {
 }
 void UiStyle(int id, const char* classes) {
   cube_js_ui_style(id, classes);
+}
+void UiInputText(int id, const char* text) {
+  cube_js_ui_input_text(id, text);
+}
+void UiInputPlaceholder(int id, const char* text) {
+  cube_js_ui_input_placeholder(id, text);
+}
+void UiInputSelect(int id, int from, int length) {
+  cube_js_ui_input_select(id, from, length);
 }
 void CanvasSize(int* width, int* height, double* ratio) {
   cube_js_canvas_size(width, height, ratio);

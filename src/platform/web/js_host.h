@@ -51,6 +51,11 @@ void UiName(int id, const char* name);
 // `step` > 0: a slider the user moves goes in whole steps.
 void UiSlider(int id, float min, float max, float value, float step);
 void UiStyle(int id, const char* classes);
+// Text fields: the text the app set, the placeholder, and a selection
+// (UTF-16 offset and length) to focus.
+void UiInputText(int id, const char* text);
+void UiInputPlaceholder(int id, const char* text);
+void UiInputSelect(int id, int from, int length);
 
 // Shows the 3D canvas over the screen's 3D view (the whole stage on a
 // screen without one) and sizes its buffer (web/js/canvas3d.js): its size in

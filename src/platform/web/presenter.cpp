@@ -1,7 +1,10 @@
 #include "platform/web/presenter.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
+#include "platform/text_encoding.h"
 #include "platform/web/js_host.h"
 
 namespace engine::web {
@@ -11,7 +14,7 @@ namespace {
 bool IsUi(const GameObject& o) {
   if (!o.role().empty()) return true;
   return o.GetComponent<Text>() || o.GetComponent<Button>() || o.GetComponent<Image>() ||
-         o.GetComponent<Slider>();
+         o.GetComponent<Slider>() || o.GetComponent<InputField>();
 }
 
 // The rich text as runs the page builds node by node. Colours of the cube
@@ -31,6 +34,17 @@ void SendText(int id, const std::string& text) {
     }
     js::UiTextRun(id, run.color.c_str(), css.c_str(), run.text.c_str());
   }
+}
+
+// UTF-16 units of UTF-8 text: where a byte offset lies for the page.
+int Utf16Length(std::string_view text) {
+  int units = 0;
+  for (size_t at = 0; at < text.size();) {
+    const size_t bytes = Utf8CharBytes(text[at]);
+    units += bytes == 4 ? 2 : 1;
+    at += bytes;
+  }
+  return units;
 }
 
 }  // namespace
@@ -65,6 +79,13 @@ Presenter::State Presenter::Describe(GameObject& o, int parentId) {
       s.flags |= kSlidable;
       s.enabled = sl->interactable && sl->enabled;
     }
+  }
+  if (auto* field = o.GetComponent<InputField>()) {
+    s.flags |= kInput;
+    s.inputRevision = field->setRevision();
+    s.inputText = field->text();
+    s.placeholder = field->placeholder;
+    s.select = field->TakeSelection();
   }
   return s;
 }
@@ -111,6 +132,19 @@ void Presenter::Update(int id, const State& was, const State& now, bool all) {
       js::UiRect(id, -1.0f, 0.0f, 0.0f, 0.0f);
   }
   if (!all && was.name != now.name) js::UiName(id, now.name.c_str());
+  if (now.flags & kInput) {
+    // Text the user typed is in the page already; only what the app set is sent.
+    if (all || was.inputRevision != now.inputRevision) js::UiInputText(id, now.inputText.c_str());
+    if (all || was.placeholder != now.placeholder)
+      js::UiInputPlaceholder(id, now.placeholder.c_str());
+    if (now.select) {
+      const std::string_view text = now.inputText;
+      const size_t from = std::min(now.select->from, text.size());
+      const size_t to = std::min(from + now.select->length, text.size());
+      js::UiInputSelect(id, Utf16Length(text.substr(0, from)),
+                        Utf16Length(text.substr(from, to - from)));
+    }
+  }
 }
 
 void Presenter::Sync(World& world) {

@@ -17,7 +17,7 @@ namespace engine::web {
 class Presenter {
  public:
   // Element flags; the page reads them from here (web/js/protocol.js).
-  enum Flags { kButton = 1, kText = 2, kImage = 4, kSlider = 8, kSlidable = 16 };
+  enum Flags { kButton = 1, kText = 2, kImage = 4, kSlider = 8, kSlidable = 16, kInput = 32 };
 
   // Brings the page in line with the world; cheap when nothing changed.
   void Sync(World& world);
@@ -43,6 +43,12 @@ class Presenter {
     Vec3 slider{0.0f};
     float step = 0.0f;
     float alpha = 1.0f;
+    // A text field: what the app set last (sent when it set it again) and
+    // its placeholder; a selection it asked for, sent once.
+    uint64_t inputRevision = 0;
+    std::string inputText;
+    std::string placeholder;
+    std::optional<InputField::Selection> select;
   };
   struct Node {
     GameObject* object;

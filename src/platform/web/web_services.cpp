@@ -333,6 +333,9 @@ void WebServices::Install() {
   s.audio = &audio;
   s.ads = &ads;
   s.app = &app;
+  s.camera = &camera;
+  s.photos = &photos;
+  s.links = &links;
 }
 
 WebServices& Web() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "platform/web/web_devices.h"
 
 namespace engine::web {
 
@@ -125,6 +126,9 @@ struct WebServices {
   WebAudio audio;
   WebAds ads;
   WebApp app;
+  WebCameraFeed camera;
+  WebPhotoPicker photos;
+  WebLinks links;
 
   void Install();
 };

@@ -359,6 +359,7 @@ TEST_F(ScanScreen, SixFacesFromTheCameraFillTheCubeAsOneChange) {
   d.camera().SetStartsAs(engine::CameraStatus::kStarting);
   d.Press("btn_Scan");
   EXPECT_EQ(d.camera().Starts(), 1);
+  EXPECT_DOUBLE_EQ(d.camera().GuideFraction(), scan::kGuideFraction) << "the reader's guide";
   d.StepFrame();
   EXPECT_TRUE(d.IsShown("ScanView"));
   EXPECT_TRUE(d.IsShown("CameraView"));
@@ -528,6 +529,52 @@ TEST_F(ScanScreen, TheLeastSureStickersOfAReadingAreOutlinedForACheck) {
     }
   EXPECT_EQ(d.TextOf("txt_Hint"),
             Text(reading.status == scan::CubeStatus::kRead ? "ScanCheck" : "ScanImpossible"));
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- share
+
+TEST_F(EntryScreen, TheSolutionScreenSharesALinkToTheCubeBeingSolved) {
+  d.prefs().SetInt("SolutionTutored", 1);
+  Open();
+  const Grid cube = scramble::ScrambledCube(scramble::Read("R U F' L D B'").turns);
+  screen().EnterColours(cube);
+  d.Press("btn_Done");
+  d.StepFrames(3);
+  ASSERT_EQ(d.sceneName(), "solutionListWithDynamicImages");
+  EXPECT_EQ(d.TextOf("txt_Share"), Text("Share"));
+
+  d.links().SetShareOutcome(engine::ShareOutcome::kShared);
+  d.Press("btn_Share");
+  d.StepFrame();
+  ASSERT_EQ(d.links().Shared().size(), 1u);
+  EXPECT_EQ(d.links().Shared()[0].first, cube_link::Fragment(cube));
+  EXPECT_EQ(d.links().Shared()[0].second, Text("ShareTitle"));
+  EXPECT_FALSE(d.IsShown("MessageBox")) << "the share sheet said it all";
+
+  d.links().SetShareOutcome(engine::ShareOutcome::kCopied);
+  d.Press("btn_Share");
+  d.StepFrame();
+  EXPECT_EQ(d.TextOf("txt_Message"), Text("ShareCopied"));
+  d.Press("btn_CloseMessage");
+
+  d.links().SetShareOutcome(engine::ShareOutcome::kFailed);
+  d.Press("btn_Share");
+  d.StepFrame();
+  const std::string link =
+      std::string(engine::RecordingLinks::kAddress) + cube_link::Fragment(cube);
+  EXPECT_EQ(d.TextOf("txt_Message"), Lang::ReplaceAll(Text("ShareFailed"), "{link}", link));
+
+  // The link opens the capture screen with that cube.
+  d.Press("btn_CloseMessage");
+  capture_draft::Discard();
+  d.links().Open(cube_link::Fragment(cube));
+  d.StepFrames(3);
+  ASSERT_EQ(d.sceneName(), "GetCubeV2");
+  EXPECT_EQ(Shown(), cube);
 }
 
 }  // namespace

@@ -35,6 +35,14 @@ TEST(RichTextTest, ColourTagsBecomeRunsAndEverythingElseStaysText) {
     }
   }
   EXPECT_EQ(engine::PlainText("a <color=red>b</color>\nc"), "a b\nc");
+  // Text from outside shows as itself, tags and all.
+  const std::string outside = "<color=red>x</color>.jpg";
+  const auto literal = engine::ParseRichText(engine::LiteralText(outside));
+  ASSERT_EQ(literal.size(), 1u);
+  EXPECT_EQ(literal[0].color, "");
+  std::string shown = literal[0].text;
+  for (size_t at; (at = shown.find("\xE2\x81\xA0")) != std::string::npos;) shown.erase(at, 3);
+  EXPECT_EQ(shown, outside);
   EXPECT_EQ(engine::NamedColor("red").value(), engine::Color(1, 0, 0, 1));
   EXPECT_NEAR(engine::NamedColor("#0080FF80")->a, 128.0f / 255.0f, 1e-6f);
   EXPECT_FALSE(engine::NamedColor("#12"));
