@@ -756,7 +756,7 @@ void CaptureCube3::SetText() {
     if (auto* text = instruction->GetComponent<engine::Text>())
       text->SetText(TextOf(text_keys::kCaptureInstructions));
 
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kLabels = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kLabels = {{
       {"txt_Done", text_keys::kDone},
       {"txt_Clear", text_keys::kClear},
       {"txt_BackToMenu", text_keys::kBackToMenu},
@@ -775,6 +775,7 @@ void CaptureCube3::SetText() {
       {"txt_ScanPrevious", text_keys::kScanPrevious},
       {"txt_ScanCancel", text_keys::kCancel},
       {"txt_PickPhotos", text_keys::kPickPhotos},
+      {"txt_PhotosHint", text_keys::kPhotosHint},
   }};
   VisitBelow(gameObject(), [this](GameObject& o) {
     for (const auto& [name, key] : kLabels)

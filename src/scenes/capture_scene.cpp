@@ -91,14 +91,6 @@ void BuildCaptureScene(engine::World& world) {
 
   GameObject* instruction =
       engine::MakeText(screen, "instruction_text", "", "text capture-instructions");
-  // The other ways in.
-  GameObject* entry = engine::MakePanel(screen, "EntryButtons", "row capture-entry");
-  engine::MakeButton(entry, "btn_Scan", "txt_Scan", "", "button secondary small",
-                     [scanner] { scanner->ScanWithCamera(); });
-  engine::MakeButton(entry, "btn_Photos", "txt_Photos", "", "button secondary small",
-                     [scanner] { scanner->ScanPhotos(); });
-  engine::MakeButton(entry, "btn_Scramble", "txt_Scramble", "", "button secondary small",
-                     [scramble] { scramble->Open(); });
   // Small actions on what has been entered.
   GameObject* tools = engine::MakePanel(screen, "CaptureTools", "row capture-tools");
   capture->UndoButton =
@@ -129,7 +121,10 @@ void BuildCaptureScene(engine::World& world) {
   scanner->CameraView = cameraView;
   scanner->PhotoPanel = photoPanel;
 
-  engine::MakePanel(screen, "CubeView", "viewport3d");
+  GameObject* cubeView = engine::MakePanel(screen, "CubeView", "viewport3d capture-view");
+  // Over the bottom of the model: what to do next once the face in front is in.
+  capture->Hint = engine::MakeText(cubeView, "txt_Hint", "", "caption capture-hint")
+                      ->GetComponent<engine::Text>();
 
   GameObject* scanButtons = engine::MakePanel(screen, "ScanButtons", "row scan-buttons");
   scanner->PreviousButton =
@@ -139,10 +134,6 @@ void BuildCaptureScene(engine::World& world) {
   engine::MakeButton(scanButtons, "btn_ScanCancel", "txt_ScanCancel", "", "button secondary",
                      [scanner] { scanner->Cancel(); });
   scanner->Buttons = scanButtons;
-
-  // Under the model: what to do next once the face in front is in.
-  GameObject* hint = engine::MakeText(screen, "txt_Hint", "", "caption capture-hint");
-  capture->Hint = hint->GetComponent<engine::Text>();
 
   GameObject* colours = engine::MakePanel(screen, "ColourButtons", "row colour-buttons");
   for (const ColourButton& b : kColourButtons) {
@@ -164,6 +155,16 @@ void BuildCaptureScene(engine::World& world) {
                      [capture] { capture->AskClear(); });
   engine::MakeButton(actions, "btn_Done", "txt_Done", "", "button primary",
                      [capture] { capture->Done(); });
+
+  // The other ways in, below the ways of the taps: the screen above them
+  // stays as it is.
+  GameObject* entry = engine::MakePanel(screen, "EntryButtons", "row capture-entry");
+  engine::MakeButton(entry, "btn_Scan", "txt_Scan", "", "button secondary small",
+                     [scanner] { scanner->ScanWithCamera(); });
+  engine::MakeButton(entry, "btn_Photos", "txt_Photos", "", "button secondary small",
+                     [scanner] { scanner->ScanPhotos(); });
+  engine::MakeButton(entry, "btn_Scramble", "txt_Scramble", "", "button secondary small",
+                     [scramble] { scramble->Open(); });
 
   GameObject* box = engine::MakePanel(screen, "MessageBox", "overlay");
   GameObject* dialog = engine::MakePanel(box, "MessageDialog", "dialog");
@@ -205,7 +206,8 @@ void BuildCaptureScene(engine::World& world) {
   scramble->Box = scrambleBox;
 
   // Hidden while a scan runs.
-  scanner->captureControls = {instruction, entry, tools, hint, colours, actions};
+  scanner->captureControls = {instruction, entry,  tools, capture->Hint->gameObject(),
+                              colours,     actions};
   scanView->SetActive(false);
   scanButtons->SetActive(false);
 

@@ -454,6 +454,8 @@ TEST_F(ScanScreen, SixPhotosInTheOrderTakenFillTheCube) {
   Open();
   d.Press("btn_Photos");
   EXPECT_TRUE(d.IsShown("PhotoPanel"));
+  EXPECT_EQ(d.TextOf("txt_PhotosHint"), Text("PhotosHint"));
+  EXPECT_EQ(d.TextOf("txt_PickPhotos"), Text("PickPhotos"));
   EXPECT_EQ(d.camera().Starts(), 0);
   d.Press("btn_PickPhotos");
   EXPECT_EQ(d.photos().Picks(), std::vector<int>{6});

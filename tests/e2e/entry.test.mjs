@@ -1,0 +1,296 @@
+// The faster ways into the capture screen, in Chromium on a phone: a typed
+// scramble, the keyboard, share links in and out, photos picked from files,
+// and a scan through a fake camera playing a generated video of the six
+// faces; each ends on the capture screen with the colours filled in.
+import { test, describe, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { BASE_URL, FAKE_CAMERA, PHONE, ROOT, openApp, openContext, scene, waitScene, watchErrors, withPage } from './lib.mjs';
+
+// ---------------------------------------------------------------- fixtures
+
+// Cubes as the app holds them, 54 colour letters in grid order. The
+// scramble's cube is the one the unit tests check against turns in space.
+const SCRAMBLE = "R U' F2 D B'";
+const SCRAMBLED = 'GOOGGYGGYBBWROBRBBBWRRBRRBRGOOGROGGOYROWYYWYYYYBWWWWOW';
+const LINKED = 'OBGOGWWROWRBBOYBORYYGRBGGOYYRGYRGRGRROOBYWYYOBGWWWWBBW';
+const EMPTY = 'XXXXGXXXXXXXXOXXXXXXXXBXXXXXXXXRXXXXXXXXYXXXXXXXXWXXXX';
+
+// photogen (native build): the photographed cube's letters, and its files.
+const NATIVE = path.join(ROOT, process.env.CUBE_NATIVE_BUILD_DIR || 'build');
+function photogen(args) {
+  const exe = path.join(NATIVE, 'tools/photogen/photogen');
+  if (!fs.existsSync(exe))
+    execFileSync('cmake', ['--build', NATIVE, '-j', process.env.CUBE_JOBS || '6', '--target', 'photogen'], { stdio: 'ignore' });
+  return execFileSync(exe, args, { encoding: 'utf8' }).trim();
+}
+const WORK = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-entry-'));
+
+// A text of the English language pack.
+function packText(key) {
+  const xml = fs.readFileSync(path.join(ROOT, 'assets/LanguagePackAll.xml'), 'utf8');
+  const english = xml.slice(xml.indexOf('<English>'), xml.indexOf('</English>'));
+  const m = english.match(new RegExp(`name="${key}"\\s+value="([^"]*)"`));
+  assert.ok(m, `no English text ${key}`);
+  return m[1].replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+}
+const fill = (text, values) => Object.entries(values).reduce((t, [k, v]) => t.split(`{${k}}`).join(v), text);
+
+// ---------------------------------------------------------------- screen
+
+const shown = (name) => `[data-name="${name}"]:not([data-hidden])`;
+const textOf = (page, name) => page.locator(`[data-name="${name}"]`).first().textContent();
+const facelets = (page) => page.evaluate(() => window.cubeApp.facelets());
+
+async function skipTutorial(page) {
+  if (await page.isVisible('#ad-interstitial')) await page.locator('#ad-interstitial-close').tap();
+  const skip = page.locator('[data-name="btn_TutorialSkip0"]');
+  if (await skip.isVisible()) await skip.tap();
+  await page.waitForFunction(() => !document.querySelector('[data-name="Tutorial"]:not([data-hidden])'));
+}
+
+// The capture screen from the menu, its tutorial skipped, nothing entered.
+async function openCapture(page, url = BASE_URL) {
+  await page.goto('about:blank');
+  await openApp(page, url);
+  await page.locator('[data-name="btn_CaptureCube"]').tap();
+  await waitScene(page, 'GetCubeV2');
+  await skipTutorial(page);
+  // A cube left from before (the draft keeps it): Start again empties it.
+  if ((await page.evaluate(() => window.cubeApp.facelets())) !== EMPTY) {
+    await page.locator('[data-name="btn_StartAgain"]:not([disabled])').tap();
+    await page.locator(shown('btn_ConfirmYes')).tap();
+  }
+  await page.waitForFunction((e) => window.cubeApp.facelets() === e, EMPTY);
+}
+
+// The cube on screen settles upright showing `letters`.
+async function waitCube(page, letters, timeout = 5000) {
+  await page.waitForFunction((l) => window.cubeApp.facelets() === l, letters, { timeout, polling: 100 });
+}
+
+async function press(page, name) {
+  await page.locator(shown(name)).first().tap();
+}
+
+describe('faster entry on a phone', () => {
+  let ctx;
+  before(async () => {
+    ctx = await openContext(PHONE);
+  });
+  after(async () => {
+    await ctx.close();
+    fs.rmSync(WORK, { recursive: true, force: true });
+  });
+
+  test('a typed scramble fills the cube; Undo takes it back', async () => {
+    await withPage(ctx, 'entry-scramble', async (page) => {
+      const errors = watchErrors(page);
+      await openCapture(page);
+      await press(page, 'btn_Scramble');
+      const field = page.locator('[data-name="ScrambleInput"] input');
+      await field.waitFor();
+      await field.fill(SCRAMBLE);
+      await field.press('Enter');
+      await page.waitForSelector('[data-name="ScrambleBox"]', { state: 'hidden' });
+      await waitCube(page, SCRAMBLED);
+      assert.equal(await textOf(page, 'txt_CountGreen'), '9/9');
+      await press(page, 'btn_Undo');
+      await waitCube(page, EMPTY);
+      assert.deepStrictEqual(errors, []);
+    });
+  });
+
+  test('a bad scramble names the move and selects it', async () => {
+    await withPage(ctx, 'entry-bad-scramble', async (page) => {
+      await openCapture(page);
+      await press(page, 'btn_Scramble');
+      const field = page.locator('[data-name="ScrambleInput"] input');
+      for (const [text, key, n, move, from] of [
+        ['R U Rw', 'ScrambleWide', 3, 'Rw', 4],
+        ["F y2 U'", 'ScrambleRotation', 2, 'y2', 2],
+        ['R U Q', 'ScrambleNotAMove', 3, 'Q', 4],
+      ]) {
+        await field.fill(text);
+        await press(page, 'btn_ScrambleApply');
+        await page.waitForFunction(() => document.querySelector('[data-name="txt_ScrambleError"]').textContent !== '');
+        assert.equal(await textOf(page, 'txt_ScrambleError'), fill(packText(key), { n, move }));
+        await page.waitForFunction(
+          ([f, t]) => {
+            const el = document.querySelector('[data-name="ScrambleInput"] input');
+            return document.activeElement === el && el.selectionStart === f && el.selectionEnd === t;
+          },
+          [from, from + move.length],
+        );
+      }
+      assert.ok(await page.isVisible(shown('ScrambleBox')));
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('[data-name="ScrambleBox"]', { state: 'hidden' });
+      assert.equal(await facelets(page), EMPTY);
+    });
+  });
+
+  test('keys colour, clear and turn; counts and the swipe hint follow', async () => {
+    await withPage(ctx, 'entry-keys', async (page) => {
+      await openCapture(page);
+      for (const key of 'gggggggg') await page.keyboard.press(key);
+      await page.waitForFunction(() => document.querySelector('[data-name="txt_CountGreen"]').textContent === '9/9');
+      assert.equal(await textOf(page, 'txt_Hint'), packText('SwipeHintLeft'));
+      await page.keyboard.press('Backspace'); // the selection wrapped to Front 0
+      await page.waitForFunction(() => document.querySelector('[data-name="txt_CountGreen"]').textContent === '8/9');
+      await page.keyboard.press('w');
+      await page.keyboard.press('ArrowLeft'); // as a left swipe: the Right face comes to the front
+      // The cube as shown: the Right face, Orange centre, now in front.
+      await page.waitForFunction(() => (window.cubeApp.facelets() || '')[4] === 'O', null, { timeout: 5000 });
+      for (const key of 'roby') await page.keyboard.press(key);
+      await page.waitForFunction(() => (window.cubeApp.facelets() || '').startsWith('ROBY'));
+      assert.equal(await textOf(page, 'txt_CountWhite'), '2/9');
+    });
+  });
+
+  test('a link opens the capture screen with its cube, a bad one says what is wrong', async () => {
+    await withPage(ctx, 'entry-links', async (page) => {
+      await page.goto('about:blank');
+      await openApp(page, `${BASE_URL}#cube=${LINKED}`);
+      await waitScene(page, 'GetCubeV2');
+      await skipTutorial(page);
+      await waitCube(page, LINKED);
+      assert.equal(await page.evaluate(() => location.hash), '', 'a reload does not open it again');
+
+      await page.goto('about:blank');
+      await openApp(page, `${BASE_URL}#cube=GGQ${LINKED.slice(3)}`);
+      await waitScene(page, 'GetCubeV2');
+      await skipTutorial(page);
+      await page.waitForSelector(shown('MessageBox'));
+      assert.equal(await textOf(page, 'txt_Message'), fill(packText('LinkLetter'), { n: 3, char: 'Q' }));
+      await press(page, 'btn_CloseMessage');
+      await waitCube(page, EMPTY);
+      await press(page, 'btn_Undo'); // what was there before comes back
+      await waitCube(page, LINKED);
+
+      // A link arriving while the app runs, one letter short.
+      await page.evaluate((l) => {
+        location.hash = `cube=${l}`;
+      }, LINKED.slice(1));
+      await page.waitForSelector(shown('MessageBox'));
+      assert.equal(await textOf(page, 'txt_Message'), fill(packText('LinkLength'), { n: 53 }));
+    });
+  });
+
+  test('Share on the solution screen gives a link that opens the same cube', async () => {
+    await withPage(ctx, 'entry-share', async (page) => {
+      await page.addInitScript(() => {
+        navigator.share = (data) => {
+          window.sharedAddress = data.url;
+          return Promise.resolve();
+        };
+      });
+      await page.goto('about:blank');
+      await openApp(page, `${BASE_URL}#cube=${LINKED}`);
+      await waitScene(page, 'GetCubeV2');
+      await skipTutorial(page);
+      await waitCube(page, LINKED);
+      await press(page, 'btn_Done');
+      await waitScene(page, 'solutionListWithDynamicImages', 10000);
+      if (await page.isVisible('#ad-interstitial')) await page.locator('#ad-interstitial-close').tap();
+      const skip = page.locator(shown('btn_SkipTutorial'));
+      if (await skip.isVisible()) await skip.tap();
+      await press(page, 'btn_Share');
+      const address = await page.waitForFunction(() => window.sharedAddress).then((h) => h.jsonValue());
+      assert.ok(address.endsWith(`#cube=${LINKED}`), address);
+      assert.ok(address.startsWith(BASE_URL), address);
+
+      const other = await ctx.newPage();
+      try {
+        await openApp(other, address);
+        await waitScene(other, 'GetCubeV2');
+        await skipTutorial(other);
+        await waitCube(other, LINKED);
+      } finally {
+        await other.close();
+      }
+    });
+  });
+
+  test('six photos picked at once, oldest first, fill the cube', async () => {
+    await withPage(ctx, 'entry-photos', async (page) => {
+      const dir = path.join(WORK, 'photos');
+      const letters = photogen(['--seed', '12', '--condition', 'warm', '--palette', 'bright', '--png', dir]);
+      const files = fs.readdirSync(dir).sort().map((f) => path.join(dir, f));
+      // Taken one after the other: their times give the order, not their names.
+      files.reverse().forEach((f, i) => fs.utimesSync(f, new Date(2024, 0, 1, 12, 0, 10 - i), new Date(2024, 0, 1, 12, 0, 10 - i)));
+      await openCapture(page);
+      await press(page, 'btn_Photos');
+      await page.waitForSelector(shown('btn_PickPhotos'));
+      assert.equal(await textOf(page, 'txt_PhotosHint'), packText('PhotosHint'));
+      const [chooser] = await Promise.all([page.waitForEvent('filechooser'), press(page, 'btn_PickPhotos')]);
+      assert.ok(chooser.isMultiple());
+      await chooser.setFiles(files);
+      await page.waitForSelector('[data-name="ScanView"]', { state: 'hidden', timeout: 15000 });
+      await waitCube(page, letters);
+      assert.ok(await page.isVisible(shown('ColourButtons')));
+    });
+  });
+
+  test('without a camera the scan says so and offers photos', async () => {
+    await withPage(ctx, 'entry-no-camera', async (page) => {
+      await openCapture(page);
+      await press(page, 'btn_Scan');
+      await page.waitForFunction((t) => document.querySelector('[data-name="txt_ScanStatus"]').textContent === t, packText('CameraRefused'), {
+        timeout: 10000,
+      });
+      assert.ok(await page.isVisible(shown('btn_PickPhotos')));
+      assert.ok(!(await page.isVisible(shown('CameraView'))));
+      await press(page, 'btn_ScanCancel');
+      await page.waitForSelector(shown('ColourButtons'));
+      assert.equal(await facelets(page), EMPTY);
+    });
+  });
+});
+
+describe('scanning with a camera', () => {
+  let ctx;
+  let letters;
+  before(async () => {
+    const video = path.join(WORK, 'scan.y4m');
+    fs.mkdirSync(WORK, { recursive: true });
+    letters = photogen(['--seed', '7', '--condition', 'daylight', '--palette', 'classic', '--y4m', video]);
+    ctx = await openContext({ ...PHONE, ...FAKE_CAMERA.device }, FAKE_CAMERA.args(video));
+  });
+  after(async () => {
+    await ctx.close();
+    fs.rmSync(WORK, { recursive: true, force: true });
+  });
+
+  test('six faces shown in turn are scanned, and Done gives the solution of that cube', async () => {
+    await withPage(ctx, 'entry-camera', async (page) => {
+      const errors = watchErrors(page);
+      await openCapture(page);
+      await press(page, 'btn_Scan');
+      await page.waitForSelector(shown('CameraView'));
+      await page.waitForSelector('[data-name="CameraView"] video');
+      // The prompts walk through the six faces; the scan ends on its own.
+      const prompts = new Set();
+      const deadline = Date.now() + 40000;
+      while (await page.isVisible(shown('ScanView'))) {
+        assert.ok(Date.now() < deadline, `the scan did not finish; prompts seen: ${[...prompts].length}`);
+        prompts.add(await textOf(page, 'txt_ScanPrompt'));
+        await page.waitForTimeout(150);
+      }
+      for (let f = 0; f < 6; f++) assert.ok(prompts.has(packText(`ScanFace${f}`)), `face ${f} was not asked for`);
+      await waitCube(page, letters);
+      const camera = await page.evaluate(() => window.cubeApp.camera());
+      assert.equal(camera.running, false, 'the camera is let go');
+      assert.ok(camera.handed > 60, `${camera.handed} frames read`);
+      assert.ok((await page.evaluate(() => window.cubeApp.log())).some((l) => l.startsWith('Scan read: 6 faces')));
+
+      await press(page, 'btn_Done');
+      await waitScene(page, 'solutionListWithDynamicImages', 10000);
+      assert.equal(await scene(page), 'solutionListWithDynamicImages');
+      assert.deepStrictEqual(errors, []);
+    });
+  });
+});
