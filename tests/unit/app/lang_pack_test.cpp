@@ -111,6 +111,28 @@ TEST_P(PackTest, EveryColourWordIsMarkedInItsColour) {
   }
 }
 
+// The values a screen puts into a text ("{n}", "{move}", ...) are in every
+// language's text of that key, as in English.
+TEST_P(PackTest, EveryTextHoldsThePlaceholdersOfItsEnglishText) {
+  const auto placeholders = [](const std::string& text) {
+    std::multiset<std::string> found;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+      const size_t close = text.find('}', open);
+      if (close == std::string::npos) break;
+      found.insert(text.substr(open, close - open + 1));
+    }
+    return found;
+  };
+  Lang english("LanguagePackAll", "English");
+  Lang lang("LanguagePackAll", GetParam());
+  for (const std::string& key : text_keys::AllKeys()) {
+    const auto wanted = placeholders(english.Strings().at(key));
+    std::set<std::string> unique(wanted.begin(), wanted.end());
+    const auto got = placeholders(lang.Strings().at(key));
+    EXPECT_EQ(std::set<std::string>(got.begin(), got.end()), unique) << key;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, PackTest, ::testing::ValuesIn(kLanguages));
 
 TEST(Pack, KeyListHasNoRepeats) {
