@@ -72,11 +72,15 @@ void InputQueue::Deliver(InputState& input) {
     tracks_.erase(id);
     order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
   }
-  for (Key k : keys_) {
+  // One key a frame, in the order pressed: a frame only tells which keys
+  // went down, so two presses in one frame (a key twice, or two keys whose
+  // order matters) would count as one, in no order.
+  if (!keys_.empty()) {
+    const Key k = keys_.front();
+    keys_.erase(keys_.begin());
     input.PressKey(k);
     js::KeyDelivered(KeyName(k));
   }
-  keys_.clear();
 }
 
 void InputQueue::Clear() {

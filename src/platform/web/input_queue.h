@@ -1,7 +1,8 @@
 // Collects pointer and key events between frames and hands them to the
 // engine one frame at a time: a touch that began is reported as Began in one
 // frame, then Moved or Stationary, and Ended/Canceled in a later frame, even
-// when the page saw the whole tap between two frames.
+// when the page saw the whole tap between two frames. Keys come one a
+// frame, in the order they were pressed.
 #pragma once
 
 #include <map>
