@@ -17,9 +17,6 @@ using capture_draft::Draft;
 using capture_orientation::Orientation;
 
 const std::string kDraftKey = "CaptureDraft";
-// The colour buttons by colour code.
-const std::array<std::string, 6> kColourButtons{"btn_Red",    "btn_Blue",   "btn_Green",
-                                                "btn_Yellow", "btn_Orange", "btn_White"};
 
 // A draft with a few stickers entered, the cube turned, a sticker selected.
 Draft SomeEntries() {
@@ -128,16 +125,6 @@ TEST(CaptureDraftText, StoreWritesNoDraftThatReadingWouldRefuse) {
 
 class CaptureDraftScreen : public CaptureScene {
  protected:
-  // The colours the screen shows, as a grid (kNoColour for grey).
-  Grid Shown() {
-    Grid g{};
-    for (int f = 0; f < 6; ++f)
-      for (int i = 0; i < 9; ++i) {
-        const int c = ColourOf(f, i);
-        g[f][i] = c == 6 ? notation::kNoColour : c;
-      }
-    return g;
-  }
   // Colours four stickers of the face in front with the buttons, taps
   // "Top 8", turns the cube once: half a cube's worth of ways to change it.
   void EnterSome() {

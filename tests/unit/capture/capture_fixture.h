@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -60,6 +61,10 @@ inline View Look(engine::HeadlessDriver& d, const std::string& front) {
   return v;
 }
 
+// The colour buttons by colour code.
+inline const std::array<std::string, 6> kColourButtons{"btn_Red",    "btn_Blue",   "btn_Green",
+                                                       "btn_Yellow", "btn_Orange", "btn_White"};
+
 class CaptureScene : public ::testing::Test {
  protected:
   engine::HeadlessDriver d;
@@ -86,6 +91,16 @@ class CaptureScene : public ::testing::Test {
     for (int k = 0; k < 6; ++k)
       if (screen().Materials[k].mainTexture == t) return k;
     return t == screen().Gray.mainTexture ? 6 : -1;
+  }
+  // The colours the screen shows, as a grid (kNoColour for grey).
+  Grid Shown() {
+    Grid g{};
+    for (int f = 0; f < 6; ++f)
+      for (int i = 0; i < 9; ++i) {
+        const int c = ColourOf(f, i);
+        g[f][i] = c == 6 ? notation::kNoColour : c;
+      }
+    return g;
   }
   // Gives every sticker the material of its colour in `grid` (as if the
   // user had entered it); values outside 0..5 leave the sticker grey.

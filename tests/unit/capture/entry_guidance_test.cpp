@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "capture/capture_draft.h"
 #include "cube/scramble.h"
 
 namespace {
@@ -18,12 +19,9 @@ using capture_orientation::Turn;
 using entry_guidance::SwipeHint;
 using notation::Facelet;
 
+// Nothing entered: the centres alone.
 Grid Grey() {
-  Grid grid = SolvedGrid();
-  for (auto& face : grid)
-    for (int i = 0; i < 9; ++i)
-      if (i != 4) face[i] = notation::kNoColour;
-  return grid;
+  return capture_draft::Draft::Empty().colours;
 }
 
 // The solved cube's colours on `faces`, grey elsewhere.

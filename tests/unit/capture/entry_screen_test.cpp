@@ -19,21 +19,8 @@ namespace {
 
 using capture_draft::Draft;
 
-// The colour buttons by colour code.
-const std::array<std::string, 6> kColourButtons{"btn_Red",    "btn_Blue",   "btn_Green",
-                                                "btn_Yellow", "btn_Orange", "btn_White"};
-
 class EntryScreen : public CaptureScene {
  protected:
-  Grid Shown() {
-    Grid g{};
-    for (int f = 0; f < 6; ++f)
-      for (int i = 0; i < 9; ++i) {
-        const int c = ColourOf(f, i);
-        g[f][i] = c == 6 ? notation::kNoColour : c;
-      }
-    return g;
-  }
   std::optional<Draft> Stored() { return capture_draft::Load(); }
   bool Outlined(int face, int index) {
     return d.Object(notation::StickerName({face, index})).FindDescendant("Outline")->activeSelf();
@@ -49,13 +36,7 @@ class EntryScreen : public CaptureScene {
     d.PressKey(key);
     d.StepFrame();
   }
-  Grid Grey() {
-    Grid g = SolvedGrid();
-    for (auto& face : g)
-      for (int i = 0; i < 9; ++i)
-        if (i != 4) face[i] = notation::kNoColour;
-    return g;
-  }
+  Grid Grey() { return Draft::Empty().colours; }
   std::string Text(const char* key) { return english.getString(key); }
 };
 
