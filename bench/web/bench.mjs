@@ -14,13 +14,20 @@
 //   player     the solution screen's 3D player: the app's work in each frame
 //              while a layer turns, and Next to the first frame painted with
 //              the cube moving
-// Usage: node bench/web/bench.mjs [--runs N] [--only transfer,coldstart,frames,scenes,player]
+//   scan       the capture screen's scan through Chromium's fake camera (a
+//              generated video of the six faces): the preview's frames
+//              beside the camera's, the page's frame rate and the app's work
+//              per frame while it reads, reading a face in the app, taking a
+//              frame from the video, and the time to scan the six faces
+// Usage: node bench/web/bench.mjs [--runs N] [--only transfer,coldstart,frames,scenes,player,scan]
 //                                 [--site DIR] [--peer] [--json FILE]
 // --site times another built site (an older build, for a before/after).
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { enterCube, openCapture, scrambled, swipe, tapButton } from '../../tests/e2e/capture_input.mjs';
-import { PHONE, ROOT, SITE, openContext, startServer } from '../../tests/e2e/lib.mjs';
+import { FAKE_CAMERA, PHONE, ROOT, SITE, openContext, startServer } from '../../tests/e2e/lib.mjs';
 import { peerInstalled, preparePeer } from './peer.mjs';
 
 const args = process.argv.slice(2);
@@ -29,7 +36,7 @@ const opt = (name, fallback) => {
   return i >= 0 ? args[i + 1] : fallback;
 };
 const RUNS = Math.max(5, Number(opt('--runs', 5)));
-const ONLY = new Set(opt('--only', 'transfer,coldstart,frames,scenes,player').split(','));
+const ONLY = new Set(opt('--only', 'transfer,coldstart,frames,scenes,player,scan').split(','));
 const SITE_DIR = path.resolve(opt('--site', SITE));
 const PEER = args.includes('--peer');
 const JSON_OUT = opt('--json', '');
@@ -504,6 +511,83 @@ async function playerFrames() {
   }
 }
 
+async function scanFrames() {
+  console.log(`== the scan through a fake camera (phone profile, software GL, ${RUNS} scans)`);
+  const native = path.join(ROOT, process.env.CUBE_NATIVE_BUILD_DIR || 'build');
+  const photogen = path.join(native, 'tools/photogen/photogen');
+  if (!fs.existsSync(photogen)) {
+    note('scan', 'scan', `not measured: no ${path.relative(ROOT, photogen)} (build the native tools)`);
+    return;
+  }
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-scan-'));
+  const video = path.join(dir, 'scan.y4m');
+  // 30 frames a second, as a phone's camera gives them; each face held 1.5 s.
+  const truth = execFileSync(photogen, ['--seed', '5', '--condition', 'daylight', '--fps', '30', '--y4m', video], { encoding: 'utf8' }).trim();
+  const server = await startServer(SITE_DIR);
+  const ctx = await openContext({ ...PHONE, ...FAKE_CAMERA.device }, FAKE_CAMERA.args(video));
+  const out = { cameraFps: [], previewFps: [], handedFps: [], pageFps: [], workMs: [], readMs: [], grabMs: [], seconds: [], wrong: [] };
+  try {
+    const page = await ctx.newPage();
+    for (let run = 0; run < RUNS; run++) {
+      const missing = await openCapture(page, server.url);
+      if (missing) {
+        note('scan', 'scan', `not measured: ${missing}`);
+        return;
+      }
+      await closeAdvert(page);
+      await page.locator('#ui button[data-name="btn_Scan"]').tap();
+      await page.waitForFunction(() => window.cubeApp.camera().running, null, { timeout: 15000 });
+      const t0 = Date.now();
+      const samples = [];
+      while ((await page.evaluate(() => !!document.querySelector('[data-name="ScanView"]:not([data-hidden])'))) && Date.now() - t0 < 60000) {
+        const c0 = await page.evaluate(() => window.cubeApp.camera());
+        const work0 = await page.evaluate(() => window.cubeApp.frameTimes().length);
+        const f = await framesDuring(page, 1000);
+        const c1 = await page.evaluate(() => window.cubeApp.camera());
+        const work = await page.evaluate((n) => window.cubeApp.frameTimes().slice(n), Math.max(0, work0 - 1));
+        if (!c1.running) break;
+        samples.push({ c0, c1, fps: f.fps, work });
+      }
+      const letters = await page.evaluate(() => window.cubeApp.facelets());
+      const log = await page.evaluate(() => window.cubeApp.log());
+      const line = log.filter((l) => l.startsWith('Scan read:')).pop() || '';
+      const m = /in ([\d.]+) s, (\d+) frames at ([\d.]+) ms each/.exec(line);
+      const last = await page.evaluate(() => window.cubeApp.camera());
+      for (const { c0, c1, fps, work } of samples.slice(1)) {
+        out.previewFps.push(c1.presented - c0.presented);
+        out.handedFps.push(c1.handed - c0.handed);
+        out.pageFps.push(fps);
+        const sorted = [...work].sort((a, b) => a - b);
+        if (sorted.length) out.workMs.push(sorted[Math.floor(sorted.length / 2)]);
+      }
+      out.cameraFps.push(last.frameRate);
+      out.grabMs.push(last.handed ? last.grabMs / last.handed : NaN);
+      out.seconds.push(m ? Number(m[1]) : NaN);
+      out.readMs.push(m ? Number(m[3]) : NaN);
+      out.wrong.push(letters ? [...letters].filter((c, i) => c !== truth[i]).length : 54);
+    }
+  } finally {
+    await ctx.close();
+    await server.stop();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+  const camera = stats(out.cameraFps).median;
+  report('scan', 'camera frame rate', out.cameraFps, { unit: 'fps', digits: 1 });
+  report('scan', 'preview frames shown a second', out.previewFps, {
+    unit: 'fps',
+    digits: 1,
+    goal: `the camera's (${camera.toFixed(0)} fps)`,
+    met: (v) => v >= camera - 1,
+  });
+  report('scan', '  of them handed to the app', out.handedFps, { unit: 'fps', digits: 1 });
+  report('scan', 'page frames while scanning', out.pageFps, { unit: 'fps', digits: 1, goal: '≥ 50 fps', met: (v) => v >= 50 });
+  report('scan', "  the app's work per frame", out.workMs, { unit: 'ms', digits: 2 });
+  report('scan', 'reading a face in the app, a frame', out.readMs, { unit: 'ms', digits: 2, goal: '< 4 ms', met: (v) => v < 4 });
+  report('scan', 'taking a frame from the video (page)', out.grabMs, { unit: 'ms', digits: 2 });
+  report('scan', 'six faces scanned (video: 2.1 s a face)', out.seconds, { unit: 's', digits: 1 });
+  report('scan', 'stickers read wrong', out.wrong, { unit: 'of 54', digits: 0, goal: '0', met: (v) => v === 0 });
+}
+
 // -------------------------------------------------------------------- run
 
 if (!fs.existsSync(path.join(SITE_DIR, 'index.html'))) {
@@ -516,6 +600,7 @@ if (ONLY.has('coldstart')) await coldStart();
 if (ONLY.has('frames')) await frames();
 if (ONLY.has('scenes')) await scenes();
 if (ONLY.has('player')) await playerFrames();
+if (ONLY.has('scan')) await scanFrames();
 if (JSON_OUT) {
   fs.mkdirSync(path.dirname(path.resolve(JSON_OUT)), { recursive: true });
   fs.writeFileSync(JSON_OUT, JSON.stringify({ site: SITE_DIR, runs: RUNS, results }, null, 1));

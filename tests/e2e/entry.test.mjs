@@ -8,6 +8,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { openCapture } from './capture_input.mjs';
 import { BASE_URL, FAKE_CAMERA, PHONE, ROOT, openApp, openContext, scene, waitScene, watchErrors, withPage } from './lib.mjs';
 
 // ---------------------------------------------------------------- fixtures
@@ -53,12 +54,9 @@ async function skipTutorial(page) {
 }
 
 // The capture screen from the menu, its tutorial skipped, nothing entered.
-async function openCapture(page, url = BASE_URL) {
-  await page.goto('about:blank');
-  await openApp(page, url);
-  await page.locator('[data-name="btn_CaptureCube"]').tap();
-  await waitScene(page, 'GetCubeV2');
-  await skipTutorial(page);
+async function openEmptyCapture(page) {
+  const missing = await openCapture(page);
+  assert.equal(missing, '');
   // A cube left from before (the draft keeps it): Start again empties it.
   if ((await page.evaluate(() => window.cubeApp.facelets())) !== EMPTY) {
     await page.locator('[data-name="btn_StartAgain"]:not([disabled])').tap();
@@ -89,7 +87,7 @@ describe('faster entry on a phone', () => {
   test('a typed scramble fills the cube; Undo takes it back', async () => {
     await withPage(ctx, 'entry-scramble', async (page) => {
       const errors = watchErrors(page);
-      await openCapture(page);
+      await openEmptyCapture(page);
       await press(page, 'btn_Scramble');
       const field = page.locator('[data-name="ScrambleInput"] input');
       await field.waitFor();
@@ -106,7 +104,7 @@ describe('faster entry on a phone', () => {
 
   test('a bad scramble names the move and selects it', async () => {
     await withPage(ctx, 'entry-bad-scramble', async (page) => {
-      await openCapture(page);
+      await openEmptyCapture(page);
       await press(page, 'btn_Scramble');
       const field = page.locator('[data-name="ScrambleInput"] input');
       for (const [text, key, n, move, from] of [
@@ -135,7 +133,7 @@ describe('faster entry on a phone', () => {
 
   test('keys colour, clear and turn; counts and the swipe hint follow', async () => {
     await withPage(ctx, 'entry-keys', async (page) => {
-      await openCapture(page);
+      await openEmptyCapture(page);
       for (const key of 'gggggggg') await page.keyboard.press(key);
       await page.waitForFunction(() => document.querySelector('[data-name="txt_CountGreen"]').textContent === '9/9');
       assert.equal(await textOf(page, 'txt_Hint'), packText('SwipeHintLeft'));
@@ -222,7 +220,7 @@ describe('faster entry on a phone', () => {
       const files = fs.readdirSync(dir).sort().map((f) => path.join(dir, f));
       // Taken one after the other: their times give the order, not their names.
       files.reverse().forEach((f, i) => fs.utimesSync(f, new Date(2024, 0, 1, 12, 0, 10 - i), new Date(2024, 0, 1, 12, 0, 10 - i)));
-      await openCapture(page);
+      await openEmptyCapture(page);
       await press(page, 'btn_Photos');
       await page.waitForSelector(shown('btn_PickPhotos'));
       assert.equal(await textOf(page, 'txt_PhotosHint'), packText('PhotosHint'));
@@ -237,7 +235,7 @@ describe('faster entry on a phone', () => {
 
   test('without a camera the scan says so and offers photos', async () => {
     await withPage(ctx, 'entry-no-camera', async (page) => {
-      await openCapture(page);
+      await openEmptyCapture(page);
       await press(page, 'btn_Scan');
       await page.waitForFunction((t) => document.querySelector('[data-name="txt_ScanStatus"]').textContent === t, packText('CameraRefused'), {
         timeout: 10000,
@@ -268,7 +266,7 @@ describe('scanning with a camera', () => {
   test('six faces shown in turn are scanned, and Done gives the solution of that cube', async () => {
     await withPage(ctx, 'entry-camera', async (page) => {
       const errors = watchErrors(page);
-      await openCapture(page);
+      await openEmptyCapture(page);
       await press(page, 'btn_Scan');
       await page.waitForSelector(shown('CameraView'));
       await page.waitForSelector('[data-name="CameraView"] video');
