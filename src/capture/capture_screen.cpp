@@ -81,6 +81,10 @@ constexpr size_t kUndoLimit = 10000;
 // ---------------------------------------------------------------- lifecycle
 
 void CaptureCube3::Start() {
+  // The short solution of the cube being entered is worked out on the
+  // solution screen; its solver gets ready meanwhile, away from the frames.
+  if (engine::ShortSolutionService* shortSolutions = engine::Services().shortSolutions)
+    shortSolutions->Prepare();
   touch1 = std::make_unique<TouchGesture>(GestureSetting);
   StartRoutine(touch1->CheckHorizontalSwipes([this] { TurnLeft(); }, [this] { TurnRight(); }));
   StartRoutine(touch1->CheckVerticalSwipes([this] { TurnDown(); }, [this] { TurnUp(); }));

@@ -3,12 +3,14 @@
 // projected through the camera), the log, the sounds asked for, the keys
 // that reached the engine, the app's work time per frame, the frames the 3D
 // view drew and its canvas, the tree the app's Xml service makes of a text,
-// the colours of the 3D cube on screen, and the solution screen's player.
+// the colours of the 3D cube on screen, the solution screen's player, and
+// the short solver's figures.
 import { soundsPlayed } from './audio.js';
 import { engine } from './engine.js';
 import { canvas } from './canvas3d.js';
 import { logLines } from './log.js';
 import { ui } from './presenter.js';
+import { shortSolver } from './short_solver.js';
 
 const FRAMES_KEPT = 600;
 const frameTimes = []; // work time of the latest frames, ms
@@ -87,6 +89,11 @@ export function installAutomation() {
       const json = engine.player();
       return json === null ? null : JSON.parse(json);
     },
+    // The short solver's worker: { state (off, starting, ready, failed),
+    // starts, startedAt, readyAt (ms of performance.now()), setupMs and
+    // tableBytes (the worker's own), failure, answers: [{ id, kind, length,
+    // ms, roundTripMs }] }.
+    shortSolver: () => shortSolver.figures(),
   });
   Object.defineProperty(window, 'cubeApp', { value: cubeApp, writable: false, configurable: false });
 }

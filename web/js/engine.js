@@ -78,6 +78,10 @@ export const engine = Object.freeze({
   adEvent(handle, code, message) {
     if (app) withText(message || '', 'An advert message', (p) => app._cube_web_ad_event(handle, code, p));
   },
+  // The short solver's answer to request `id` (kind: a SHORT_ANSWER code).
+  shortAnswer(id, kind, length, moves, reason, ms) {
+    if (app) app.ccall('cube_web_short_answer', null, ['number', 'number', 'number', 'string', 'string', 'number'], [id, kind, length, moves, reason, ms]);
+  },
   // Screen rectangle of a 3D object in CSS pixels relative to the canvas
   // ([x, y, width, height]), or null.
   rect3d(name) {

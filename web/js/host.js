@@ -11,6 +11,7 @@ import { setPlatformTexts } from './platform_texts.js';
 import { prefs } from './prefs.js';
 import { ui } from './presenter.js';
 import { resources } from './resources.js';
+import { shortSolver } from './short_solver.js';
 import { xml } from './xml.js';
 
 let texturesLoaded = 0;
@@ -24,6 +25,7 @@ export function installHost() {
     audio,
     ui,
     ads: houseAds,
+    shortSolver,
     canvas3d: Object.freeze({ measure: measureCanvas, hide: hideCanvas, antialias, drawn: recordDrawnFrame }),
     quit,
     // Pictures of the 3D view that have decoded into their textures.

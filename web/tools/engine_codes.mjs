@@ -14,6 +14,7 @@ export const TABLES = [
   { name: 'TOUCH_PHASE', header: 'src/platform/input.h', enumName: 'TouchPhase' },
   { name: 'AD_EVENT', header: 'src/platform/web/web_services.h', enumName: 'Event' },
   { name: 'UI_FLAG', header: 'src/platform/web/presenter.h', enumName: 'Flags' },
+  { name: 'SHORT_ANSWER', header: 'src/platform/services.h', enumName: 'Kind' },
 ];
 
 // Enumerators of `enum [class] name [: type] { ... }` in C++ text, with their

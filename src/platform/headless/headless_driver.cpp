@@ -41,6 +41,7 @@ void HeadlessDriver::Install() {
   s.ads = &ads_;
   s.audio = &audio_;
   s.app = &app_;
+  s.shortSolutions = &shortSolutions_;
 }
 
 bool HeadlessDriver::HasLogLine(std::string_view line) const {

@@ -2,7 +2,8 @@
 //
 // It owns a World and installs, for its lifetime, services that tests can
 // read back: MemoryLog (captured lines), MemoryPrefs, FileResources on the
-// built assets folder, PugiXml, FakeAdsSdk, RecordingAudio and RecordingApp.
+// built assets folder, PugiXml, FakeAdsSdk, RecordingAudio, RecordingApp and
+// the short solver in process (InProcessShortSolutions).
 // The previous services come back when it is destroyed.
 //
 //   engine::HeadlessDriver d;
@@ -30,6 +31,7 @@
 #include "platform/headless/recording_services.h"
 #include "platform/memory_services.h"
 #include "platform/native/fake_ads_sdk.h"
+#include "platform/native/in_process_short_solutions.h"
 #include "platform/native/pugi_xml.h"
 
 namespace engine {
@@ -62,6 +64,7 @@ class HeadlessDriver {
   FakeAdsSdk& ads() { return ads_; }
   RecordingAudio& audio() { return audio_; }
   RecordingApp& app() { return app_; }
+  InProcessShortSolutions& shortSolutions() { return shortSolutions_; }
   const std::vector<std::string>& LogLines() const { return log_.Lines(); }
   bool HasLogLine(std::string_view line) const;
   int CountLogLine(std::string_view line) const;
@@ -141,6 +144,7 @@ class HeadlessDriver {
   FakeAdsSdk ads_;
   RecordingAudio audio_;
   RecordingApp app_;
+  InProcessShortSolutions shortSolutions_;
   std::map<int, Vec2> fingers_;   // last position per finger
   std::unique_ptr<World> world_;  // last: goes first, while services are up
 };
