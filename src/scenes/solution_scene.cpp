@@ -45,9 +45,9 @@ engine::SpritePtr PlayerIcon(const std::string& name) {
 // after its images (hidden; the view shows it on the current move).
 GameObject* PictureSlots(GameObject* parent, const std::string& prefix, bool framed,
                          const std::function<void(int)>& tap = {}) {
-  GameObject* container = MakePanel(parent, pictures::kContainerName,
-                                    tap ? "picture-row move-pictures picture-strip"
-                                        : "picture-row move-pictures");
+  GameObject* container =
+      MakePanel(parent, pictures::kContainerName,
+                tap ? "picture-row move-pictures picture-strip" : "picture-row move-pictures");
   for (int slot = 0; slot < pictures::kSlots; ++slot) {
     const std::string slotName = prefix + std::to_string(slot);
     GameObject* s = MakePanel(container, slotName, "picture move-picture");
@@ -75,9 +75,10 @@ struct PlayerControl {
   engine::Text* text;
   engine::Text* caption;
 };
-PlayerControl MakePlayerControl(GameObject* parent, const std::string& name, const std::string& icon,
-                                std::function<void()> onClick) {
-  GameObject* button = MakeButton(parent, name, "", "", "button player-control", std::move(onClick));
+PlayerControl MakePlayerControl(GameObject* parent, const std::string& name,
+                                const std::string& icon, std::function<void()> onClick) {
+  GameObject* button =
+      MakeButton(parent, name, "", "", "button player-control", std::move(onClick));
   PlayerControl control{button, nullptr, nullptr, nullptr};
   if (!icon.empty() && icon[0] == '=') {
     control.text = MakeText(button, name + "_Icon", icon.substr(1), "player-icon")
@@ -125,8 +126,8 @@ void PlayerControls(GameObject* parent, const std::string& prefix, CubePlayer* p
       MakePlayerControl(controls, b + "MoveBack", "Back", [player] { player->MoveBack(); });
   const PlayerControl play =
       MakePlayerControl(controls, b + "PlayPause", "Play", [player] { player->PlayPause(); });
-  const PlayerControl forward =
-      MakePlayerControl(controls, b + "MoveForward", "Forward", [player] { player->MoveForward(); });
+  const PlayerControl forward = MakePlayerControl(controls, b + "MoveForward", "Forward",
+                                                  [player] { player->MoveForward(); });
   const PlayerControl replay =
       MakePlayerControl(controls, b + "Replay", "Replay", [player] { player->Replay(); });
   const PlayerControl speed =

@@ -29,7 +29,8 @@ solution::HeldPose AppPose(const Grid& grid) {
 void SetMarked(engine::GameObject* o, bool marked) {
   if (!o) return;
   std::string role = o->role();
-  if (const size_t at = role.find(kCurrent); at != std::string::npos) role.erase(at, kCurrent.size());
+  if (const size_t at = role.find(kCurrent); at != std::string::npos)
+    role.erase(at, kCurrent.size());
   if (marked) role += kCurrent;
   if (role != o->role()) o->SetRole(role);
 }
@@ -184,7 +185,8 @@ void ShortSolutionView::ShowNotice(std::string_view key, bool offerAgain) {
     // The role says which notice it is, for the page's style.
     std::string role = notice->role();
     constexpr std::string_view kWorking = " working";
-    if (const size_t at = role.find(kWorking); at != std::string::npos) role.erase(at, kWorking.size());
+    if (const size_t at = role.find(kWorking); at != std::string::npos)
+      role.erase(at, kWorking.size());
     if (key == text_keys::kShortWorking) role += kWorking;
     if (role != notice->role()) notice->SetRole(role);
   }
