@@ -3,7 +3,7 @@
 // working until the answer comes and says so when there is none, while the
 // other views go on working; a solution is shown with its move count and
 // its moves, and its player plays the cube as entered to the solved cube;
-// answers that cannot be shown are not.
+// answers that cannot be shown are not; Continue opens the Short view again.
 #include "solution/short_view.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/lang.h"
+#include "app/solution_place.h"
 #include "app/text_keys.h"
 #include "player_fixture.h"
 #include "screen_fixtures.h"
@@ -323,6 +324,29 @@ TEST_F(Short, APlanBuiltAnewIsAskedForAgain) {
   EXPECT_EQ(d.shortSolutions().requests().size(), 2u);
   EXPECT_EQ(view().state(), State::kSolution);
   EXPECT_EQ(view().cube(), s.cube);
+}
+
+TEST_F(Short, TheShortViewIsOpenedAgainWhereTheUserLeftIt) {
+  const Solved s = Solve(42);
+  Open(s);
+  ShowShort();
+  ASSERT_TRUE(solution_place::Load().has_value());
+  EXPECT_EQ(solution_place::Load()->view, solution_place::View::kShort);
+
+  // The scene again (Continue, or a reload): the Short view with its cube.
+  d.LoadScene(solution_test::kScene);
+  d.StepFrame();
+  d.StepFrame();
+  EXPECT_TRUE(d.IsShown("ShortView"));
+  EXPECT_FALSE(d.IsShown("StepsView"));
+  EXPECT_NE(d.Object("btn_ViewShort").role().find("selected"), std::string::npos);
+  EXPECT_TRUE(player().cube.root->activeInHierarchy());
+  EXPECT_FALSE(steps().player->cube.root->activeInHierarchy());
+  EXPECT_EQ(view().state(), State::kSolution);
+  EXPECT_EQ(Shown(), Letters(s.cube));
+
+  d.Press("btn_ViewSteps");
+  EXPECT_EQ(solution_place::Load()->view, solution_place::View::kSteps);
 }
 
 }  // namespace
