@@ -79,6 +79,15 @@ function note(section, label, text) {
 
 // ------------------------------------------------------------------ pages
 
+// A new page of `ctx` on the slow network.
+async function slowPage(ctx) {
+  const page = await ctx.newPage();
+  const cdp = await ctx.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', SLOW_NETWORK);
+  return page;
+}
+
 async function appReady(page) {
   await page.waitForFunction(() => performance.getEntriesByName('cube-interactive').length > 0, null, { timeout: 60000 });
 }
@@ -241,10 +250,7 @@ async function coldStart() {
       ]) {
         const ctx = await openContext(PHONE);
         try {
-          const page = await ctx.newPage();
-          const cdp = await ctx.newCDPSession(page);
-          await cdp.send('Network.enable');
-          await cdp.send('Network.emulateNetworkConditions', SLOW_NETWORK);
+          const page = await slowPage(ctx);
           await page.goto(url);
           await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0, mark, { timeout: 60000 });
           out.push(await page.evaluate((m) => performance.getEntriesByName(m)[0].startTime, mark));
@@ -556,10 +562,7 @@ async function short() {
     for (let i = 0; i < RUNS; i++) {
       const ctx = await openContext(PHONE);
       try {
-        const page = await ctx.newPage();
-        const cdp = await ctx.newCDPSession(page);
-        await cdp.send('Network.enable');
-        await cdp.send('Network.emulateNetworkConditions', SLOW_NETWORK);
+        const page = await slowPage(ctx);
         const missing = await openCapture(page, server.url);
         if (missing) break;
         const f = await shortSolverReady(page);
