@@ -15,6 +15,7 @@
 #include "app/solution_place.h"
 #include "app/text_keys.h"
 #include "player_fixture.h"
+#include "scenes/all_scenes.h"
 #include "screen_fixtures.h"
 #include "solution/cube_player.h"
 #include "solution/player_track.h"
@@ -78,6 +79,15 @@ class Short : public SolutionScene {
 
   const Lang english{kLanguagePack, "English"};
 };
+
+TEST_F(Short, TheSolverGetsReadyWhileTheCubeIsEntered) {
+  RegisterAllScenes(d.world());
+  d.LoadScene("GetCubeV2");
+  EXPECT_EQ(d.shortSolutions().prepares(), 0);
+  d.StepFrame();
+  EXPECT_EQ(d.shortSolutions().prepares(), 1);
+  EXPECT_TRUE(d.shortSolutions().requests().empty());
+}
 
 TEST_F(Short, TheSolutionIsAskedForWhenTheSceneStartsForTheCapturedCube) {
   const Solved s = Solve(31);
