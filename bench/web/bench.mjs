@@ -19,7 +19,12 @@
 //              beside the camera's, the page's frame rate and the app's work
 //              per frame while it reads, reading a face in the app, taking a
 //              frame from the video, and the time to scan the six faces
-// Usage: node bench/web/bench.mjs [--runs N] [--only transfer,coldstart,frames,scenes,player,scan]
+//   short      the short solver's worker in the page: its start-up (from the
+//              capture screen's start, where the page makes it, to its
+//              tables built), locally and on a first visit over the slow
+//              network; Done -> the Short view's solution painted (the view
+//              tapped as soon as the solution screen is up)
+// Usage: node bench/web/bench.mjs [--runs N] [--only transfer,coldstart,frames,scenes,player,scan,short]
 //                                 [--site DIR] [--peer] [--json FILE]
 // --site times another built site (an older build, for a before/after).
 import { execFileSync } from 'node:child_process';
@@ -36,7 +41,7 @@ const opt = (name, fallback) => {
   return i >= 0 ? args[i + 1] : fallback;
 };
 const RUNS = Math.max(5, Number(opt('--runs', 5)));
-const ONLY = new Set(opt('--only', 'transfer,coldstart,frames,scenes,player,scan').split(','));
+const ONLY = new Set(opt('--only', 'transfer,coldstart,frames,scenes,player,scan,short').split(','));
 const SITE_DIR = path.resolve(opt('--site', SITE));
 const PEER = args.includes('--peer');
 const JSON_OUT = opt('--json', '');
@@ -80,6 +85,15 @@ function note(section, label, text) {
 }
 
 // ------------------------------------------------------------------ pages
+
+// A new page of `ctx` on the slow network.
+async function slowPage(ctx) {
+  const page = await ctx.newPage();
+  const cdp = await ctx.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', SLOW_NETWORK);
+  return page;
+}
 
 async function appReady(page) {
   await page.waitForFunction(() => performance.getEntriesByName('cube-interactive').length > 0, null, { timeout: 60000 });
@@ -243,10 +257,7 @@ async function coldStart() {
       ]) {
         const ctx = await openContext(PHONE);
         try {
-          const page = await ctx.newPage();
-          const cdp = await ctx.newCDPSession(page);
-          await cdp.send('Network.enable');
-          await cdp.send('Network.emulateNetworkConditions', SLOW_NETWORK);
+          const page = await slowPage(ctx);
           await page.goto(url);
           await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0, mark, { timeout: 60000 });
           out.push(await page.evaluate((m) => performance.getEntriesByName(m)[0].startTime, mark));
@@ -588,6 +599,111 @@ async function scanFrames() {
   report('scan', 'stickers read wrong', out.wrong, { unit: 'of 54', digits: 0, goal: '0', met: (v) => v === 0 });
 }
 
+// The short solver's worker once it is ready (or has failed): its figures
+// (window.cubeApp.shortSolver()).
+async function shortSolverReady(page) {
+  await page.waitForFunction(() => ['ready', 'failed'].includes(window.cubeApp.shortSolver().state), null, { timeout: 60000 });
+  return page.evaluate(() => window.cubeApp.shortSolver());
+}
+
+// Arms a measure in the page: from the next click (Done) to the first frame
+// painted after the Short view shows its solution's move count. Resolves
+// window.__benchShort to the milliseconds.
+function armShort(page) {
+  return page.evaluate(() => {
+    window.__benchShort = new Promise((resolve) => {
+      let t0 = 0;
+      const shown = () => {
+        const count = document.querySelector('[data-name="ShortView"]:not([data-hidden]) [data-name="txt_ShortCount"]');
+        return count && /\d/.test(count.innerText);
+      };
+      const poll = () => {
+        if (shown()) requestAnimationFrame((t) => resolve(t - t0));
+        else requestAnimationFrame(poll);
+      };
+      window.addEventListener(
+        'click',
+        (ev) => {
+          t0 = ev.timeStamp;
+          requestAnimationFrame(poll);
+        },
+        { capture: true, once: true },
+      );
+    });
+  });
+}
+
+async function short() {
+  console.log(`== the short solution (phone profile, software GL, ${RUNS} runs)`);
+  const server = await startServer(SITE_DIR);
+  const startup = { local: [], slow: [], tables: [], slowTables: [] };
+  const done = [];
+  const answered = [];
+  const lengths = [];
+  try {
+    // Worker start-up on a first visit over the slow network: the capture
+    // screen opened as soon as the menu is up.
+    for (let i = 0; i < RUNS; i++) {
+      const ctx = await openContext(PHONE);
+      try {
+        const page = await slowPage(ctx);
+        const missing = await openCapture(page, server.url);
+        if (missing) break;
+        const f = await shortSolverReady(page);
+        if (f.state === 'ready') {
+          startup.slow.push(f.readyAt - f.startedAt);
+          startup.slowTables.push(f.setupMs);
+        }
+      } finally {
+        await ctx.close();
+      }
+    }
+    // Locally: the worker's start-up, then a cube entered by taps and swipes
+    // and Done -> the Short view's solution painted.
+    for (let i = 0; i < RUNS; i++) {
+      const ctx = await openContext(PHONE);
+      try {
+        const page = await ctx.newPage();
+        await page.addInitScript(() => localStorage.setItem('cubetutor.SolutionTutored', 'i:1'));
+        const missing = await openCapture(page, server.url);
+        if (missing) {
+          note('short', 'Done -> Short solution painted', `not measured: ${missing}`);
+          break;
+        }
+        await closeAdvert(page);
+        const f = await shortSolverReady(page);
+        if (f.state === 'ready') {
+          startup.local.push(f.readyAt - f.startedAt);
+          startup.tables.push(f.setupMs);
+        }
+        await enterCube(page, scrambled("R U F' D L' B R' U' F F L D' B' U R R D F'"));
+        await armShort(page);
+        await tapButton(page, 'btn_Done');
+        await page.waitForSelector('#ui button[data-name="btn_ViewShort"]', { state: 'visible', timeout: 10000 });
+        await closeAdvert(page);
+        await page.locator('#ui button[data-name="btn_ViewShort"]').tap();
+        done.push(await page.evaluate(() => window.__benchShort));
+        const answers = (await page.evaluate(() => window.cubeApp.shortSolver())).answers;
+        if (answers.length) {
+          answered.push(answers[answers.length - 1].roundTripMs);
+          lengths.push(answers[answers.length - 1].length);
+        }
+      } finally {
+        await ctx.close();
+      }
+    }
+  } finally {
+    await server.stop();
+  }
+  report('short', 'worker start-up (local)', startup.local);
+  report('short', '  of which its tables', startup.tables);
+  report('short', 'worker start-up (first visit, slow net)', startup.slow);
+  report('short', '  of which its tables', startup.slowTables);
+  report('short', 'Done -> Short solution painted', done);
+  report('short', 'request -> answer in the page', answered);
+  report('short', 'solution length', lengths, { unit: 'moves' });
+}
+
 // -------------------------------------------------------------------- run
 
 if (!fs.existsSync(path.join(SITE_DIR, 'index.html'))) {
@@ -601,6 +717,7 @@ if (ONLY.has('frames')) await frames();
 if (ONLY.has('scenes')) await scenes();
 if (ONLY.has('player')) await playerFrames();
 if (ONLY.has('scan')) await scanFrames();
+if (ONLY.has('short')) await short();
 if (JSON_OUT) {
   fs.mkdirSync(path.dirname(path.resolve(JSON_OUT)), { recursive: true });
   fs.writeFileSync(JSON_OUT, JSON.stringify({ site: SITE_DIR, runs: RUNS, results }, null, 1));

@@ -1,5 +1,6 @@
 #include "app/solution_place.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <vector>
@@ -12,6 +13,14 @@ namespace solution_place {
 namespace {
 
 constexpr std::string_view kVersion = "1";
+// The stored names of the views, in the order of View.
+constexpr std::array<std::string_view, 3> kViewNames = {"steps", "list", "short"};
+
+std::optional<View> ViewNamed(std::string_view name) {
+  for (size_t k = 0; k < kViewNames.size(); ++k)
+    if (kViewNames[k] == name) return static_cast<View>(k);
+  return std::nullopt;
+}
 // No plan has nearly as many steps; a larger number is no place of ours.
 constexpr int kMaxCount = 10000;
 
@@ -60,7 +69,7 @@ std::string Encode(const Place& place, std::string_view fingerprint) {
   for (const std::string& field :
        {std::string(fingerprint), std::to_string(place.set), std::to_string(place.step),
         std::to_string(place.number), std::to_string(place.count),
-        std::string(place.list ? "list" : "steps"), std::to_string(place.listSet)}) {
+        std::string(kViewNames[static_cast<size_t>(place.view)]), std::to_string(place.listSet)}) {
     text += ';';
     text += field;
   }
@@ -75,9 +84,9 @@ std::optional<Place> Decode(std::string_view text, std::string_view fingerprint)
   const std::optional<int> count = Number(f[5], 1, kMaxCount);
   const std::optional<int> number = count ? Number(f[4], 1, *count) : std::nullopt;
   const std::optional<int> listSet = Number(f[7], 0, 15);
-  if (!set || !step || !count || !number || !listSet || (f[6] != "steps" && f[6] != "list"))
-    return std::nullopt;
-  return Place{*set, *step, *number, *count, f[6] == "list", *listSet};
+  const std::optional<View> view = ViewNamed(f[6]);
+  if (!set || !step || !count || !number || !listSet || !view) return std::nullopt;
+  return Place{*set, *step, *number, *count, *view, *listSet};
 }
 
 void Store(const Place& place) {

@@ -9,7 +9,7 @@
 // capture screen removes it. The solution screen checks a loaded position
 // against its plan before it goes there.
 //
-// Stored form: "1;<fingerprint>;<set>;<step>;<number>;<count>;<steps|list>;<list set>"
+// Stored form: "1;<fingerprint>;<set>;<step>;<number>;<count>;<steps|list|short>;<list set>"
 // — the step-by-step position (set 0..15, step within it), its number in
 // the walk (1 = the first step) of `count` steps, the view shown and the set
 // the list view shows.
@@ -21,13 +21,17 @@
 
 namespace solution_place {
 
+// The views of the solution screen: step by step, the list, the short
+// solution.
+enum class View { kSteps, kList, kShort };
+
 struct Place {
   int set = 0;
   int step = 0;
   int number = 1;  // 1 .. count
   int count = 1;
-  bool list = false;  // the list view was shown
-  int listSet = 0;    // the set the list view shows
+  View view = View::kSteps;  // the view shown
+  int listSet = 0;           // the set the list view shows
   bool operator==(const Place&) const = default;
 
   // The last step of the walk has been shown.

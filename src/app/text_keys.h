@@ -177,6 +177,14 @@ inline constexpr std::string_view kSolutionUnreadable = "SolutionUnreadable";
 inline constexpr std::string_view kBackToCapture = "BackToCapture";
 inline constexpr std::string_view kViewSteps = "ViewSteps";
 inline constexpr std::string_view kViewList = "ViewList";
+// The short solution's view: its toggle, what it says while the solver
+// works and when there is no solution, and how to read the notation.
+inline constexpr std::string_view kViewShort = "ViewShort";
+inline constexpr std::string_view kShortWorking = "ShortWorking";
+inline constexpr std::string_view kShortUnavailable = "ShortUnavailable";
+inline constexpr std::string_view kShortNotFound = "ShortNotFound";
+inline constexpr std::string_view kShortTryAgain = "ShortTryAgain";
+inline constexpr std::string_view kShortNotation = "ShortNotation";
 // The 3D player of the step-by-step view. The move label holds {n}, {total}
 // and {move}; the pose change {colour} (a colour word, marked up); the
 // finish card's summary {moves} and {time}.
@@ -299,6 +307,12 @@ inline std::vector<std::string> AllKeys() {
                  kBackToCapture,
                  kViewSteps,
                  kViewList,
+                 kViewShort,
+                 kShortWorking,
+                 kShortUnavailable,
+                 kShortNotFound,
+                 kShortTryAgain,
+                 kShortNotation,
                  kPlayerMoveLabel,
                  kPlayerTurnWhole,
                  kPlayerCheck,

@@ -138,6 +138,10 @@ std::string Showable(const std::string& character) {
 // ---------------------------------------------------------------- lifecycle
 
 void CaptureCube3::Start() {
+  // The short solution of the cube being entered is worked out on the
+  // solution screen; its solver gets ready meanwhile, away from the frames.
+  if (engine::ShortSolutionService* shortSolutions = engine::Services().shortSolutions)
+    shortSolutions->Prepare();
   touch1 = std::make_unique<TouchGesture>(GestureSetting);
   // A scan drives the model: swipes wait until it ends.
   StartRoutine(touch1->CheckHorizontalSwipes(

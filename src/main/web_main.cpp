@@ -180,6 +180,24 @@ EMSCRIPTEN_KEEPALIVE void cube_web_ad_event(int handle, int event, const char* m
   web::Web().ads.Post(handle, event, message ? message : "");
 }
 
+// The page's short solver answered request `id`: kind is a
+// ShortSolutionAnswer::Kind by its number (web/js/protocol.js), a solution
+// (moves, length), a refusal or the solver unavailable (reason says why); ms
+// the solver's time. Taken by the screen that asked, on its next frame.
+EMSCRIPTEN_KEEPALIVE void cube_web_short_answer(int id, int kind, int length, const char* moves,
+                                                const char* reason, double ms) {
+  using Kind = ShortSolutionAnswer::Kind;
+  ShortSolutionAnswer answer;
+  answer.kind = kind == static_cast<int>(Kind::kSolution)  ? Kind::kSolution
+                : kind == static_cast<int>(Kind::kRefused) ? Kind::kRefused
+                                                           : Kind::kUnavailable;
+  answer.moves = moves ? moves : "";
+  answer.length = length;
+  answer.reason = reason ? reason : "";
+  answer.ms = ms;
+  web::Web().shortSolutions.Post(id, std::move(answer));
+}
+
 // Screen rectangle of a 3D object in CSS pixels from the 3D canvas's top left:
 // x, y, width, height; null when there is no such 3D object in view.
 EMSCRIPTEN_KEEPALIVE float* cube_web_rect(const char* name) {

@@ -3,6 +3,7 @@
 // only Log and Prefs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -223,6 +224,50 @@ class Links {
   virtual ShareResult TakeShareResult() = 0;
 };
 
+// The short solver: a near-optimal solution of a cube in face turns, worked
+// out away from the frames. In the browser a Web Worker loads the solver and
+// builds its tables without holding up the page; headless it runs in
+// process. A request is answered on a later frame (or at once); the app asks
+// for the answer with Take until it has it.
+struct ShortSolutionRequest {
+  // The facelet grid as colour codes: Front stickers 0..8, then Right, Back,
+  // Left, Top, Bottom.
+  std::array<int32_t, 54> facelets{};
+  int maxLength = 21;      // the longest solution wanted, in face turns
+  double budgetMs = 0;     // once one is found, look on for a shorter one this long
+  double timeLimitMs = 0;  // give up after this long; 0: never
+};
+
+struct ShortSolutionAnswer {
+  enum class Kind {
+    kSolution,     // `moves` solves the cube
+    kRefused,      // the solver refused the cube or found none within the limits
+    kUnavailable,  // the solver could not be started
+  };
+  Kind kind = Kind::kUnavailable;
+  // Standard notation, half turns as X2 ("R U2 F'"); "" for a solved cube.
+  std::string moves;
+  int length = 0;
+  // Why there is no solution: the solver's word for a refusal
+  // (impossibleColours, unsolvable, noSolutionWithinMaxLength, timeLimit,
+  // badInput), or what kept the solver from starting.
+  std::string reason;
+  double ms = 0;  // the solver's time for it
+};
+
+class ShortSolutionService {
+ public:
+  virtual ~ShortSolutionService() = default;
+  // Starts loading the solver and building its tables, unless that has
+  // started already. Returns at once.
+  virtual void Prepare() = 0;
+  // Asks for a solution (preparing first when needed); returns the
+  // request's number, above 0.
+  virtual int Request(const ShortSolutionRequest& request) = 0;
+  // The answer to request `id` once it has come; it is handed out once.
+  virtual std::optional<ShortSolutionAnswer> Take(int id) = 0;
+};
+
 // The services in use. Defaults are the in-memory Log and Prefs; the rest
 // are set by a backend.
 struct ServiceSet {
@@ -236,6 +281,7 @@ struct ServiceSet {
   CameraFeed* camera = nullptr;
   PhotoPicker* photos = nullptr;
   Links* links = nullptr;
+  ShortSolutionService* shortSolutions = nullptr;
 };
 ServiceSet& Services();
 

@@ -1,5 +1,6 @@
 #include "scenes/solution_scene.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "solution/cube_share.h"
 #include "solution/instructions_step_tutorial.h"
 #include "solution/list_screen.h"
+#include "solution/short_view.h"
 #include "solution/solution_model.h"
 #include "solution/steps_screen.h"
 #include "solution/views.h"
@@ -44,9 +46,9 @@ engine::SpritePtr PlayerIcon(const std::string& name) {
 // after its images (hidden; the view shows it on the current move).
 GameObject* PictureSlots(GameObject* parent, const std::string& prefix, bool framed,
                          const std::function<void(int)>& tap = {}) {
-  GameObject* container = MakePanel(parent, pictures::kContainerName,
-                                    tap ? "picture-row move-pictures picture-strip"
-                                        : "picture-row move-pictures");
+  GameObject* container =
+      MakePanel(parent, pictures::kContainerName,
+                tap ? "picture-row move-pictures picture-strip" : "picture-row move-pictures");
   for (int slot = 0; slot < pictures::kSlots; ++slot) {
     const std::string slotName = prefix + std::to_string(slot);
     GameObject* s = MakePanel(container, slotName, "picture move-picture");
@@ -74,9 +76,10 @@ struct PlayerControl {
   engine::Text* text;
   engine::Text* caption;
 };
-PlayerControl MakePlayerControl(GameObject* parent, const std::string& name, const std::string& icon,
-                                std::function<void()> onClick) {
-  GameObject* button = MakeButton(parent, name, "", "", "button player-control", std::move(onClick));
+PlayerControl MakePlayerControl(GameObject* parent, const std::string& name,
+                                const std::string& icon, std::function<void()> onClick) {
+  GameObject* button =
+      MakeButton(parent, name, "", "", "button player-control", std::move(onClick));
   PlayerControl control{button, nullptr, nullptr, nullptr};
   if (!icon.empty() && icon[0] == '=') {
     control.text = MakeText(button, name + "_Icon", icon.substr(1), "player-icon")
@@ -89,6 +92,62 @@ PlayerControl MakePlayerControl(GameObject* parent, const std::string& name, con
                         ->GetComponent<engine::Text>();
   return control;
 }
+
+// A 3D player in `parent`: its view (the cube above its status and move
+// label) and, made by PlayerControls, the scrubber and the controls. The
+// names of its objects hold `prefix` after their kind ("btn_" + prefix +
+// "PlayPause"), so that two players of a scene have names of their own.
+CubePlayer* MakePlayer(engine::World& world, GameObject* parent, const std::string& prefix,
+                       const cube_model::StickerMaterials& materials, const engine::Prefab& click) {
+  GameObject* playerView = MakePanel(parent, prefix + "PlayerView", "column player-view");
+  auto* player = playerView->AddComponent<CubePlayer>();
+  player->materials = materials;
+  player->cube = cube_model::BuildCubeModel(world, player->materials);
+  player->Click = click;
+  MakePanel(playerView, prefix + "CubeView", "viewport3d player-cube");
+  player->status = MakeText(playerView, "txt_" + prefix + "PlayerStatus", "", "text player-status")
+                       ->GetComponent<engine::Text>();
+  player->moveLabel = MakeText(playerView, "txt_" + prefix + "PlayerMove", "", "title player-move")
+                          ->GetComponent<engine::Text>();
+  return player;
+}
+
+void PlayerControls(GameObject* parent, const std::string& prefix, CubePlayer* player) {
+  GameObject* scrubber =
+      engine::MakeSlider(parent, prefix + "Scrubber", 0.0f, 1.0f, 0.0f, "player-scrubber");
+  player->scrubber = scrubber->GetComponent<engine::Slider>();
+  player->scrubber->interactable = true;
+  player->scrubber->step = 1.0f;
+  player->scrubber->onValueChanged = [player](float value) {
+    player->Seek(static_cast<int>(std::lround(value)));
+  };
+  GameObject* controls = MakePanel(parent, prefix + "PlayerControls", "row player-controls");
+  const std::string b = "btn_" + prefix;
+  const PlayerControl back =
+      MakePlayerControl(controls, b + "MoveBack", "Back", [player] { player->MoveBack(); });
+  const PlayerControl play =
+      MakePlayerControl(controls, b + "PlayPause", "Play", [player] { player->PlayPause(); });
+  const PlayerControl forward = MakePlayerControl(controls, b + "MoveForward", "Forward",
+                                                  [player] { player->MoveForward(); });
+  const PlayerControl replay =
+      MakePlayerControl(controls, b + "Replay", "Replay", [player] { player->Replay(); });
+  const PlayerControl speed =
+      MakePlayerControl(controls, b + "Speed", "=1\u00D7", [player] { player->CycleSpeed(); });
+  player->backButton = ButtonOf(back.object);
+  player->playPauseButton = ButtonOf(play.object);
+  player->playPauseIcon = play.picture;
+  player->playIcon = play.picture->sprite();
+  player->pauseIcon = PlayerIcon("Pause");
+  player->playPauseCaption = play.caption;
+  player->forwardButton = ButtonOf(forward.object);
+  player->replayButton = ButtonOf(replay.object);
+  player->speedButton = ButtonOf(speed.object);
+  player->speedIcon = speed.text;
+}
+
+// The prefixes of the scene's two players: the step's and the short
+// solution's.
+constexpr std::array<const char*, 2> kPlayerPrefixes = {"", "Short"};
 
 // The player's camera: above the front, a little from the right.
 constexpr float kPlayerCameraDistance = 12.5f;
@@ -103,7 +162,7 @@ void BuildSolutionScene(engine::World& world) {
   // makes it here so that its texts work.
   if (!world.Find(kGlobalName)) world.Spawn(app_prefabs::GlobalPrefab());
   const engine::Prefab click = app_prefabs::ClickPrefab();
-  // Read and built once, when the first view starts; shared by both views.
+  // Read and built once, when the first view starts; shared by every view.
   auto model = std::make_shared<solution::SolutionModel>();
   auto pictureSets = std::make_shared<pictures::PictureSets>();
 
@@ -116,6 +175,7 @@ void BuildSolutionScene(engine::World& world) {
   GameObject* toggle = MakePanel(screen, "ViewToggle", "row view-toggle");
   GameObject* stepsView = MakePanel(screen, "StepsView", "column steps-view");
   GameObject* listView = MakePanel(screen, "ListView", "column list-view");
+  GameObject* shortView = MakePanel(screen, "ShortView", "column short-view");
   auto* steps = stepsView->AddComponent<InstructiveSteps>();
   auto* list = listView->AddComponent<Moves>();
   steps->Click = click;
@@ -137,6 +197,8 @@ void BuildSolutionScene(engine::World& world) {
                                        [views] { views->ShowSteps(); });
   GameObject* listButton = MakeButton(toggle, "btn_ViewList", "txt_ViewList", "", "button",
                                       [views] { views->ShowList(); });
+  GameObject* shortButton = MakeButton(toggle, "btn_ViewShort", "txt_ViewShort", "", "button",
+                                       [views] { views->ShowShort(); });
 
   // ---- Step by step ----
   MakeText(stepsView, "InstructionsText", "", "title");
@@ -153,46 +215,11 @@ void BuildSolutionScene(engine::World& world) {
   camera->SetPosition(cube_model::CameraPosition(kPlayerCameraDistance, kPlayerCameraElevation,
                                                  kPlayerCameraAzimuth));
   camera->LookAt(engine::Vec3(0.0f));
-  GameObject* playerView = MakePanel(stepsView, "PlayerView", "column player-view");
-  auto* player = playerView->AddComponent<CubePlayer>();
-  player->materials = cube_model::LoadStickerMaterials();
-  player->cube = cube_model::BuildCubeModel(world, player->materials);
-  player->Click = click;
+  const cube_model::StickerMaterials materials = cube_model::LoadStickerMaterials();
+  CubePlayer* player = MakePlayer(world, stepsView, "", materials, click);
   steps->player = player;
-  MakePanel(playerView, "CubeView", "viewport3d player-cube");
-  player->status =
-      MakeText(playerView, "txt_PlayerStatus", "", "text player-status")->GetComponent<engine::Text>();
-  player->moveLabel =
-      MakeText(playerView, "txt_PlayerMove", "", "title player-move")->GetComponent<engine::Text>();
   PictureSlots(stepsView, "StepPicture", false, [steps](int slot) { steps->JumpToPicture(slot); });
-  GameObject* scrubber = engine::MakeSlider(stepsView, "Scrubber", 0.0f, 1.0f, 0.0f, "player-scrubber");
-  player->scrubber = scrubber->GetComponent<engine::Slider>();
-  player->scrubber->interactable = true;
-  player->scrubber->step = 1.0f;
-  player->scrubber->onValueChanged = [player](float value) {
-    player->Seek(static_cast<int>(std::lround(value)));
-  };
-  GameObject* controls = MakePanel(stepsView, "PlayerControls", "row player-controls");
-  const PlayerControl back =
-      MakePlayerControl(controls, "btn_MoveBack", "Back", [player] { player->MoveBack(); });
-  const PlayerControl play =
-      MakePlayerControl(controls, "btn_PlayPause", "Play", [player] { player->PlayPause(); });
-  const PlayerControl forward =
-      MakePlayerControl(controls, "btn_MoveForward", "Forward", [player] { player->MoveForward(); });
-  const PlayerControl replay =
-      MakePlayerControl(controls, "btn_Replay", "Replay", [player] { player->Replay(); });
-  const PlayerControl speed =
-      MakePlayerControl(controls, "btn_Speed", "=1\u00D7", [player] { player->CycleSpeed(); });
-  player->backButton = ButtonOf(back.object);
-  player->playPauseButton = ButtonOf(play.object);
-  player->playPauseIcon = play.picture;
-  player->playIcon = play.picture->sprite();
-  player->pauseIcon = PlayerIcon("Pause");
-  player->playPauseCaption = play.caption;
-  player->forwardButton = ButtonOf(forward.object);
-  player->replayButton = ButtonOf(replay.object);
-  player->speedButton = ButtonOf(speed.object);
-  player->speedIcon = speed.text;
+  PlayerControls(stepsView, "", player);
   MakeButton(stepsView, "btn_NoMatch", "txt_NoMatch", "", "button secondary no-match",
              [steps] { steps->CubeDoesNotMatch(); });
   GameObject* stepNav = MakePanel(stepsView, "StepNav", "row step-nav");
@@ -229,6 +256,38 @@ void BuildSolutionScene(engine::World& world) {
   list->nextRowButton = ButtonOf(nextRow);
   list->sprites[12] = pictureSets->transparent;
   listView->SetActive(false);
+
+  // ---- The short solution: the move count, the player, the sequence ----
+  auto* shortSolution = shortView->AddComponent<ShortSolutionView>();
+  shortSolution->model = model;
+  shortSolution->Click = click;
+  shortSolution->countText =
+      MakeText(shortView, "txt_ShortCount", "", "title short-count")->GetComponent<engine::Text>();
+  shortSolution->orientationText =
+      MakeText(shortView, "txt_ShortOrientation", "", "text")->GetComponent<engine::Text>();
+  CubePlayer* shortPlayer = MakePlayer(world, shortView, "Short", materials, click);
+  shortPlayer->hold = [steps] { return steps->Blocked(); };
+  shortPlayer->cube.root->SetActive(false);
+  shortSolution->player = shortPlayer;
+  GameObject* shortNotice = MakePanel(shortView, "ShortNotice", "column short-notice");
+  shortSolution->noticeText =
+      MakeText(shortNotice, "txt_ShortNotice", "", "text")->GetComponent<engine::Text>();
+  shortSolution->tryAgainButton =
+      MakeButton(shortNotice, "btn_ShortTryAgain", "txt_ShortTryAgain", "", "button primary",
+                 [shortSolution] { shortSolution->TryAgain(); });
+  shortSolution->notice = shortNotice;
+  GameObject* moveRow = MakePanel(shortView, "ShortMoves", "row short-moves");
+  for (int k = 0; k < ShortSolutionView::kMaxLength; ++k) {
+    const std::string name = "ShortMove" + std::to_string(k);
+    MakeButton(moveRow, "btn_" + name, "txt_" + name, "", "button short-move",
+               [shortSolution, k] { shortSolution->JumpToMove(k); });
+  }
+  shortSolution->moveRow = moveRow;
+  GameObject* notationNote = MakeText(shortView, "txt_ShortNotation", "", "caption short-notation");
+  PlayerControls(shortView, "Short", shortPlayer);
+  shortSolution->shownWithSolution = {notationNote, shortView->FindDescendant("ShortScrubber"),
+                                      shortView->FindDescendant("ShortPlayerControls")};
+  shortView->SetActive(false);
 
   // ---- No solution to show ----
   GameObject* notice = MakePanel(screen, "SolutionNotice", "panel column solution-notice");
@@ -308,12 +367,16 @@ void BuildSolutionScene(engine::World& world) {
 
   views->stepsView = stepsView;
   views->listView = listView;
+  views->shortView = shortView;
   views->stepsButton = ButtonOf(stepsButton);
   views->listButton = ButtonOf(listButton);
+  views->shortButton = ButtonOf(shortButton);
   views->overview = overview;
   views->shownWithSteps = {player->cube.root};
   views->steps = steps;
-  auto label = [&](const char* name, std::string_view key) {
+  views->shownWithShort = {shortPlayer->cube.root};
+  views->shortSolution = shortSolution;
+  auto label = [&](std::string_view name, std::string_view key) {
     views->labels.emplace_back(screen->FindDescendant(name), std::string(key));
   };
   label("txt_Overview", solution_keys::kOverview);
@@ -327,10 +390,15 @@ void BuildSolutionScene(engine::World& world) {
   label("txt_CloseMessage", text_keys::kOk);
   label("txt_SkipTutorial", text_keys::kSkip);
   label("txt_NextTut", text_keys::kNext);
-  label("btn_MoveBack_Caption", text_keys::kPlayerMoveBack);
-  label("btn_MoveForward_Caption", text_keys::kPlayerMoveForward);
-  label("btn_Replay_Caption", text_keys::kPlayerReplay);
-  label("btn_Speed_Caption", text_keys::kPlayerSpeed);
+  label("txt_ViewShort", text_keys::kViewShort);
+  label("txt_ShortTryAgain", text_keys::kShortTryAgain);
+  label("txt_ShortNotation", text_keys::kShortNotation);
+  for (const std::string prefix : kPlayerPrefixes) {
+    label("btn_" + prefix + "MoveBack_Caption", text_keys::kPlayerMoveBack);
+    label("btn_" + prefix + "MoveForward_Caption", text_keys::kPlayerMoveForward);
+    label("btn_" + prefix + "Replay_Caption", text_keys::kPlayerReplay);
+    label("btn_" + prefix + "Speed_Caption", text_keys::kPlayerSpeed);
+  }
   label("txt_NoMatch", text_keys::kPlayerNoMatch);
   label("txt_SolveAnother", text_keys::kPlayerSolveAnother);
   label("txt_FinishMainMenu", text_keys::kMainMenu);

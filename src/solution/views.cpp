@@ -1,7 +1,7 @@
 #include "solution/views.h"
 
 #include "app/data.h"
-#include "app/solution_place.h"
+#include "solution/short_view.h"
 #include "solution/steps_screen.h"
 
 void SolutionViews::Start() {
@@ -11,31 +11,42 @@ void SolutionViews::Start() {
   if (!data) own = LoadStoredLanguage();
   const Lang& lang = data ? data->lang : own;
   for (auto& [object, key] : labels) engine::SetTextIn(object, lang.getString(key));
-  Mark(listShown());
-  // Back to the list when it was shown last, once the steps view has read
-  // the solution (routines run after every Start of the frame).
+  Mark(shown());
+  if (shortSolution && shortSolution->state() == ShortSolutionView::State::kNotAsked)
+    shortSolution->Request();
+  // Back to the view shown last, once the steps view has read the solution
+  // (routines run after every Start of the frame).
   if (const std::optional<solution_place::Place> place = solution_place::Load();
-      place && place->list)
-    StartRoutine([this] {
-      if (steps && steps->state() == InstructiveSteps::State::Solution) Show(true);
+      place && place->view != View::kSteps)
+    StartRoutine([this, view = place->view] {
+      if (steps && steps->state() == InstructiveSteps::State::Solution) Show(view);
       return false;
     });
 }
 
-void SolutionViews::Show(bool list) {
-  if (stepsView) stepsView->SetActive(!list);
-  if (listView) listView->SetActive(list);
+SolutionViews::View SolutionViews::shown() const {
+  if (listView && listView->activeSelf()) return View::kList;
+  if (shortView && shortView->activeSelf()) return View::kShort;
+  return View::kSteps;
+}
+
+void SolutionViews::Show(View view) {
+  if (stepsView) stepsView->SetActive(view == View::kSteps);
+  if (listView) listView->SetActive(view == View::kList);
+  if (shortView) shortView->SetActive(view == View::kShort);
   for (engine::GameObject* o : shownWithSteps)
-    if (o) o->SetActive(!list);
-  Mark(list);
+    if (o) o->SetActive(view == View::kSteps);
+  for (engine::GameObject* o : shownWithShort)
+    if (o) o->SetActive(view == View::kShort);
+  Mark(view);
   if (std::optional<solution_place::Place> place = solution_place::Load();
-      place && place->list != list) {
-    place->list = list;
+      place && place->view != view) {
+    place->view = view;
     solution_place::Store(*place);
   }
 }
 
-void SolutionViews::Mark(bool list) {
+void SolutionViews::Mark(View view) {
   // The button of the view shown is marked as the current one.
   auto mark = [](engine::Button* button, bool current) {
     if (!button) return;
@@ -45,18 +56,24 @@ void SolutionViews::Mark(bool list) {
     if (current) role += kSelected;
     button->gameObject()->SetRole(role);
   };
-  mark(stepsButton, !list);
-  mark(listButton, list);
+  mark(stepsButton, view == View::kSteps);
+  mark(listButton, view == View::kList);
+  mark(shortButton, view == View::kShort);
 }
 
 void SolutionViews::ShowSteps() {
   engine::Spawn(Click);
-  Show(false);
+  Show(View::kSteps);
 }
 
 void SolutionViews::ShowList() {
   engine::Spawn(Click);
-  Show(true);
+  Show(View::kList);
+}
+
+void SolutionViews::ShowShort() {
+  engine::Spawn(Click);
+  Show(View::kShort);
 }
 
 void SolutionViews::OpenOverview() {

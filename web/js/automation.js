@@ -4,13 +4,15 @@
 // that reached the engine, the app's work time per frame, the frames the 3D
 // view drew and its canvas, the tree the app's Xml service makes of a text,
 // the colours of the 3D cube on screen, the solution screen's player, and
-// what the scan's camera showed and handed over.
+// what the scan's camera showed and handed over, and the short solver's
+// figures.
 import { soundsPlayed } from './audio.js';
 import { cameraStats } from './camera.js';
 import { engine } from './engine.js';
 import { canvas } from './canvas3d.js';
 import { logLines } from './log.js';
 import { ui } from './presenter.js';
+import { shortSolver } from './short_solver.js';
 
 const FRAMES_KEPT = 600;
 const frameTimes = []; // work time of the latest frames, ms
@@ -92,6 +94,11 @@ export function installAutomation() {
     // The camera: frames its view presented and handed to the app, the ms
     // spent taking them, its frame rate, the frames' size, whether it runs.
     camera: () => cameraStats(),
+    // The short solver's worker: { state (off, starting, ready, failed),
+    // starts, startedAt, readyAt (ms of performance.now()), setupMs and
+    // tableBytes (the worker's own), failure, answers: [{ id, kind, length,
+    // ms, roundTripMs }] }.
+    shortSolver: () => shortSolver.figures(),
   });
   Object.defineProperty(window, 'cubeApp', { value: cubeApp, writable: false, configurable: false });
 }

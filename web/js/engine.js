@@ -78,6 +78,14 @@ export const engine = Object.freeze({
   adEvent(handle, code, message) {
     if (app) withText(message || '', 'An advert message', (p) => app._cube_web_ad_event(handle, code, p));
   },
+  // The short solver's answer to request `id` (kind: a SHORT_ANSWER code).
+  // (web/js/short_solver.js keeps both texts far below the limit.)
+  shortAnswer(id, kind, length, moves, reason, ms) {
+    if (!app) return;
+    withText(moves, 'A short solution', (m) =>
+      withText(reason, 'A short solver message', (r) => app._cube_web_short_answer(id, kind, length, m, r, ms)),
+    );
+  },
   // Screen rectangle of a 3D object in CSS pixels relative to the canvas
   // ([x, y, width, height]), or null.
   rect3d(name) {

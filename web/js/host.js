@@ -14,6 +14,7 @@ import { setPlatformTexts } from './platform_texts.js';
 import { prefs } from './prefs.js';
 import { ui } from './presenter.js';
 import { resources } from './resources.js';
+import { shortSolver } from './short_solver.js';
 import { xml } from './xml.js';
 
 let texturesLoaded = 0;
@@ -27,6 +28,7 @@ export function installHost() {
     audio,
     ui,
     ads: houseAds,
+    shortSolver,
     canvas3d: Object.freeze({ measure: measureCanvas, hide: hideCanvas, antialias, drawn: recordDrawnFrame }),
     camera,
     photos,

@@ -2,9 +2,9 @@
 // from the engine's own enums (engine_codes.js is generated at build time by
 // web/tools/engine_codes.mjs); this module adds which browser key is which
 // engine key.
-import { AD_EVENT, CAMERA_STATUS, KEY, SHARE_OUTCOME, TOUCH_PHASE, UI_FLAG } from './engine_codes.js';
+import { AD_EVENT, CAMERA_STATUS, KEY, SHARE_OUTCOME, SHORT_ANSWER, TOUCH_PHASE, UI_FLAG } from './engine_codes.js';
 
-export { AD_EVENT, CAMERA_STATUS, KEY, SHARE_OUTCOME, TOUCH_PHASE, UI_FLAG };
+export { AD_EVENT, CAMERA_STATUS, KEY, SHARE_OUTCOME, SHORT_ANSWER, TOUCH_PHASE, UI_FLAG };
 
 // KeyboardEvent.key -> name of the engine's key. Letters are added below.
 export const DOM_KEYS = Object.freeze({

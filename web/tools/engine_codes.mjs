@@ -16,6 +16,7 @@ export const TABLES = [
   { name: 'UI_FLAG', header: 'src/platform/web/presenter.h', enumName: 'Flags' },
   { name: 'CAMERA_STATUS', header: 'src/platform/services.h', enumName: 'CameraStatus' },
   { name: 'SHARE_OUTCOME', header: 'src/platform/services.h', enumName: 'ShareOutcome' },
+  { name: 'SHORT_ANSWER', header: 'src/platform/services.h', enumName: 'Kind' },
 ];
 
 // Enumerators of `enum [class] name [: type] { ... }` in C++ text, with their

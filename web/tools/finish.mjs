@@ -33,8 +33,9 @@ const PRELOAD = [
   ['appJs', 'script'],
 ];
 // Kept for offline use besides the page's own files (the other icons come
-// when the browser asks for them).
-const ALSO_KEPT = ['./', 'manifest.webmanifest'];
+// when the browser asks for them): the manifest and the short solver's
+// worker, which the page starts only once a cube is being entered.
+const ALSO_KEPT = ['./', 'manifest.webmanifest', 'shortsolve-worker.js', 'shortsolve.js', 'shortsolve.wasm'];
 const PAGE_ICON = 'icon.svg';
 
 export const HASHED_NAME = /\.[0-9a-f]{12}\.[a-z0-9]+$/;

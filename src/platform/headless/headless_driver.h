@@ -3,7 +3,8 @@
 // It owns a World and installs, for its lifetime, services that tests can
 // read back: MemoryLog (captured lines), MemoryPrefs, FileResources on the
 // built assets folder, PugiXml, FakeAdsSdk, RecordingAudio, RecordingApp,
-// FakeCameraFeed, FakePhotoPicker and RecordingLinks.
+// FakeCameraFeed, FakePhotoPicker, RecordingLinks and the short solver in
+// process (InProcessShortSolutions).
 // The previous services come back when it is destroyed.
 //
 //   engine::HeadlessDriver d;
@@ -32,6 +33,7 @@
 #include "platform/headless/recording_services.h"
 #include "platform/memory_services.h"
 #include "platform/native/fake_ads_sdk.h"
+#include "platform/native/in_process_short_solutions.h"
 #include "platform/native/pugi_xml.h"
 
 namespace engine {
@@ -67,6 +69,7 @@ class HeadlessDriver {
   FakeCameraFeed& camera() { return camera_; }
   FakePhotoPicker& photos() { return photos_; }
   RecordingLinks& links() { return links_; }
+  InProcessShortSolutions& shortSolutions() { return shortSolutions_; }
   const std::vector<std::string>& LogLines() const { return log_.Lines(); }
   bool HasLogLine(std::string_view line) const;
   int CountLogLine(std::string_view line) const;
@@ -153,6 +156,7 @@ class HeadlessDriver {
   FakeCameraFeed camera_;
   FakePhotoPicker photos_;
   RecordingLinks links_;
+  InProcessShortSolutions shortSolutions_;
   std::map<int, Vec2> fingers_;   // last position per finger
   std::unique_ptr<World> world_;  // last: goes first, while services are up
 };

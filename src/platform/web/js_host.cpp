@@ -83,6 +83,12 @@ EM_JS(void, cube_js_scene_loaded, (const char* name, int placeholder), {
 EM_JS(void, cube_js_quit, (), { CubeHost.quit(); });
 EM_JS(void, cube_js_restart, (), { location.reload(); });
 EM_JS(void, cube_js_platform_texts, (const char* json), { CubeHost.platformTexts(UTF8ToString(json)); });
+EM_JS(void, cube_js_short_prepare, (), { CubeHost.shortSolver.prepare(); });
+EM_JS(void, cube_js_short_request,
+      (int id, const int32_t* facelets, int maxLength, double budgetMs, double timeLimitMs), {
+  var cells = Array.from(HEAP32.subarray(facelets >> 2, (facelets >> 2) + 54));
+  CubeHost.shortSolver.request(id, cells, { maxLength: maxLength, budgetMs: budgetMs, timeLimitMs: timeLimitMs });
+});
 EM_JS(void, cube_js_key_delivered, (const char* name), { CubeHost.keyDelivered(UTF8ToString(name)); });
 
 EM_JS(void, cube_js_ui_reset, (const char* scene, int placeholder), {
@@ -191,6 +197,13 @@ void Restart() {
 }
 void PlatformTexts(const char* json) {
   cube_js_platform_texts(json);
+}
+void ShortSolverPrepare() {
+  cube_js_short_prepare();
+}
+void ShortSolverRequest(int id, const int32_t* facelets, int maxLength, double budgetMs,
+                        double timeLimitMs) {
+  cube_js_short_request(id, facelets, maxLength, budgetMs, timeLimitMs);
 }
 void KeyDelivered(const char* name) {
   cube_js_key_delivered(name);

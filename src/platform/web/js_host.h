@@ -2,6 +2,7 @@
 // come back are malloc'd by the page and freed here.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,12 @@ void KeyDelivered(const char* name);
 void Quit();
 void Restart();                        // reloads the page
 void PlatformTexts(const char* json);  // {"key": "text", ...}
+// The short solver's worker (web/js/short_solver.js): start it unless it
+// runs; ask it to solve 54 colour codes, answered through
+// cube_web_short_answer.
+void ShortSolverPrepare();
+void ShortSolverRequest(int id, const int32_t* facelets, int maxLength, double budgetMs,
+                        double timeLimitMs);
 
 // Presenter.
 void UiReset(const char* scene, int placeholder);

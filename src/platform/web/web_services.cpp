@@ -322,6 +322,34 @@ void WebApp::SetPlatformTexts(const std::map<std::string, std::string>& texts) {
   js::PlatformTexts(json.c_str());
 }
 
+// ------------------------------------------------------ Short solver
+
+void WebShortSolutions::Prepare() {
+  js::ShortSolverPrepare();
+}
+
+int WebShortSolutions::Request(const ShortSolutionRequest& request) {
+  const int id = next_++;
+  js::ShortSolverRequest(id, request.facelets.data(), request.maxLength, request.budgetMs,
+                         request.timeLimitMs);
+  return id;
+}
+
+std::optional<ShortSolutionAnswer> WebShortSolutions::Take(int id) {
+  const auto it = answers_.find(id);
+  if (it == answers_.end()) return std::nullopt;
+  ShortSolutionAnswer answer = std::move(it->second);
+  answers_.erase(it);
+  return answer;
+}
+
+void WebShortSolutions::Post(int id, ShortSolutionAnswer answer) {
+  if (id <= 0 || id >= next_) return;  // no request of ours
+  answers_[id] = std::move(answer);
+  // Answers nobody took (a screen left before its answer came) go, oldest first.
+  while (answers_.size() > kKept) answers_.erase(answers_.begin());
+}
+
 // ----------------------------------------------------------- services
 
 void WebServices::Install() {
@@ -336,6 +364,7 @@ void WebServices::Install() {
   s.camera = &camera;
   s.photos = &photos;
   s.links = &links;
+  s.shortSolutions = &shortSolutions;
 }
 
 WebServices& Web() {

@@ -117,6 +117,24 @@ class WebApp : public App {
   int loads_ = 0;
 };
 
+// The short solver in the page's Web Worker (web/js/short_solver.js, which
+// starts the worker and talks its protocol). Answers come from the page
+// between frames; the latest few that nobody has taken yet are kept.
+class WebShortSolutions : public ShortSolutionService {
+ public:
+  void Prepare() override;
+  int Request(const ShortSolutionRequest& request) override;
+  std::optional<ShortSolutionAnswer> Take(int id) override;
+
+  // From the page: the answer to request `id`.
+  void Post(int id, ShortSolutionAnswer answer);
+
+ private:
+  static constexpr size_t kKept = 8;
+  std::map<int, ShortSolutionAnswer> answers_;
+  int next_ = 1;
+};
+
 // Installs every browser service into engine::Services().
 struct WebServices {
   WebLog log;
@@ -129,6 +147,7 @@ struct WebServices {
   WebCameraFeed camera;
   WebPhotoPicker photos;
   WebLinks links;
+  WebShortSolutions shortSolutions;
 
   void Install();
 };

@@ -1,6 +1,7 @@
 // Every scene of the app built in one program and walked as a user would:
 // the menu, the capture screen (colours entered and solved), the solution
-// scene (both views, every step, every set and row), the tour and the
+// scene (every view: every step, every set and row, the short solution
+// played), the tour and the
 // algorithm pages. Screens that link together must not share a class name;
 // under the sanitizers a clash of two classes shows up here as a crash.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "cube/grid.h"
 #include "platform/headless/headless_driver.h"
 #include "scenes/all_scenes.h"
+#include "scenes/shown_facelets.h"
 #include "solution/cube_model.h"
 
 namespace {
@@ -107,6 +109,17 @@ TEST_F(SceneWalk, EveryScreenFromTheMenuAndBack) {
   d.Press("btn_Overview");
   d.StepFrames(10);
   d.Press("btn_CloseOverview");
+
+  // ---- The short solution, played to the solved cube.
+  d.Press("btn_ViewShort");
+  d.StepFrame();
+  ASSERT_TRUE(d.IsShown("ShortView"));
+  EXPECT_FALSE(d.TextOf("txt_ShortCount").empty());
+  EXPECT_TRUE(d.IsShown("btn_ShortMove0"));
+  d.Press("btn_ShortReplay");
+  d.StepSeconds(20.0f);
+  EXPECT_EQ(cube_model::ShownFacelets(d.world()),
+            std::string("GGGGGGGGGOOOOOOOOOBBBBBBBBBRRRRRRRRRYYYYYYYYYWWWWWWWWW"));
   d.Press("btn_ViewSteps");
   BackToMenu();
 

@@ -27,7 +27,9 @@ TEST(SolutionPlaceText, ReadsBackWhatItWritesForItsOwnSolutionOnly) {
   const std::string other = solution_place::Fingerprint("another solution");
   EXPECT_EQ(mine.size(), 16u);
   EXPECT_NE(mine, other);
-  for (const Place& place : {Place{}, Place{7, 2, 23, 41, true, 15}, Place{15, 0, 41, 41}}) {
+  for (const Place& place :
+       {Place{}, Place{7, 2, 23, 41, solution_place::View::kList, 15},
+        Place{4, 1, 13, 41, solution_place::View::kShort, 0}, Place{15, 0, 41, 41}}) {
     const std::string text = solution_place::Encode(place, mine);
     SCOPED_TRACE(text);
     EXPECT_EQ(solution_place::Decode(text, mine), place);
@@ -170,7 +172,7 @@ TEST_F(ContinueSolution, TheListViewAndItsSetAreOpenedAgain) {
   EXPECT_FALSE(d.IsShown("StepsView"));
   EXPECT_EQ(list().current, 2);
   d.Press("btn_ViewSteps");
-  EXPECT_EQ(solution_place::Load()->list, false);
+  EXPECT_EQ(solution_place::Load()->view, solution_place::View::kSteps);
 }
 
 TEST_F(ContinueSolution, NoContinueOnceTheLastStepIsShownOrAfterANewSolve) {

@@ -1,0 +1,53 @@
+// The short solver run in process, for headless runs and tools: the same
+// solver the browser runs in its Web Worker (src/shortsolve), called
+// directly. Its tables are built once per process, on the first answer
+// that needs them, and shared by every instance.
+//
+// An answer is worked out when it is taken, so a request that nobody takes
+// costs nothing. Tests can hold the answers back (the solver still working)
+// or make the solver unavailable (as a worker that failed to load), and read
+// back what was asked.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace engine {
+
+class InProcessShortSolutions : public ShortSolutionService {
+ public:
+  // ShortSolutionService
+  void Prepare() override { ++prepares_; }
+  int Request(const ShortSolutionRequest& request) override;
+  std::optional<ShortSolutionAnswer> Take(int id) override;
+
+  // Script. While held, no request is answered. While unavailable, every
+  // request taken is answered kUnavailable with `reason`.
+  void Hold(bool held) { held_ = held; }
+  void SetUnavailable(bool unavailable, std::string reason = "the solver did not load") {
+    unavailable_ = unavailable;
+    reason_ = std::move(reason);
+  }
+
+  // Read back.
+  int prepares() const { return prepares_; }
+  // Every request made, in order (also those answered since).
+  const std::vector<ShortSolutionRequest>& requests() const { return requests_; }
+  // Requests not yet answered.
+  int pending() const { return static_cast<int>(pending_.size()); }
+
+ private:
+  std::map<int, ShortSolutionRequest> pending_;
+  std::vector<ShortSolutionRequest> requests_;
+  int next_ = 1;
+  int prepares_ = 0;
+  bool held_ = false;
+  bool unavailable_ = false;
+  std::string reason_;
+};
+
+}  // namespace engine
