@@ -46,7 +46,8 @@ struct SearchResult {
   bool exhausted = false;
   bool timedOut = false;
   long phase1Nodes = 0;
-  long phase2Starts = 0;
+  long phase2Starts = 0;  // phase-1 paths that reached the subgroup
+  long phase2Nodes = 0;
   double elapsedMs = 0;
 };
 
@@ -61,14 +62,16 @@ class Search {
     PieceCube cube;
     uint32_t twist = 0, flip = 0;  // words of plain and symmetry coordinate (tables.h)
     unsigned slice = 0;
+    Phase1Entries entries;
     int urf = 0;           // conjugated by the diagonal rotation this many times
     bool inverse = false;  // the inverse cube
   };
 
-  bool Phase1(uint32_t twist, uint32_t flip, unsigned slice, int depth, int togo, int last);
+  bool Phase1(uint32_t twist, uint32_t flip, unsigned slice, const Phase1Entries& entries,
+              int depth, int togo, int last);
   bool Phase2Start(int depth1);
-  bool Phase2(unsigned cperm, unsigned eperm, unsigned mperm, unsigned ccomb, int depth, int togo,
-              int last);
+  bool Phase2(unsigned cperm, unsigned eperm, unsigned mperm, unsigned ccomb,
+              const Phase2Entries& entries, int depth, int togo, int last);
   bool OutOfTime(bool haveSolution);
   void Record(int depth1, int depth2);
 

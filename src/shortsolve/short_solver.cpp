@@ -34,7 +34,7 @@ void ApplyMove(Grid& grid, int move) {
   }
 }
 
-ShortSolver::ShortSolver(TableOptions tableOptions) : setupMs_(-NowMs()), tables_(tableOptions) {
+ShortSolver::ShortSolver() : setupMs_(-NowMs()) {
   setupMs_ += NowMs();
 }
 

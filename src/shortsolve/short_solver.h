@@ -48,7 +48,7 @@ struct ShortSolution {
 
 class ShortSolver {
  public:
-  explicit ShortSolver(TableOptions tableOptions = {});
+  ShortSolver();
 
   ShortSolution Solve(const Grid& grid, const Limits& limits = {}) const;
 
