@@ -69,13 +69,12 @@ bool Search::OutOfTime(bool haveSolution) {
     result_.timedOut = true;
     return true;
   }
-  return haveSolution && elapsed >= limits_.budgetMs;
+  return haveSolution && elapsed >= limits_.budgetMs && SearchedOn();
 }
 
 SearchResult Search::Run(const PieceCube& cube, const Limits& limits) {
   limits_ = limits;
   result_ = SearchResult{};
-  stop_ = false;
   startTime_ = NowMs();
   best_ = limits.maxLength + 1;
 
@@ -128,6 +127,7 @@ SearchResult Search::Run(const PieceCube& cube, const Limits& limits) {
 
 bool Search::Phase1(uint32_t twist, uint32_t flip, unsigned slice, const Phase1Entries& entries,
                     int depth, int togo, int last) {
+  if (result_.found && limits_.budgetMs <= 0 && SearchedOn()) return true;
   if ((++result_.phase1Nodes & 1023) == 0 && OutOfTime(result_.found)) return true;
   // Only the moves whose children every table allows.
   uint32_t moves =
@@ -195,7 +195,7 @@ bool Search::Phase2Start(int depth1) {
   for (int depth2 = bound; depth2 <= maxDepth2; ++depth2) {
     if (Phase2(cperm, eperm, mperm, ccomb, entries, 0, depth2, last)) {
       Record(depth1, depth2);
-      return limits_.budgetMs <= 0 || OutOfTime(true);
+      return SearchedOn() && (limits_.budgetMs <= 0 || OutOfTime(true));
     }
   }
   return false;
@@ -227,6 +227,7 @@ bool Search::Phase2(unsigned cperm, unsigned eperm, unsigned mperm, unsigned cco
 }
 
 void Search::Record(int depth1, int depth2) {
+  if (!result_.found) searchOnUntil_ = Nodes() + limits_.searchOnNodes;
   best_ = depth1 + depth2;
   result_.found = true;
   std::vector<uint8_t> moves(path1_, path1_ + depth1);

@@ -11,8 +11,8 @@
 // the subgroup too), and phase 2 starts on another face.
 //
 // Once a solution of at most maxLength moves is found the search goes on for
-// a shorter one until budgetMs have passed since the start, then returns the
-// shortest it has. With no budget it returns the first one.
+// a shorter one for searchOnNodes more nodes, and until budgetMs have passed
+// since the start, then returns the shortest it has.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +27,13 @@ struct Limits {
   // The longest solution wanted, in face turns. One of 20 or fewer always
   // exists and is found; a shorter limit may take long or find none.
   int maxLength = 21;
-  // Once a solution is found, look for a shorter one until this many
-  // milliseconds have passed since the start; 0 returns the first solution.
+  // Once a solution is found, look on for a shorter one for this many more
+  // nodes of the search (phase 1 and phase 2 together): a small fixed amount
+  // of work that often saves a move, and the same cube always gets the same
+  // solution. 0 (with no budgetMs) returns the first solution.
+  long searchOnNodes = 2000;
+  // Once a solution is found, also look on until this many milliseconds
+  // have passed since the start.
   double budgetMs = 0;
   // Give up after this many milliseconds, with the best solution found so
   // far or none; 0 never gives up.
@@ -73,6 +78,8 @@ class Search {
   bool Phase2(unsigned cperm, unsigned eperm, unsigned mperm, unsigned ccomb,
               const Phase2Entries& entries, int depth, int togo, int last);
   bool OutOfTime(bool haveSolution);
+  long Nodes() const { return result_.phase1Nodes + result_.phase2Nodes; }
+  bool SearchedOn() const { return Nodes() >= searchOnUntil_; }
   void Record(int depth1, int depth2);
 
   const Tables& t_;
@@ -80,7 +87,7 @@ class Search {
   const Start* start_ = nullptr;
   int best_ = 0;  // length of the best solution so far, or maxLength + 1
   SearchResult result_;
-  bool stop_ = false;
+  long searchOnUntil_ = 0;  // the node count at which looking on ends
   double startTime_ = 0;
   uint8_t path1_[32] = {};
   uint8_t path2_[32] = {};

@@ -7,7 +7,8 @@
 // symmetries that fix every axis (one read gives the turned plain value and
 // its class with symmetry) and the slice plainly, with all 18 face turns.
 // Its pruning tables are (twist, slice), (flip, slice) and (twist, flip),
-// each by the class of its first coordinate. Phase 2 moves cperm and eperm
+// each by the class of its first coordinate; the last is built on its own
+// (AddTwistFlip). Phase 2 moves cperm and eperm
 // as symmetry coordinates under all 16 symmetries and mperm and ccomb
 // plainly, with the ten moves U, U2, U', D, D2, D', R2, L2, F2, B2; its
 // pruning tables are (cperm, mperm), (eperm, mperm) and (eperm, ccomb).
@@ -19,6 +20,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -46,7 +48,17 @@ struct Phase2Entries {
 };
 
 struct Tables {
+  // Every table but the (twist, flip) one.
   Tables();
+  Tables(const Tables&) = delete;
+  Tables& operator=(const Tables&) = delete;
+
+  // The (twist, flip) table (once; not while a search may read the tables
+  // from another thread). The search is exact without it and visits about
+  // 2.5 times the nodes; it is 40% of the set-up, so ShortSolver leaves it
+  // for later (short_solver.h).
+  void AddTwistFlip();
+  bool HasTwistFlip() const { return twistFlip_.load(std::memory_order_acquire) != nullptr; }
 
   // Phase 1. Twist and flip as symmetry coordinates, packed as class * 8 + s
   // for the value Conjugate(representative of class, s), by plain value.
@@ -59,7 +71,8 @@ struct Tables {
   // its low 16 bits and its packed symmetry coordinate in the high 16, so
   // one read gives both (a "word", see TwistWord).
   std::vector<uint32_t> twistStep, flipStep;
-  std::vector<uint16_t> sliceMove;  // [value * kMoves + move]
+  std::vector<uint16_t> sliceMove, flipMove;  // [value * kMoves + move]
+  std::vector<uint16_t> twistStabiliser;      // of each twist class (SymClasses)
   // A slice or flip value conjugated by the inverse of s: seen from the
   // frame of a representative, [value * kPhase1Syms + s].
   std::vector<uint16_t> sliceToClass, flipToClass;
@@ -107,14 +120,19 @@ struct Tables {
     return sliceMove[slice * kMoves + move];
   }
 
+  // Without the (twist, flip) table its entry allows every move.
+  static constexpr uint64_t kAnyMove = Phase1Entry::Make(0, 0, Phase1Entry::kAllMoves);
   Phase1Entries Phase1EntriesOf(uint32_t twist, uint32_t flip, unsigned slice) const {
     const unsigned t = twist >> 16;
     const unsigned f = flip >> 16;
     const unsigned ts = t & 7u;
+    const uint64_t* twistFlip = twistFlip_.load(std::memory_order_acquire);
     return {
         twistSlicePrune[(t >> 3) * Slice::kSize + sliceToClass[slice * kPhase1Syms + ts]],
         flipSlicePrune[(f >> 3) * Slice::kSize + sliceToClass[slice * kPhase1Syms + (f & 7u)]],
-        twistFlipPrune[(t >> 3) * Flip::kSize + flipToClass[(flip & 0xFFFFu) * kPhase1Syms + ts]]};
+        twistFlip != nullptr
+            ? twistFlip[(t >> 3) * Flip::kSize + flipToClass[(flip & 0xFFFFu) * kPhase1Syms + ts]]
+            : kAnyMove};
   }
   static int Phase1Bound(const Phase1Entries& e) {
     const int a = Phase1Entry::Distance(e.twistSlice);
@@ -179,6 +197,9 @@ struct Tables {
 
   // Bytes held by all tables.
   size_t Bytes() const;
+
+ private:
+  std::atomic<const uint64_t*> twistFlip_{nullptr};  // twistFlipPrune once it is built
 };
 
 }  // namespace shortsolve

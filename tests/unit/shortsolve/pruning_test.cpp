@@ -117,6 +117,7 @@ std::vector<PieceCube> Walks(RandomSource& random, RandomOne randomOne,
 }
 
 TEST(Pruning, Phase1DistancesAreThoseOfPlainTables) {
+  SharedSolver().CompleteTables();
   const Tables& t = SharedSolver().tables();
   const std::vector<int> moves = AllMoves();
   const auto twistSlice = PlainDistances<Twist, Slice>(moves);
@@ -169,6 +170,7 @@ void ExpectMovesOfEntry(typename Entry::Word entry, uint32_t down, uint32_t leve
 }
 
 TEST(Pruning, Phase1EntriesKnowWhereEveryMoveLeads) {
+  SharedSolver().CompleteTables();
   const Tables& t = SharedSolver().tables();
   RandomSource random(43);
   for (const PieceCube& cube : Walks(random, RandomCube, AllMoves())) {

@@ -137,6 +137,27 @@ TEST(ShortSolver, ABudgetFindsNoLongerSolutions) {
   EXPECT_LT(searched, first);
 }
 
+TEST(ShortSolver, TheFirstSolveNeedsNoTwistFlipTable) {
+  // The constructor leaves the (twist, flip) table out; the second solve
+  // adds it. It only cuts dead branches: the first solution found is the
+  // same, after more nodes without it.
+  const ShortSolver solver;
+  EXPECT_FALSE(solver.tables().HasTwistFlip());
+  RandomSource random(16);
+  const Grid grid = DrawPieces(RandomCube(random));
+  Limits first;
+  first.searchOnNodes = 0;
+  const ShortSolution without = solver.Solve(grid, first);
+  EXPECT_FALSE(solver.tables().HasTwistFlip());
+  const ShortSolution with = solver.Solve(grid, first);
+  EXPECT_TRUE(solver.tables().HasTwistFlip());
+  EXPECT_GT(solver.completeMs(), 0);
+  ASSERT_TRUE(without.solved());
+  EXPECT_EQ(without.moves, with.moves);
+  EXPECT_EQ(Replay(grid, without.moves), SolvedGrid());
+  EXPECT_GT(without.search.phase1Nodes, with.search.phase1Nodes);
+}
+
 TEST(ShortSolver, ATooShortLimitFindsNothing) {
   // A random cube has no solution of 8 moves: the search runs out and says so.
   RandomSource random(4);
