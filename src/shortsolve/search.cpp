@@ -46,8 +46,9 @@ inline unsigned LowestMove(uint32_t moves) {
 
 // Phase 2 is not searched deeper than this while a shorter phase 2 after a
 // longer phase 1 may still be found: deep phase-2 searches cost more than
-// they bring. A search that ends with nothing runs again without the cap.
-constexpr int kPhase2Cap = 12;
+// they bring, and a phase 1 of up to 9 moves then gives only solutions of
+// 20 or fewer. A search that ends with nothing runs again without the cap.
+constexpr int kPhase2Cap = 11;
 
 PieceCube CornersOf(const uint8_t* cp) {
   PieceCube cube;

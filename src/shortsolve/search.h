@@ -31,7 +31,7 @@ struct Limits {
   // nodes of the search (phase 1 and phase 2 together): a small fixed amount
   // of work that often saves a move, and the same cube always gets the same
   // solution. 0 (with no budgetMs) returns the first solution.
-  long searchOnNodes = 2000;
+  long searchOnNodes = 200;
   // Once a solution is found, also look on until this many milliseconds
   // have passed since the start.
   double budgetMs = 0;
