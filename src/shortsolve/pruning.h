@@ -21,6 +21,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace shortsolve {
@@ -41,6 +43,11 @@ struct PruneEntry {
   static constexpr int Distance(W entry) { return static_cast<int>(entry >> kDistanceShift); }
   static constexpr W Down(W entry) { return entry & kAllMoves; }
   static constexpr W Level(W entry) { return entry >> kMoveCount & kAllMoves; }
+  // The largest distance of three entries: a node's bound.
+  static constexpr int Largest(W a, W b, W c) {
+    const int ab = Distance(a) > Distance(b) ? Distance(a) : Distance(b);
+    return ab > Distance(c) ? ab : Distance(c);
+  }
   // The moves (in the entry's frame) after which the pair is at most
   // togo - 1 moves from solved; for an entry at most togo moves away.
   static constexpr W Toward(W entry, int togo) {
@@ -78,13 +85,14 @@ struct PairSpec {
 // six): depth by depth, every entry at the depth steps by every move, and a
 // neighbour not seen yet is one further while one seen says whether the
 // move goes down, stays level or goes up. It keeps each entry's distance and
-// two bits a move (bit 2m down, bit 2m + 1 level); Entries packs them.
+// two bits a move (bit 2m down, bit 2m + 1 level); TakeEntries packs them
+// into the table (in place when an entry is as wide as the codes).
 class PairSearch {
  public:
   explicit PairSearch(const PairSpec& spec);
 
   template <typename Entry>
-  std::vector<typename Entry::Word> Entries() const;
+  std::vector<typename Entry::Word> TakeEntries();
 
  private:
   void Mark(size_t r, size_t y, uint8_t depth);
@@ -108,20 +116,26 @@ class PairSearch {
 extern const std::array<uint16_t, 4096> kSplitCodes;
 
 template <typename Entry>
-std::vector<typename Entry::Word> PairSearch::Entries() const {
+std::vector<typename Entry::Word> PairSearch::TakeEntries() {
   using Word = typename Entry::Word;
   static_assert(Entry::kMovesIn <= 18);
-  std::vector<Word> table(distance_.size());
-  for (size_t i = 0; i < table.size(); ++i) {
+  const auto entry = [this](size_t i) {
     Word down = 0, level = 0;
     for (size_t k = 0; 6 * k < Entry::kMovesIn; ++k) {
       const unsigned six = kSplitCodes[codes_[i] >> (12 * k) & 4095u];
       down |= static_cast<Word>(six & 63u) << (6 * k);
       level |= static_cast<Word>(six >> 6) << (6 * k);
     }
-    table[i] = Entry::Make(distance_[i], down, level);
+    return Entry::Make(distance_[i], down, level);
+  };
+  if constexpr (std::is_same_v<Word, uint64_t>) {
+    for (size_t i = 0; i < codes_.size(); ++i) codes_[i] = entry(i);
+    return std::move(codes_);
+  } else {
+    std::vector<Word> table(codes_.size());
+    for (size_t i = 0; i < table.size(); ++i) table[i] = entry(i);
+    return table;
   }
-  return table;
 }
 
 }  // namespace shortsolve

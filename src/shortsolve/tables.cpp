@@ -112,7 +112,7 @@ std::vector<uint64_t> Phase1Pruning(const std::vector<uint16_t>& xSymMove,
   spec.yMove = yMove.data();
   spec.yToClass = yToClass.data();
   spec.stabiliser = stabiliser.data();
-  return PairSearch(spec).Entries<Phase1Entry>();
+  return PairSearch(spec).TakeEntries<Phase1Entry>();
 }
 
 // (class of x, y) tables of phase 2, y moved by yMove and taken into a
@@ -134,7 +134,7 @@ std::vector<uint32_t> Phase2Pruning(const Classes& classes, const std::vector<ui
   spec.yMove = yMoves.data();
   spec.yToClass = yToClasses.data();
   spec.stabiliser = classes.stabiliser.data();
-  return PairSearch(spec).Entries<Phase2Entry>();
+  return PairSearch(spec).TakeEntries<Phase2Entry>();
 }
 
 }  // namespace

@@ -135,11 +135,7 @@ struct Tables {
             : kAnyMove};
   }
   static int Phase1Bound(const Phase1Entries& e) {
-    const int a = Phase1Entry::Distance(e.twistSlice);
-    const int b = Phase1Entry::Distance(e.flipSlice);
-    const int c = Phase1Entry::Distance(e.twistFlip);
-    const int ab = a > b ? a : b;
-    return ab > c ? ab : c;
+    return Phase1Entry::Largest(e.twistSlice, e.flipSlice, e.twistFlip);
   }
   // The face turns after which all three tables say at most togo - 1, for
   // a node whose bound is at most togo.
@@ -164,11 +160,7 @@ struct Tables {
             epermCCombPrune[(epermSym >> 4) * CComb::kSize + ccombToClass[ccomb][es]]};
   }
   static int Phase2Bound(const Phase2Entries& e) {
-    const int a = Phase2Entry::Distance(e.cpermMPerm);
-    const int b = Phase2Entry::Distance(e.epermMPerm);
-    const int c = Phase2Entry::Distance(e.epermCComb);
-    const int ab = a > b ? a : b;
-    return ab > c ? ab : c;
+    return Phase2Entry::Largest(e.cpermMPerm, e.epermMPerm, e.epermCComb);
   }
   // The phase-2 moves (as bits of their phase-2 index) after which all three
   // tables say at most togo - 1, for a node whose bound is at most togo.
