@@ -143,28 +143,8 @@ Tables::Tables() {
   const Symmetries& sym = GetSymmetries();
   symMultiply = sym.multiply;
 
-  // Phase 2 first: its small tables warm up the breadth-first search (in
-  // the browser build it runs fast from its second call on).
-  cpermMove = SymMoveTable(cperm);
-  epermMove = SymMoveTable(eperm);
-  SmallPhase2Tables<MPerm>(mpermMove, mpermToClass);
-  SmallPhase2Tables<CComb>(ccombMove, ccombToClass);
-  for (size_t s = 0; s < kSyms; ++s)
-    for (size_t p = 0; p < kPhase2Moves; ++p)
-      phase2MoveToClass[s][p] =
-          static_cast<uint8_t>(kPhase2Index[sym.move[sym.inverse[s]][kPhase2Move[p]]]);
-  for (size_t s = 0; s < kSyms; ++s)
-    for (size_t half = 0; half < 2; ++half)
-      for (size_t x = 0; x < 32; ++x)
-        for (size_t b = 0; b < 5; ++b)
-          if (x >> b & 1u)
-            phase2MovesFromClass[s][half][x] |=
-                static_cast<uint16_t>(1u << kPhase2Index[sym.move[s][kPhase2Move[half * 5 + b]]]);
-  cpermMPermPrune = Phase2Pruning(cperm, cpermMove, mpermMove, mpermToClass);
-  epermMPermPrune = Phase2Pruning(eperm, epermMove, mpermMove, mpermToClass);
-  epermCCombPrune = Phase2Pruning(eperm, epermMove, ccombMove, ccombToClass);
-
-  // Phase 1.
+  // Phase 1 first: its large rows warm up the breadth-first search best
+  // (in the browser build it runs fast from early on in its first call).
   const std::vector<uint16_t> twistMove = MoveTable<Twist>();
   flipMove = MoveTable<Flip>();
   sliceMove = MoveTable<Slice>();
@@ -188,14 +168,34 @@ Tables::Tables() {
   flipStep = steps(flipMove, flipSym);
   // A representative's move b is the cube's move sym.move[s][b].
   for (size_t s = 0; s < kPhase1Syms; ++s)
-    for (size_t half = 0; half < 2; ++half)
-      for (size_t x = 0; x < 512; ++x)
-        for (size_t b = 0; b < 9; ++b)
-          if (x >> b & 1u) phase1MovesFromClass[s][half][x] |= 1u << sym.move[s][half * 9 + b];
+    for (size_t part = 0; part < 3; ++part)
+      for (size_t x = 0; x < 64; ++x)
+        for (size_t b = 0; b < 6; ++b)
+          if (x >> b & 1u) phase1MovesFromClass[s][part][x] |= 1u << sym.move[s][part * 6 + b];
   twistSlicePrune =
       Phase1Pruning(twistSymMove, twists.stabiliser, sliceMove, Slice::kSize, sliceToClass);
   flipSlicePrune =
       Phase1Pruning(flipSymMove, flips.stabiliser, sliceMove, Slice::kSize, sliceToClass);
+
+  // Phase 2.
+  cpermMove = SymMoveTable(cperm);
+  epermMove = SymMoveTable(eperm);
+  SmallPhase2Tables<MPerm>(mpermMove, mpermToClass);
+  SmallPhase2Tables<CComb>(ccombMove, ccombToClass);
+  for (size_t s = 0; s < kSyms; ++s)
+    for (size_t p = 0; p < kPhase2Moves; ++p)
+      phase2MoveToClass[s][p] =
+          static_cast<uint8_t>(kPhase2Index[sym.move[sym.inverse[s]][kPhase2Move[p]]]);
+  for (size_t s = 0; s < kSyms; ++s)
+    for (size_t half = 0; half < 2; ++half)
+      for (size_t x = 0; x < 32; ++x)
+        for (size_t b = 0; b < 5; ++b)
+          if (x >> b & 1u)
+            phase2MovesFromClass[s][half][x] |=
+                static_cast<uint16_t>(1u << kPhase2Index[sym.move[s][kPhase2Move[half * 5 + b]]]);
+  cpermMPermPrune = Phase2Pruning(cperm, cpermMove, mpermMove, mpermToClass);
+  epermMPermPrune = Phase2Pruning(eperm, epermMove, mpermMove, mpermToClass);
+  epermCCombPrune = Phase2Pruning(eperm, epermMove, ccombMove, ccombToClass);
 }
 
 void Tables::AddTwistFlip() {

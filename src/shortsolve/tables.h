@@ -78,9 +78,10 @@ struct Tables {
   std::vector<uint16_t> sliceToClass, flipToClass;
   std::vector<uint64_t> twistSlicePrune, flipSlicePrune, twistFlipPrune;
   // The moves of an entry of a representative's frame seen from the cube's
-  // frame, where the cube is the representative's conjugate by s:
-  // [s][0][low 9 bits] | [s][1][high 9 bits].
-  std::array<std::array<std::array<uint32_t, 512>, 2>, kPhase1Syms> phase1MovesFromClass{};
+  // frame, where the cube is the representative's conjugate by s, six moves
+  // at a time (small enough to stay in the first-level cache):
+  // [s][0][moves 0-5] | [s][1][moves 6-11] | [s][2][moves 12-17].
+  std::array<std::array<std::array<uint32_t, 64>, 3>, kPhase1Syms> phase1MovesFromClass{};
 
   // Phase 2: symmetry move tables, [class * kPhase2Moves + move] packed as
   // class * 16 + s with the result Conjugate(representative of class, s).
@@ -147,7 +148,8 @@ struct Tables {
            Phase1FromClass(flipFrame, (flip >> 16) & 7u);
   }
   uint32_t Phase1FromClass(uint64_t moves, unsigned s) const {
-    return phase1MovesFromClass[s][0][moves & 511u] | phase1MovesFromClass[s][1][moves >> 9];
+    return phase1MovesFromClass[s][0][moves & 63u] | phase1MovesFromClass[s][1][moves >> 6 & 63u] |
+           phase1MovesFromClass[s][2][moves >> 12 & 63u];
   }
 
   // Phase 2, from the packed symmetry coordinates of cperm and eperm and the
