@@ -189,7 +189,7 @@ struct Tables {
     return (e & ~15u) | symMultiply[s][e & 15u];
   }
 
-  // Bytes held by all tables.
+  // Bytes held by the tables built so far (not while AddTwistFlip runs).
   size_t Bytes() const;
 
  private:
