@@ -228,7 +228,7 @@ bool Search::Phase2(unsigned cperm, unsigned eperm, unsigned mperm, unsigned cco
 }
 
 void Search::Record(int depth1, int depth2) {
-  if (!result_.found) searchOnUntil_ = Nodes() + limits_.searchOnNodes;
+  if (!result_.found) searchOnUntil_ = Phase2Steps() + limits_.searchOnNodes;
   best_ = depth1 + depth2;
   result_.found = true;
   std::vector<uint8_t> moves(path1_, path1_ + depth1);

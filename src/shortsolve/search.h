@@ -11,8 +11,8 @@
 // the subgroup too), and phase 2 starts on another face.
 //
 // Once a solution of at most maxLength moves is found the search goes on for
-// a shorter one for searchOnNodes more nodes, and until budgetMs have passed
-// since the start, then returns the shortest it has.
+// a shorter one for searchOnNodes more steps of phase 2, and until budgetMs
+// have passed since the start, then returns the shortest it has.
 #pragma once
 
 #include <cstdint>
@@ -28,10 +28,12 @@ struct Limits {
   // exists and is found; a shorter limit may take long or find none.
   int maxLength = 21;
   // Once a solution is found, look on for a shorter one for this many more
-  // nodes of the search (phase 1 and phase 2 together): a small fixed amount
-  // of work that often saves a move, and the same cube always gets the same
+  // steps of phase 2 (every phase-1 path that reaches the subgroup counts
+  // one, every phase-2 node one): a small fixed amount of work that often
+  // saves a move. Phase 2 sees the same paths in the same order whichever
+  // phase-1 tables are built, so the same cube always gets the same
   // solution. 0 (with no budgetMs) returns the first solution.
-  long searchOnNodes = 200;
+  long searchOnNodes = 20;
   // Once a solution is found, also look on until this many milliseconds
   // have passed since the start.
   double budgetMs = 0;
@@ -78,8 +80,9 @@ class Search {
   bool Phase2(unsigned cperm, unsigned eperm, unsigned mperm, unsigned ccomb,
               const Phase2Entries& entries, int depth, int togo, int last);
   bool OutOfTime(bool haveSolution);
-  long Nodes() const { return result_.phase1Nodes + result_.phase2Nodes; }
-  bool SearchedOn() const { return Nodes() >= searchOnUntil_; }
+  // The work that looking on is measured in.
+  long Phase2Steps() const { return result_.phase2Starts + result_.phase2Nodes; }
+  bool SearchedOn() const { return Phase2Steps() >= searchOnUntil_; }
   void Record(int depth1, int depth2);
 
   const Tables& t_;
@@ -87,7 +90,7 @@ class Search {
   const Start* start_ = nullptr;
   int best_ = 0;  // length of the best solution so far, or maxLength + 1
   SearchResult result_;
-  long searchOnUntil_ = 0;  // the node count at which looking on ends
+  long searchOnUntil_ = 0;  // the phase-2 steps at which looking on ends
   double startTime_ = 0;
   uint8_t path1_[32] = {};
   uint8_t path2_[32] = {};
