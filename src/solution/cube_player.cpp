@@ -242,26 +242,14 @@ void CubePlayer::Pause() {
 }
 
 void CubePlayer::MoveForward() {
-  SpawnClick();
-  playing_ = false;
-  pendingPlay_ = false;
-  wait_ = 0.0f;
-  FinishPoseTurn();
-  if (turn_.move >= 0) {
-    turn_.held = false;
-    if (turn_.direction < 0) {
-      // Undoing it: turn it back to where it was.
-      turn_.direction = +1;
-      UpdateControls();
-      return;
-    }
-    CompleteTurn();
-  }
-  if (played_ < moves()) StartTurn(played_, +1);
-  UpdateControls();
+  StepOne(+1);
 }
 
 void CubePlayer::MoveBack() {
+  StepOne(-1);
+}
+
+void CubePlayer::StepOne(int direction) {
   SpawnClick();
   playing_ = false;
   pendingPlay_ = false;
@@ -269,15 +257,16 @@ void CubePlayer::MoveBack() {
   FinishPoseTurn();
   if (turn_.move >= 0) {
     turn_.held = false;
-    if (turn_.direction > 0) {
-      // Playing it: turn it back to where it started.
-      turn_.direction = -1;
+    if (turn_.direction != direction) {
+      // A move turning the other way turns back to where it was.
+      turn_.direction = direction;
       UpdateControls();
       return;
     }
     CompleteTurn();
   }
-  if (played_ > 0) StartTurn(played_ - 1, -1);
+  if (direction > 0 && played_ < moves()) StartTurn(played_, +1);
+  if (direction < 0 && played_ > 0) StartTurn(played_ - 1, -1);
   UpdateControls();
 }
 

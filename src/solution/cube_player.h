@@ -151,6 +151,8 @@ class CubePlayer : public engine::Component {
   void StartTurn(int move, int direction);
   void CompleteTurn();
   void FinishPoseTurn();
+  // One move on (+1) or back (-1), paused.
+  void StepOne(int direction);
   void Advance(float dt);
   void Paint(int prefix);
   void PlacePieces(float degrees);
