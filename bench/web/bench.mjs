@@ -474,12 +474,16 @@ async function playerFrames() {
     // Steps played one after the other: the frames in which a layer turns.
     const work = [];
     const next = [];
+    const nextFromPage = [];
     for (let i = 0; (work.length < 200 || next.length < Math.max(8, RUNS)) && i < 60; i++) {
       await message();
       await arm(page, null);
       await button('Next_Step').tap();
       const ms = await measured(page);
-      if (ms !== null) next.push(ms.tap);
+      if (ms !== null) {
+        next.push(ms.tap);
+        nextFromPage.push(ms.page);
+      }
       await message();
       work.push(...(await turningWork(page, 1500)));
       if (!(await page.isEnabled('#ui button[data-name="Next_Step"]'))) break;
@@ -489,6 +493,7 @@ async function playerFrames() {
     report('player', 'work per frame while a layer turns', work, { digits: 2, goal: 'median < 1 ms', met: (m) => m < 1 });
     report('player', '  95th percentile of those frames', [p95], { digits: 2, goal: '< 3 ms', met: (m) => m < 3 });
     report('player', 'Next -> first frame with the cube moving', next, { goal: '< 50 ms', met: (m) => m < 50 });
+    report('player', '  from the click reaching the page', nextFromPage, { key: 'Next, from the click reaching the page' });
   } finally {
     await ctx.close();
     await server.stop();
