@@ -43,9 +43,9 @@ engine::SpritePtr PlayerIcon(const std::string& name) {
 // after its images (hidden; the view shows it on the current move).
 GameObject* PictureSlots(GameObject* parent, const std::string& prefix, bool framed,
                          const std::function<void(int)>& tap = {}) {
-  GameObject* container = MakePanel(parent, pictures::kContainerName,
-                                    tap ? "picture-row move-pictures picture-strip"
-                                        : "picture-row move-pictures");
+  GameObject* container =
+      MakePanel(parent, pictures::kContainerName,
+                tap ? "picture-row move-pictures picture-strip" : "picture-row move-pictures");
   for (int slot = 0; slot < pictures::kSlots; ++slot) {
     const std::string slotName = prefix + std::to_string(slot);
     GameObject* s = MakePanel(container, slotName, "picture move-picture");
@@ -73,9 +73,10 @@ struct PlayerControl {
   engine::Text* text;
   engine::Text* caption;
 };
-PlayerControl MakePlayerControl(GameObject* parent, const std::string& name, const std::string& icon,
-                                std::function<void()> onClick) {
-  GameObject* button = MakeButton(parent, name, "", "", "button player-control", std::move(onClick));
+PlayerControl MakePlayerControl(GameObject* parent, const std::string& name,
+                                const std::string& icon, std::function<void()> onClick) {
+  GameObject* button =
+      MakeButton(parent, name, "", "", "button player-control", std::move(onClick));
   PlayerControl control{button, nullptr, nullptr, nullptr};
   if (!icon.empty() && icon[0] == '=') {
     control.text = MakeText(button, name + "_Icon", icon.substr(1), "player-icon")
@@ -152,12 +153,13 @@ void BuildSolutionScene(engine::World& world) {
   player->Click = click;
   steps->player = player;
   MakePanel(playerView, "CubeView", "viewport3d player-cube");
-  player->status =
-      MakeText(playerView, "txt_PlayerStatus", "", "text player-status")->GetComponent<engine::Text>();
+  player->status = MakeText(playerView, "txt_PlayerStatus", "", "text player-status")
+                       ->GetComponent<engine::Text>();
   player->moveLabel =
       MakeText(playerView, "txt_PlayerMove", "", "title player-move")->GetComponent<engine::Text>();
   PictureSlots(stepsView, "StepPicture", false, [steps](int slot) { steps->JumpToPicture(slot); });
-  GameObject* scrubber = engine::MakeSlider(stepsView, "Scrubber", 0.0f, 1.0f, 0.0f, "player-scrubber");
+  GameObject* scrubber =
+      engine::MakeSlider(stepsView, "Scrubber", 0.0f, 1.0f, 0.0f, "player-scrubber");
   player->scrubber = scrubber->GetComponent<engine::Slider>();
   player->scrubber->interactable = true;
   player->scrubber->step = 1.0f;
@@ -169,8 +171,8 @@ void BuildSolutionScene(engine::World& world) {
       MakePlayerControl(controls, "btn_MoveBack", "Back", [player] { player->MoveBack(); });
   const PlayerControl play =
       MakePlayerControl(controls, "btn_PlayPause", "Play", [player] { player->PlayPause(); });
-  const PlayerControl forward =
-      MakePlayerControl(controls, "btn_MoveForward", "Forward", [player] { player->MoveForward(); });
+  const PlayerControl forward = MakePlayerControl(controls, "btn_MoveForward", "Forward",
+                                                  [player] { player->MoveForward(); });
   const PlayerControl replay =
       MakePlayerControl(controls, "btn_Replay", "Replay", [player] { player->Replay(); });
   const PlayerControl speed =

@@ -27,7 +27,7 @@ class SolutionViews : public engine::Component, public engine::BackHandler {
   engine::GameObject* overview = nullptr;  // the overview overlay
   // Shown with the steps view only (its 3D cube).
   std::vector<engine::GameObject*> shownWithSteps;
-  InstructiveSteps* steps = nullptr;       // its message box and main-menu button
+  InstructiveSteps* steps = nullptr;  // its message box and main-menu button
   engine::Prefab Click;
   // Label objects and the language key of each.
   std::vector<std::pair<engine::GameObject*, std::string>> labels;
