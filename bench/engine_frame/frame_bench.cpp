@@ -10,9 +10,9 @@
 #include <new>
 #include <string>
 
+#include "app/data.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_driver.h"
-#include "app/data.h"
 #include "scenes/solution_scene.h"
 #include "solution/cube_player.h"
 #include "solution/steps_screen.h"

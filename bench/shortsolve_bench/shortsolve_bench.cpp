@@ -1,10 +1,12 @@
 // The short solver on one core over a fixed seeded set of 1,000 uniformly
 // random cubes: solves per second and mean length at the default limit of 21
-// moves and at 20, and the table set-up time and memory, with the phase-1
-// tables reduced by symmetry (the default) and stored by plain value.
+// moves and at 20 (with all tables, as after the first solve), the table
+// set-up time and memory (the constructor's tables, and all), and the time
+// from nothing to the first solution.
 //
 //   build/bench/shortsolve_bench/shortsolve_bench
 // Goals: >= 3,000 solves/s at 21, mean <= 20.5; set-up < 150 ms; tables < 16 MB.
+// Pin it to one core for figures (taskset -c N).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -30,16 +32,17 @@ const std::vector<Grid>& Cubes() {
   return grids;
 }
 
-const shortsolve::ShortSolver& Solver(bool symmetric) {
-  static const shortsolve::ShortSolver reduced(shortsolve::TableOptions{true});
-  static const shortsolve::ShortSolver plain(shortsolve::TableOptions{false});
-  return symmetric ? reduced : plain;
+// As after its first solve: all tables.
+const shortsolve::ShortSolver& Solver() {
+  static const shortsolve::ShortSolver solver;
+  solver.CompleteTables();
+  return solver;
 }
 
 // One solve per iteration, cycling through the set; the mean length is that
 // of one whole pass.
-void Solve(benchmark::State& state, bool symmetric, int maxLength) {
-  const shortsolve::ShortSolver& solver = Solver(symmetric);
+void Solve(benchmark::State& state, int maxLength) {
+  const shortsolve::ShortSolver& solver = Solver();
   const std::vector<Grid>& grids = Cubes();
   shortsolve::Limits options;
   options.maxLength = maxLength;
@@ -63,35 +66,46 @@ void Solve(benchmark::State& state, bool symmetric, int maxLength) {
 }
 
 void BM_Solve21(benchmark::State& state) {
-  Solve(state, true, 21);
+  Solve(state, 21);
 }
 void BM_Solve20(benchmark::State& state) {
-  Solve(state, true, 20);
-}
-void BM_Solve21PlainPhase1Tables(benchmark::State& state) {
-  Solve(state, false, 21);
+  Solve(state, 20);
 }
 BENCHMARK(BM_Solve21)->Unit(benchmark::kMillisecond)->Iterations(kCubes * 3);
 BENCHMARK(BM_Solve20)->Unit(benchmark::kMillisecond)->Iterations(kCubes);
-BENCHMARK(BM_Solve21PlainPhase1Tables)->Unit(benchmark::kMillisecond)->Iterations(kCubes * 3);
 
-void Setup(benchmark::State& state, bool symmetric) {
+// The tables the constructor builds, and all of them.
+void Setup(benchmark::State& state, bool complete) {
   size_t bytes = 0;
   for (auto _ : state) {
-    const shortsolve::Tables tables(shortsolve::TableOptions{symmetric});
+    shortsolve::Tables tables;
+    if (complete) tables.AddTwistFlip();
     bytes = tables.Bytes();
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["table_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 void BM_TableSetup(benchmark::State& state) {
-  Setup(state, true);
-}
-void BM_TableSetupPlainPhase1Tables(benchmark::State& state) {
   Setup(state, false);
 }
+void BM_TableSetupComplete(benchmark::State& state) {
+  Setup(state, true);
+}
 BENCHMARK(BM_TableSetup)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_TableSetupPlainPhase1Tables)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TableSetupComplete)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// From nothing to the first solution: a new solver and its first solve, of
+// a different cube each time.
+void BM_SetupAndFirstSolve(benchmark::State& state) {
+  const std::vector<Grid>& grids = Cubes();
+  size_t i = 0;
+  for (auto _ : state) {
+    const shortsolve::ShortSolver solver;
+    const shortsolve::ShortSolution s = solver.Solve(grids[i++]);
+    benchmark::DoNotOptimize(s.moves.data());
+  }
+}
+BENCHMARK(BM_SetupAndFirstSolve)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

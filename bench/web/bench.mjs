@@ -119,9 +119,11 @@ async function workerSettled(page) {
 // Arms a measure in the page: from the next click to the first frame
 // painted after `scene` is up (and, for the solution, the first step's
 // pictures are there to draw: an inline picture draws at once, an <img> once
-// it has loaded). Resolves window.__benchDone to { tap, page }: milliseconds
-// from the tap (the click's time stamp, when the browser took the touch) and
-// from the moment the page got the click.
+// it has loaded); with `scene` null, after the solution screen's 3D player
+// has started to move the cube (given up, as null, when it does not within a
+// second). Resolves window.__benchDone to { tap, page }: milliseconds from
+// the tap (the click's time stamp, when the browser took the touch) and from
+// the moment the page got the click.
 function arm(page, scene) {
   return page.evaluate((target) => {
     window.__benchDone = new Promise((resolve) => {
@@ -130,7 +132,12 @@ function arm(page, scene) {
       let fired = false;
       const ui = document.getElementById('ui');
       const ready = () => {
-        if (!t0 || !window.cubeApp || window.cubeApp.scene() !== target || !ui.firstElementChild) return false;
+        if (!t0 || !window.cubeApp) return false;
+        if (target === null) {
+          const p = window.cubeApp.player();
+          return p !== null && p.turning;
+        }
+        if (window.cubeApp.scene() !== target || !ui.firstElementChild) return false;
         if (target !== 'solutionListWithDynamicImages') return true;
         const pics = [...ui.querySelectorAll('[data-name^="StepPicture0_"] .ui-image[data-texture]')];
         return pics.length > 0 && pics.every((p) => p.localName !== 'img' || (p.complete && p.naturalWidth > 0));
@@ -145,9 +152,16 @@ function arm(page, scene) {
       };
       const observer = new MutationObserver(check);
       observer.observe(ui, { subtree: true, childList: true, attributes: true });
-      const poll = () => {
+      const poll = (t) => {
         check();
-        if (!fired) requestAnimationFrame(poll);
+        if (fired) return;
+        if (target === null && t - got > 1000) {
+          fired = true;
+          observer.disconnect();
+          resolve(null);
+        } else {
+          requestAnimationFrame(poll);
+        }
       };
       window.addEventListener(
         'click',
@@ -166,6 +180,16 @@ const measured = (page) => page.evaluate(() => window.__benchDone);
 
 async function closeAdvert(page) {
   if (await page.isVisible('#ad-interstitial')) await page.locator('#ad-interstitial-close').tap();
+}
+
+// The capture screen with a scrambled cube entered by taps and swipes as a
+// user does, ready for Done; why not, when the build lacks the screen.
+async function enterACube(page, url) {
+  const missing = await openCapture(page, url);
+  if (missing) return missing;
+  await closeAdvert(page);
+  await enterCube(page, scrambled("R U F' D L' B R' U' F F L D' B' U R R D F'"));
+  return null;
 }
 
 async function skipTutorial(page) {
@@ -351,13 +375,11 @@ async function scenes() {
       const ctx = await openContext(PHONE);
       try {
         const page = await ctx.newPage();
-        const missing = await openCapture(page, server.url);
+        const missing = await enterACube(page, server.url);
         if (missing) {
           note('scenes', 'Done -> solution', `not measured: ${missing}`);
           break;
         }
-        await closeAdvert(page);
-        await enterCube(page, scrambled("R U F' D L' B R' U' F F L D' B' U R R D F'"));
         await arm(page, SCENES.solution);
         await tapButton(page, 'btn_Done');
         const m = await measured(page);
@@ -440,48 +462,17 @@ const turningWork = (page, ms) =>
     return out;
   }, ms);
 
-// From a tap on Next to the first frame painted in which the cube moves (the
-// whole cube turning to the step's pose, or its first layer); null when the
-// step there does not move within a second (an already solved part held as
-// before).
-function armNextMoves(page) {
-  return page.evaluate(() => {
-    window.__benchDone = new Promise((resolve) => {
-      let t0 = 0;
-      const poll = (t) => {
-        const p = window.cubeApp.player();
-        if (p && p.turning) {
-          requestAnimationFrame((painted) => resolve(painted - t0));
-          return;
-        }
-        if (t - t0 > 1000) resolve(null);
-        else requestAnimationFrame(poll);
-      };
-      window.addEventListener(
-        'click',
-        (ev) => {
-          t0 = ev.timeStamp;
-          requestAnimationFrame(poll);
-        },
-        { capture: true, once: true },
-      );
-    });
-  });
-}
-
 async function playerFrames() {
   console.log(`== the solution screen's 3D player (phone profile, software GL, ${RUNS}+ samples)`);
   const server = await startServer(SITE_DIR);
   const ctx = await openContext(PHONE);
   try {
     const page = await ctx.newPage();
-    const missing = await openCapture(page, server.url);
+    const missing = await enterACube(page, server.url);
     if (missing) {
       note('player', 'player', `not measured: ${missing}`);
       return;
     }
-    await closeAdvert(page);
-    await enterCube(page, scrambled("R U F' D L' B R' U' F F L D' B' U R R D F'"));
     await tapButton(page, 'btn_Done');
     await page.waitForFunction((n) => window.cubeApp.scene() === n, SCENES.solution, { timeout: 10000 });
     await closeAdvert(page);
@@ -501,12 +492,16 @@ async function playerFrames() {
     // Steps played one after the other: the frames in which a layer turns.
     const work = [];
     const next = [];
+    const nextFromPage = [];
     for (let i = 0; (work.length < 200 || next.length < Math.max(8, RUNS)) && i < 60; i++) {
       await message();
-      await armNextMoves(page);
+      await arm(page, null);
       await button('Next_Step').tap();
       const ms = await measured(page);
-      if (ms !== null) next.push(ms);
+      if (ms !== null) {
+        next.push(ms.tap);
+        nextFromPage.push(ms.page);
+      }
       await message();
       work.push(...(await turningWork(page, 1500)));
       if (!(await page.isEnabled('#ui button[data-name="Next_Step"]'))) break;
@@ -516,6 +511,7 @@ async function playerFrames() {
     report('player', 'work per frame while a layer turns', work, { digits: 2, goal: 'median < 1 ms', met: (m) => m < 1 });
     report('player', '  95th percentile of those frames', [p95], { digits: 2, goal: '< 3 ms', met: (m) => m < 3 });
     report('player', 'Next -> first frame with the cube moving', next, { goal: '< 50 ms', met: (m) => m < 50 });
+    report('player', '  from the click reaching the page', nextFromPage, { key: 'Next, from the click reaching the page' });
   } finally {
     await ctx.close();
     await server.stop();

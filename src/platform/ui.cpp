@@ -1,8 +1,7 @@
 #include "platform/ui.h"
 
-#include <cmath>
-
 #include <cctype>
+#include <cmath>
 #include <utility>
 
 #include "platform/game_object.h"

@@ -11,6 +11,9 @@
 //   eperm  permutation of the eight Top and Bottom layer edges, 8! = 40320
 //   mperm  permutation of the four middle-layer edges, 4! = 24
 //   ccomb  which four corner slots hold the Top layer corners, C(8,4) = 70
+//
+// kCorners says which kind of piece a coordinate reads: the corners, or else
+// the edges.
 #pragma once
 
 #include <cstddef>
@@ -22,24 +25,28 @@ namespace shortsolve {
 
 struct Twist {
   static constexpr int kSize = 2187;
+  static constexpr bool kCorners = true;
   static int Get(const PieceCube& c);
   static void Set(PieceCube& c, int value);
 };
 
 struct Flip {
   static constexpr int kSize = 2048;
+  static constexpr bool kCorners = false;
   static int Get(const PieceCube& c);
   static void Set(PieceCube& c, int value);
 };
 
 struct Slice {
   static constexpr int kSize = 495;
+  static constexpr bool kCorners = false;
   static int Get(const PieceCube& c);
   static void Set(PieceCube& c, int value);  // also places the other edges in order
 };
 
 struct CPerm {
   static constexpr int kSize = 40320;
+  static constexpr bool kCorners = true;
   static int Get(const PieceCube& c);
   static void Set(PieceCube& c, int value);
 };
@@ -47,6 +54,7 @@ struct CPerm {
 // Defined while the Top and Bottom edges are in the Top and Bottom slots.
 struct EPerm {
   static constexpr int kSize = 40320;
+  static constexpr bool kCorners = false;
   static int Get(const PieceCube& c);
   static void Set(PieceCube& c, int value);
 };
@@ -54,15 +62,27 @@ struct EPerm {
 // Defined while the middle-layer edges are in the middle-layer slots.
 struct MPerm {
   static constexpr int kSize = 24;
+  static constexpr bool kCorners = false;
   static int Get(const PieceCube& c);
   static void Set(PieceCube& c, int value);
 };
 
 struct CComb {
   static constexpr int kSize = 70;
+  static constexpr bool kCorners = true;
   static int Get(const PieceCube& c);
   static void Set(PieceCube& c, int value);  // also places the other corners in order
 };
+
+// a * b as far as coordinate C reads it: only its kind of piece.
+template <typename C>
+PieceCube MultiplyFor(const PieceCube& a, const PieceCube& b) {
+  if constexpr (C::kCorners) {
+    return MultiplyCorners(a, b);
+  } else {
+    return MultiplyEdges(a, b);
+  }
+}
 
 // Lehmer code of the permutation perm[0..n-1] of 0..n-1 (n <= 8), and back.
 int PermutationIndex(const uint8_t* perm, int n);

@@ -48,16 +48,40 @@ uint8_t ComposeCornerTwist(uint8_t a, uint8_t b) {
   return kTwistProduct[a][b];
 }
 
-PieceCube Multiply(const PieceCube& a, const PieceCube& b) {
-  PieceCube r;
+namespace {
+
+void MultiplyCornersInto(const PieceCube& a, const PieceCube& b, PieceCube& r) {
   for (size_t i = 0; i < 8; ++i) {
     r.cp[i] = a.cp[b.cp[i]];
-    r.co[i] = ComposeCornerTwist(a.co[b.cp[i]], b.co[i]);
+    r.co[i] = kTwistProduct[a.co[b.cp[i]]][b.co[i]];
   }
+}
+
+void MultiplyEdgesInto(const PieceCube& a, const PieceCube& b, PieceCube& r) {
   for (size_t i = 0; i < 12; ++i) {
     r.ep[i] = a.ep[b.ep[i]];
     r.eo[i] = a.eo[b.ep[i]] ^ b.eo[i];
   }
+}
+
+}  // namespace
+
+PieceCube Multiply(const PieceCube& a, const PieceCube& b) {
+  PieceCube r;
+  MultiplyCornersInto(a, b, r);
+  MultiplyEdgesInto(a, b, r);
+  return r;
+}
+
+PieceCube MultiplyCorners(const PieceCube& a, const PieceCube& b) {
+  PieceCube r;
+  MultiplyCornersInto(a, b, r);
+  return r;
+}
+
+PieceCube MultiplyEdges(const PieceCube& a, const PieceCube& b) {
+  PieceCube r;
+  MultiplyEdgesInto(a, b, r);
   return r;
 }
 

@@ -63,6 +63,11 @@ constexpr std::array<int, 6> kGridFace = {TOP, RIGHT, FRONT, BOTTOM, LEFT, BACK}
 
 PieceCube Multiply(const PieceCube& a, const PieceCube& b);
 PieceCube Inverse(const PieceCube& c);
+// Only the corners, or only the edges, of a * b; the other pieces are those
+// of the solved cube. Enough for a coordinate that reads one kind of piece,
+// for about half the work (the tables are built with these).
+PieceCube MultiplyCorners(const PieceCube& a, const PieceCube& b);
+PieceCube MultiplyEdges(const PieceCube& a, const PieceCube& b);
 
 // Composition of two corner orientations: the orientation in slot i of a * b
 // from a's orientation in slot b.cp[i] and b's in slot i.

@@ -11,8 +11,8 @@
 // the subgroup too), and phase 2 starts on another face.
 //
 // Once a solution of at most maxLength moves is found the search goes on for
-// a shorter one until budgetMs have passed since the start, then returns the
-// shortest it has. With no budget it returns the first one.
+// a shorter one for searchOnNodes more steps of phase 2, and until budgetMs
+// have passed since the start, then returns the shortest it has.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +27,15 @@ struct Limits {
   // The longest solution wanted, in face turns. One of 20 or fewer always
   // exists and is found; a shorter limit may take long or find none.
   int maxLength = 21;
-  // Once a solution is found, look for a shorter one until this many
-  // milliseconds have passed since the start; 0 returns the first solution.
+  // Once a solution is found, look on for a shorter one for this many more
+  // steps of phase 2 (every phase-1 path that reaches the subgroup counts
+  // one, every phase-2 node one): a small fixed amount of work that often
+  // saves a move. Phase 2 sees the same paths in the same order whichever
+  // phase-1 tables are built, so the same cube always gets the same
+  // solution. 0 (with no budgetMs) returns the first solution.
+  long searchOnNodes = 20;
+  // Once a solution is found, also look on until this many milliseconds
+  // have passed since the start.
   double budgetMs = 0;
   // Give up after this many milliseconds, with the best solution found so
   // far or none; 0 never gives up.
@@ -46,7 +53,8 @@ struct SearchResult {
   bool exhausted = false;
   bool timedOut = false;
   long phase1Nodes = 0;
-  long phase2Starts = 0;
+  long phase2Starts = 0;  // phase-1 paths that reached the subgroup
+  long phase2Nodes = 0;
   double elapsedMs = 0;
 };
 
@@ -61,15 +69,20 @@ class Search {
     PieceCube cube;
     uint32_t twist = 0, flip = 0;  // words of plain and symmetry coordinate (tables.h)
     unsigned slice = 0;
+    Phase1Entries entries;
     int urf = 0;           // conjugated by the diagonal rotation this many times
     bool inverse = false;  // the inverse cube
   };
 
-  bool Phase1(uint32_t twist, uint32_t flip, unsigned slice, int depth, int togo, int last);
+  bool Phase1(uint32_t twist, uint32_t flip, unsigned slice, const Phase1Entries& entries,
+              int depth, int togo, int last);
   bool Phase2Start(int depth1);
-  bool Phase2(unsigned cperm, unsigned eperm, unsigned mperm, unsigned ccomb, int depth, int togo,
-              int last);
+  bool Phase2(unsigned cperm, unsigned eperm, unsigned mperm, unsigned ccomb,
+              const Phase2Entries& entries, int depth, int togo, int last);
   bool OutOfTime(bool haveSolution);
+  // The work that looking on is measured in.
+  long Phase2Steps() const { return result_.phase2Starts + result_.phase2Nodes; }
+  bool SearchedOn() const { return Phase2Steps() >= searchOnUntil_; }
   void Record(int depth1, int depth2);
 
   const Tables& t_;
@@ -77,7 +90,7 @@ class Search {
   const Start* start_ = nullptr;
   int best_ = 0;  // length of the best solution so far, or maxLength + 1
   SearchResult result_;
-  bool stop_ = false;
+  long searchOnUntil_ = 0;  // the phase-2 steps at which looking on ends
   double startTime_ = 0;
   uint8_t path1_[32] = {};
   uint8_t path2_[32] = {};

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "shortsolve/coordinates.h"
 #include "shortsolve/piece_cube.h"
 
 namespace shortsolve {
@@ -47,6 +48,14 @@ inline PieceCube Conjugate(const PieceCube& c, int sym) {
                   all.inverseCube[static_cast<size_t>(sym)]);
 }
 
+// Conjugate(c, sym) as far as coordinate C reads it.
+template <typename C>
+PieceCube ConjugateFor(const PieceCube& c, int sym) {
+  const Symmetries& all = GetSymmetries();
+  return MultiplyFor<C>(MultiplyFor<C>(all.cube[static_cast<size_t>(sym)], c),
+                        all.inverseCube[static_cast<size_t>(sym)]);
+}
+
 // Index of the face turn that equals `c`, or -1.
 int MoveOfCube(const PieceCube& c);
 
@@ -70,7 +79,7 @@ struct SymClasses {
       PieceCube cube;
       C::Set(cube, x);
       for (int s = 0; s < groupSize; ++s) {
-        const auto y = static_cast<size_t>(C::Get(Conjugate(cube, s)));
+        const auto y = static_cast<size_t>(C::Get(ConjugateFor<C>(cube, s)));
         if (classIndex[y] == 0xFFFF) {
           classIndex[y] = k;
           symOf[y] = static_cast<uint8_t>(s);
@@ -92,7 +101,7 @@ std::vector<uint16_t> ConjugationTable(int groupSize) {
     C::Set(cube, y);
     for (int s = 0; s < groupSize; ++s)
       table[static_cast<size_t>(y * groupSize + s)] =
-          static_cast<uint16_t>(C::Get(Conjugate(cube, s)));
+          static_cast<uint16_t>(C::Get(ConjugateFor<C>(cube, s)));
   }
   return table;
 }

@@ -1,7 +1,5 @@
 #include "shortsolve/tables.h"
 
-#include <numeric>
-
 #include "shortsolve/pruning.h"
 
 namespace shortsolve {
@@ -15,7 +13,7 @@ std::vector<uint16_t> MoveTable() {
     C::Set(cube, x);
     for (int m = 0; m < kMoves; ++m)
       table[static_cast<size_t>(x * kMoves + m)] =
-          static_cast<uint16_t>(C::Get(Multiply(cube, MoveCube(m))));
+          static_cast<uint16_t>(C::Get(MultiplyFor<C>(cube, MoveCube(m))));
   }
   return table;
 }
@@ -28,7 +26,7 @@ std::vector<uint16_t> SymMoveTable(const SymClasses<C>& classes) {
     PieceCube cube;
     C::Set(cube, classes.representative[static_cast<size_t>(k)]);
     for (int p = 0; p < kPhase2Moves; ++p) {
-      const auto x = static_cast<size_t>(C::Get(Multiply(cube, MoveCube(kPhase2Move[p]))));
+      const auto x = static_cast<size_t>(C::Get(MultiplyFor<C>(cube, MoveCube(kPhase2Move[p]))));
       table[static_cast<size_t>(k * kPhase2Moves + p)] =
           static_cast<uint16_t>(classes.classIndex[x] * 16 + classes.symOf[x]);
     }
@@ -46,9 +44,9 @@ void SmallPhase2Tables(std::array<std::array<uint8_t, kPhase2Moves>, C::kSize>& 
     PieceCube cube;
     C::Set(cube, static_cast<int>(y));
     for (size_t p = 0; p < kPhase2Moves; ++p)
-      move[y][p] = static_cast<uint8_t>(C::Get(Multiply(cube, MoveCube(kPhase2Move[p]))));
+      move[y][p] = static_cast<uint8_t>(C::Get(MultiplyFor<C>(cube, MoveCube(kPhase2Move[p]))));
     for (size_t s = 0; s < kSyms; ++s)
-      toClass[y][s] = static_cast<uint8_t>(C::Get(Conjugate(cube, sym.inverse[s])));
+      toClass[y][s] = static_cast<uint8_t>(C::Get(ConjugateFor<C>(cube, sym.inverse[s])));
   }
 }
 
@@ -95,45 +93,72 @@ std::vector<uint16_t> ToClassTable(int group) {
   return table;
 }
 
-std::vector<int> Range(int n) {
-  std::vector<int> moves(static_cast<size_t>(n));
-  std::iota(moves.begin(), moves.end(), 0);
-  return moves;
+}  // namespace
+
+namespace {
+
+// (class of x, y) tables of phase 1, y moved by yMove and taken into a
+// class's frame by yToClass.
+std::vector<uint64_t> Phase1Pruning(const std::vector<uint16_t>& xSymMove,
+                                    const std::vector<uint16_t>& stabiliser,
+                                    const std::vector<uint16_t>& yMove, int ySize,
+                                    const std::vector<uint16_t>& yToClass) {
+  PairSpec spec;
+  spec.classes = static_cast<int>(stabiliser.size());
+  spec.ySize = ySize;
+  spec.moves = kMoves;
+  spec.symBits = 3;
+  spec.classMove = xSymMove.data();
+  spec.yMove = yMove.data();
+  spec.yToClass = yToClass.data();
+  spec.stabiliser = stabiliser.data();
+  return PairSearch(spec).TakeEntries<Phase1Entry>();
 }
 
-// Calls emit(r, conj(y, t)) for every symmetry t in the stabiliser mask.
-template <typename Conj, typename Emit>
-inline void ForStabiliser(unsigned mask, int r, int y, Conj conj, Emit emit) {
-  if (mask == 1u) {  // only the identity, as for most classes
-    emit(r, y);
-    return;
-  }
-  for (int t = 0; mask != 0; ++t, mask >>= 1)
-    if (mask & 1u) emit(r, conj(t));
+// (class of x, y) tables of phase 2, y moved by yMove and taken into a
+// class's frame by yToClass.
+template <typename Classes, typename YMove, typename YToClass>
+std::vector<uint32_t> Phase2Pruning(const Classes& classes, const std::vector<uint16_t>& move,
+                                    const YMove& yMove, const YToClass& yToClass) {
+  // The small tables as the search of pair tables reads them.
+  const std::vector<uint16_t> yMoves(yMove[0].data(),
+                                     yMove[0].data() + yMove.size() * kPhase2Moves);
+  const std::vector<uint16_t> yToClasses(yToClass[0].data(),
+                                         yToClass[0].data() + yToClass.size() * kSyms);
+  PairSpec spec;
+  spec.classes = classes.Classes();
+  spec.ySize = static_cast<int>(yMove.size());
+  spec.moves = kPhase2Moves;
+  spec.symBits = 4;
+  spec.classMove = move.data();
+  spec.yMove = yMoves.data();
+  spec.yToClass = yToClasses.data();
+  spec.stabiliser = classes.stabiliser.data();
+  return PairSearch(spec).TakeEntries<Phase2Entry>();
 }
 
 }  // namespace
 
-Tables::Tables(TableOptions opts) : options(opts) {
+Tables::Tables() {
   const Symmetries& sym = GetSymmetries();
   symMultiply = sym.multiply;
-  phase1Group = options.phase1Symmetry ? kPhase1Syms : 1;
-  const int g = phase1Group;
 
-  twistMove = MoveTable<Twist>();
+  // Phase 1 first: its large rows warm up the breadth-first search best
+  // (in the browser build it runs fast from early on in its first call).
+  const std::vector<uint16_t> twistMove = MoveTable<Twist>();
   flipMove = MoveTable<Flip>();
   sliceMove = MoveTable<Slice>();
-  const Phase1Classes twists = ClassesOf<Twist>(g);
-  const Phase1Classes flips = ClassesOf<Flip>(g);
+  const Phase1Classes twists = ClassesOf<Twist>(kPhase1Syms);
+  const Phase1Classes flips = ClassesOf<Flip>(kPhase1Syms);
   twistSym = twists.packed;
   flipSym = flips.packed;
   twistClasses = static_cast<int>(twists.representative.size());
   flipClasses = static_cast<int>(flips.representative.size());
+  twistStabiliser = twists.stabiliser;
   twistSymMove = Phase1SymMove(twists, twistMove);
   flipSymMove = Phase1SymMove(flips, flipMove);
-  sliceToClass = ToClassTable<Slice>(g);
-  flipToClass = ToClassTable<Flip>(g);
-  const auto gs = static_cast<size_t>(g);
+  sliceToClass = ToClassTable<Slice>(kPhase1Syms);
+  flipToClass = ToClassTable<Flip>(kPhase1Syms);
   const auto steps = [](const std::vector<uint16_t>& move, const std::vector<uint16_t>& packed) {
     std::vector<uint32_t> step(move.size());
     for (size_t i = 0; i < move.size(); ++i) step[i] = move[i] | uint32_t{packed[move[i]]} << 16;
@@ -141,34 +166,16 @@ Tables::Tables(TableOptions opts) : options(opts) {
   };
   twistStep = steps(twistMove, twistSym);
   flipStep = steps(flipMove, flipSym);
-
-  const auto toClass = [gs](const std::vector<uint16_t>& table) {
-    return [&table, gs](int y, int s) {
-      return static_cast<int>(table[static_cast<size_t>(y) * gs + static_cast<size_t>(s)]);
-    };
-  };
-  const std::vector<int> all = Range(kMoves);
-
-  // (class of x, y) tables of phase 1 with y moved by yMove and taken into a
-  // class's frame by yToClass.
-  const auto phase1 = [&](const Phase1Classes& xs, const std::vector<uint16_t>& xSymMove,
-                          const std::vector<uint16_t>& yMove, int ySize, auto yToClass) {
-    return BuildPruning(
-        static_cast<int>(xs.representative.size()), ySize, all,
-        [&](int r, int y, int m, auto emit) {
-          const unsigned c = xSymMove[static_cast<size_t>(r) * kMoves + static_cast<size_t>(m)];
-          const int y2 = yMove[static_cast<size_t>(y) * kMoves + static_cast<size_t>(m)];
-          emit(static_cast<int>(c >> 3), yToClass(y2, static_cast<int>(c & 7u)));
-        },
-        [&](int r, int y, auto emit) {
-          ForStabiliser(
-              xs.stabiliser[static_cast<size_t>(r)], r, y, [&](int t) { return yToClass(y, t); },
-              emit);
-        });
-  };
-  twistSlicePrune = phase1(twists, twistSymMove, sliceMove, Slice::kSize, toClass(sliceToClass));
-  flipSlicePrune = phase1(flips, flipSymMove, sliceMove, Slice::kSize, toClass(sliceToClass));
-  twistFlipPrune = phase1(twists, twistSymMove, flipMove, Flip::kSize, toClass(flipToClass));
+  // A representative's move b is the cube's move sym.move[s][b].
+  for (size_t s = 0; s < kPhase1Syms; ++s)
+    for (size_t part = 0; part < 3; ++part)
+      for (size_t x = 0; x < 64; ++x)
+        for (size_t b = 0; b < 6; ++b)
+          if (x >> b & 1u) phase1MovesFromClass[s][part][x] |= 1u << sym.move[s][part * 6 + b];
+  twistSlicePrune =
+      Phase1Pruning(twistSymMove, twists.stabiliser, sliceMove, Slice::kSize, sliceToClass);
+  flipSlicePrune =
+      Phase1Pruning(flipSymMove, flips.stabiliser, sliceMove, Slice::kSize, sliceToClass);
 
   // Phase 2.
   cpermMove = SymMoveTable(cperm);
@@ -179,45 +186,37 @@ Tables::Tables(TableOptions opts) : options(opts) {
     for (size_t p = 0; p < kPhase2Moves; ++p)
       phase2MoveToClass[s][p] =
           static_cast<uint8_t>(kPhase2Index[sym.move[sym.inverse[s]][kPhase2Move[p]]]);
+  for (size_t s = 0; s < kSyms; ++s)
+    for (size_t half = 0; half < 2; ++half)
+      for (size_t x = 0; x < 32; ++x)
+        for (size_t b = 0; b < 5; ++b)
+          if (x >> b & 1u)
+            phase2MovesFromClass[s][half][x] |=
+                static_cast<uint16_t>(1u << kPhase2Index[sym.move[s][kPhase2Move[half * 5 + b]]]);
+  cpermMPermPrune = Phase2Pruning(cperm, cpermMove, mpermMove, mpermToClass);
+  epermMPermPrune = Phase2Pruning(eperm, epermMove, mpermMove, mpermToClass);
+  epermCCombPrune = Phase2Pruning(eperm, epermMove, ccombMove, ccombToClass);
+}
 
-  const std::vector<int> phase2Moves = Range(kPhase2Moves);
-  // (class of x, y) tables of phase 2, y moved by yMove and taken into a
-  // class's frame by yToClass.
-  const auto phase2 = [&](const auto& classes, const std::vector<uint16_t>& move, const auto& yMove,
-                          const auto& yToClass) {
-    return BuildPruning(
-        classes.Classes(), static_cast<int>(yMove.size()), phase2Moves,
-        [&](int r, int y, int p, auto emit) {
-          const unsigned c = move[static_cast<size_t>(r * kPhase2Moves + p)];
-          const int y2 = yMove[static_cast<size_t>(y)][static_cast<size_t>(p)];
-          emit(static_cast<int>(c >> 4), yToClass[static_cast<size_t>(y2)][c & 15u]);
-        },
-        [&](int r, int y, auto emit) {
-          ForStabiliser(
-              classes.stabiliser[static_cast<size_t>(r)], r, y,
-              [&](int t) {
-                return static_cast<int>(yToClass[static_cast<size_t>(y)][static_cast<size_t>(t)]);
-              },
-              emit);
-        });
-  };
-  cpermMPermPrune = phase2(cperm, cpermMove, mpermMove, mpermToClass);
-  epermMPermPrune = phase2(eperm, epermMove, mpermMove, mpermToClass);
-  epermCCombPrune = phase2(eperm, epermMove, ccombMove, ccombToClass);
+void Tables::AddTwistFlip() {
+  if (HasTwistFlip()) return;
+  twistFlipPrune = Phase1Pruning(twistSymMove, twistStabiliser, flipMove, Flip::kSize, flipToClass);
+  twistFlip_.store(twistFlipPrune.data(), std::memory_order_release);
 }
 
 size_t Tables::Bytes() const {
   const auto bytes = [](const auto& v) { return v.size() * sizeof(v[0]); };
-  return bytes(twistMove) + bytes(flipMove) + bytes(sliceMove) + bytes(twistSym) + bytes(flipSym) +
-         bytes(twistSymMove) + bytes(flipSymMove) + bytes(twistStep) + bytes(flipStep) +
-         bytes(sliceToClass) + bytes(flipToClass) + bytes(twistSlicePrune) + bytes(flipSlicePrune) +
-         bytes(twistFlipPrune) + bytes(cperm.classIndex) + bytes(cperm.symOf) +
-         bytes(cperm.representative) + bytes(cperm.stabiliser) + bytes(eperm.classIndex) +
-         bytes(eperm.symOf) + bytes(eperm.representative) + bytes(eperm.stabiliser) +
-         bytes(cpermMove) + bytes(epermMove) + sizeof(mpermMove) + sizeof(mpermToClass) +
-         sizeof(ccombMove) + sizeof(ccombToClass) + bytes(epermCCombPrune) +
-         sizeof(phase2MoveToClass) + sizeof(symMultiply) + bytes(cpermMPermPrune) +
-         bytes(epermMPermPrune);
+  return bytes(sliceMove) + bytes(flipMove) + bytes(twistStabiliser) + bytes(twistSym) +
+         bytes(flipSym) + bytes(twistSymMove) + bytes(flipSymMove) + bytes(twistStep) +
+         bytes(flipStep) + bytes(sliceToClass) + bytes(flipToClass) + bytes(twistSlicePrune) +
+         bytes(flipSlicePrune) + bytes(twistFlipPrune) + sizeof(phase1MovesFromClass) +
+         bytes(cperm.classIndex) + bytes(cperm.symOf) + bytes(cperm.representative) +
+         bytes(cperm.stabiliser) + bytes(eperm.classIndex) + bytes(eperm.symOf) +
+         bytes(eperm.representative) + bytes(eperm.stabiliser) + bytes(cpermMove) +
+         bytes(epermMove) + sizeof(mpermMove) + sizeof(mpermToClass) + sizeof(ccombMove) +
+         sizeof(ccombToClass) + sizeof(phase2MoveToClass) + sizeof(symMultiply) +
+         bytes(cpermMPermPrune) + bytes(epermMPermPrune) + bytes(epermCCombPrune) +
+         sizeof(phase2MovesFromClass);
 }
 
 }  // namespace shortsolve

@@ -1,27 +1,32 @@
 // Every table of the search, built in memory at start-up (nothing is read
 // from or written to disk): move tables that turn coordinates, the symmetry
-// class and conjugation tables, and the pruning tables.
+// class and conjugation tables, and the pruning tables with their moves
+// (pruning.h).
 //
-// Phase 1 moves the plain coordinates twist, flip and slice with all 18 face
-// turns; its lower bound is the largest of three pruning tables, for the
-// pairs (twist, slice), (flip, slice) and (twist, flip). Phase 2 moves cperm
-// and eperm as symmetry coordinates (class and symmetry, under all 16
-// symmetries) and mperm plainly, with the ten moves U, U2, U', D, D2, D', R2,
-// L2, F2, B2; its bound is the larger of the tables for (cperm, mperm) and
-// (eperm, mperm).
+// Phase 1 moves twist and flip as symmetry coordinates under the eight
+// symmetries that fix every axis (one read gives the turned plain value and
+// its class with symmetry) and the slice plainly, with all 18 face turns.
+// Its pruning tables are (twist, slice), (flip, slice) and (twist, flip),
+// each by the class of its first coordinate; the last is built on its own
+// (AddTwistFlip). Phase 2 moves cperm and eperm
+// as symmetry coordinates under all 16 symmetries and mperm and ccomb
+// plainly, with the ten moves U, U2, U', D, D2, D', R2, L2, F2, B2; its
+// pruning tables are (cperm, mperm), (eperm, mperm) and (eperm, ccomb).
 //
-// TableOptions::phase1Symmetry chooses whether the phase-1 tables are stored
-// by symmetry class (eight symmetries) or by plain value; both give the same
-// bounds, so the search and its solutions are the same, only size, set-up
-// time and cache behaviour differ.
+// A node of either phase holds its three entries. Its bound is the largest
+// of their distances, and Phase1Toward / Phase2Toward give, from the moves
+// of the entries, exactly the moves whose children are within a number of
+// moves by all three tables.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "shortsolve/coordinates.h"
+#include "shortsolve/pruning.h"
 #include "shortsolve/symmetry.h"
 
 namespace shortsolve {
@@ -33,20 +38,30 @@ constexpr std::array<uint8_t, kPhase2Moves> kPhase2Move = {0, 1, 2, 9, 10, 11, 4
 constexpr std::array<int8_t, kMoves> kPhase2Index = {0, 1, 2, -1, 6, -1, -1, 8, -1,
                                                      3, 4, 5, -1, 7, -1, -1, 9, -1};
 
-struct TableOptions {
-  bool phase1Symmetry = true;
+// The three phase-1 entries of a node.
+struct Phase1Entries {
+  uint64_t twistSlice = 0, flipSlice = 0, twistFlip = 0;
+};
+// The three phase-2 entries of a node.
+struct Phase2Entries {
+  uint32_t cpermMPerm = 0, epermMPerm = 0, epermCComb = 0;
 };
 
 struct Tables {
-  explicit Tables(TableOptions options = {});
+  // Every table but the (twist, flip) one.
+  Tables();
+  Tables(const Tables&) = delete;
+  Tables& operator=(const Tables&) = delete;
 
-  TableOptions options;
-  int phase1Group = 1;  // symmetries the phase-1 tables are reduced by (1 or 8)
+  // The (twist, flip) table (once; not while a search may read the tables
+  // from another thread). The search is exact without it and visits about
+  // 2.5 times the nodes; it is 40% of the set-up, so ShortSolver leaves it
+  // for later (short_solver.h).
+  void AddTwistFlip();
+  bool HasTwistFlip() const { return twistFlip_.load(std::memory_order_acquire) != nullptr; }
 
-  // Phase 1: plain move tables, [value * kMoves + move].
-  std::vector<uint16_t> twistMove, flipMove, sliceMove;
-  // Twist and flip as symmetry coordinates, packed as class * 8 + s for the
-  // value Conjugate(representative of class, s), by plain value.
+  // Phase 1. Twist and flip as symmetry coordinates, packed as class * 8 + s
+  // for the value Conjugate(representative of class, s), by plain value.
   std::vector<uint16_t> twistSym, flipSym;
   int twistClasses = 0, flipClasses = 0;
   // Symmetry move tables, [class * kMoves + move], packed alike: the class
@@ -56,10 +71,17 @@ struct Tables {
   // its low 16 bits and its packed symmetry coordinate in the high 16, so
   // one read gives both (a "word", see TwistWord).
   std::vector<uint32_t> twistStep, flipStep;
+  std::vector<uint16_t> sliceMove, flipMove;  // [value * kMoves + move]
+  std::vector<uint16_t> twistStabiliser;      // of each twist class (SymClasses)
   // A slice or flip value conjugated by the inverse of s: seen from the
-  // frame of a representative, [value * phase1Group + s].
+  // frame of a representative, [value * kPhase1Syms + s].
   std::vector<uint16_t> sliceToClass, flipToClass;
-  std::vector<uint8_t> twistSlicePrune, flipSlicePrune, twistFlipPrune;
+  std::vector<uint64_t> twistSlicePrune, flipSlicePrune, twistFlipPrune;
+  // The moves of an entry of a representative's frame seen from the cube's
+  // frame, where the cube is the representative's conjugate by s, six moves
+  // at a time (small enough to stay in the first-level cache):
+  // [s][0][moves 0-5] | [s][1][moves 6-11] | [s][2][moves 12-17].
+  std::array<std::array<std::array<uint32_t, 64>, 3>, kPhase1Syms> phase1MovesFromClass{};
 
   // Phase 2: symmetry move tables, [class * kPhase2Moves + move] packed as
   // class * 16 + s with the result Conjugate(representative of class, s).
@@ -76,7 +98,9 @@ struct Tables {
   // symmetry s, [s][move]: the move as the class representative sees it.
   std::array<std::array<uint8_t, kPhase2Moves>, kSyms> phase2MoveToClass{};
   std::array<std::array<uint8_t, kSyms>, kSyms> symMultiply{};
-  std::vector<uint8_t> cpermMPermPrune, epermMPermPrune, epermCCombPrune;
+  std::vector<uint32_t> cpermMPermPrune, epermMPermPrune, epermCCombPrune;
+  // As phase1MovesFromClass: [s][0][low 5 bits] | [s][1][high 5 bits].
+  std::array<std::array<std::array<uint16_t, 32>, 2>, kSyms> phase2MovesFromClass{};
 
   // Phase-1 words (plain value and packed symmetry coordinate) and moves.
   uint32_t TwistWord(int twist) const {
@@ -87,50 +111,89 @@ struct Tables {
     return static_cast<uint32_t>(flip) | static_cast<uint32_t>(flipSym[static_cast<size_t>(flip)])
                                              << 16;
   }
-  uint32_t TwistAfter(uint32_t twist, int move) const {
-    return twistStep[(twist & 0xFFFFu) * kMoves + static_cast<unsigned>(move)];
+  uint32_t TwistAfter(uint32_t twist, unsigned move) const {
+    return twistStep[(twist & 0xFFFFu) * kMoves + move];
   }
-  uint32_t FlipAfter(uint32_t flip, int move) const {
-    return flipStep[(flip & 0xFFFFu) * kMoves + static_cast<unsigned>(move)];
+  uint32_t FlipAfter(uint32_t flip, unsigned move) const {
+    return flipStep[(flip & 0xFFFFu) * kMoves + move];
+  }
+  unsigned SliceAfter(unsigned slice, unsigned move) const {
+    return sliceMove[slice * kMoves + move];
   }
 
-  // The phase-1 bound in two steps, so that a branch can be cut before its
-  // flip is turned: the (twist, slice) table, then the tables with the flip.
-  uint8_t TwistSliceBound(uint32_t twist, unsigned slice) const {
-    const unsigned g = static_cast<unsigned>(phase1Group);
-    const unsigned t = twist >> 16;
-    return twistSlicePrune[(t >> 3) * Slice::kSize + sliceToClass[slice * g + (t & 7u)]];
-  }
-  bool FlipBelow(uint32_t twist, uint32_t flip, unsigned slice, int limit) const {
-    const unsigned g = static_cast<unsigned>(phase1Group);
+  // Without the (twist, flip) table its entry allows every move.
+  static constexpr uint64_t kAnyMove = Phase1Entry::Make(0, 0, Phase1Entry::kAllMoves);
+  Phase1Entries Phase1EntriesOf(uint32_t twist, uint32_t flip, unsigned slice) const {
     const unsigned t = twist >> 16;
     const unsigned f = flip >> 16;
-    return twistFlipPrune[(t >> 3) * Flip::kSize + flipToClass[(flip & 0xFFFFu) * g + (t & 7u)]] <
-               limit &&
-           flipSlicePrune[(f >> 3) * Slice::kSize + sliceToClass[slice * g + (f & 7u)]] < limit;
+    const unsigned ts = t & 7u;
+    const uint64_t* twistFlip = twistFlip_.load(std::memory_order_acquire);
+    return {
+        twistSlicePrune[(t >> 3) * Slice::kSize + sliceToClass[slice * kPhase1Syms + ts]],
+        flipSlicePrune[(f >> 3) * Slice::kSize + sliceToClass[slice * kPhase1Syms + (f & 7u)]],
+        twistFlip != nullptr
+            ? twistFlip[(t >> 3) * Flip::kSize + flipToClass[(flip & 0xFFFFu) * kPhase1Syms + ts]]
+            : kAnyMove};
   }
-  int Phase1Bound(uint32_t twist, uint32_t flip, unsigned slice) const {
-    int bound = 0;
-    while (TwistSliceBound(twist, slice) > bound || !FlipBelow(twist, flip, slice, bound + 1))
-      ++bound;
-    return bound;
+  static int Phase1Bound(const Phase1Entries& e) {
+    return Phase1Entry::Largest(e.twistSlice, e.flipSlice, e.twistFlip);
+  }
+  // The face turns after which all three tables say at most togo - 1, for
+  // a node whose bound is at most togo.
+  uint32_t Phase1Toward(const Phase1Entries& e, uint32_t twist, uint32_t flip, int togo) const {
+    const uint64_t twistFrame =
+        Phase1Entry::Toward(e.twistSlice, togo) & Phase1Entry::Toward(e.twistFlip, togo);
+    const uint64_t flipFrame = Phase1Entry::Toward(e.flipSlice, togo);
+    return Phase1FromClass(twistFrame, (twist >> 16) & 7u) &
+           Phase1FromClass(flipFrame, (flip >> 16) & 7u);
+  }
+  uint32_t Phase1FromClass(uint64_t moves, unsigned s) const {
+    return phase1MovesFromClass[s][0][moves & 63u] | phase1MovesFromClass[s][1][moves >> 6 & 63u] |
+           phase1MovesFromClass[s][2][moves >> 12 & 63u];
   }
 
-  // Phase-2 lower bound from the packed symmetry coordinates of cperm and
-  // eperm and the plain mperm.
-  int Phase2Bound(unsigned cpermSym, unsigned epermSym, unsigned mperm, unsigned ccomb) const {
-    const int a =
-        cpermMPermPrune[(cpermSym >> 4) * MPerm::kSize + mpermToClass[mperm][cpermSym & 15]];
-    const int b =
-        epermMPermPrune[(epermSym >> 4) * MPerm::kSize + mpermToClass[mperm][epermSym & 15]];
-    const int c =
-        epermCCombPrune[(epermSym >> 4) * CComb::kSize + ccombToClass[ccomb][epermSym & 15]];
-    const int ab = a > b ? a : b;
-    return ab > c ? ab : c;
+  // Phase 2, from the packed symmetry coordinates of cperm and eperm and the
+  // plain mperm and ccomb.
+  Phase2Entries Phase2EntriesOf(unsigned cpermSym, unsigned epermSym, unsigned mperm,
+                                unsigned ccomb) const {
+    const unsigned es = epermSym & 15u;
+    return {cpermMPermPrune[(cpermSym >> 4) * MPerm::kSize + mpermToClass[mperm][cpermSym & 15u]],
+            epermMPermPrune[(epermSym >> 4) * MPerm::kSize + mpermToClass[mperm][es]],
+            epermCCombPrune[(epermSym >> 4) * CComb::kSize + ccombToClass[ccomb][es]]};
+  }
+  static int Phase2Bound(const Phase2Entries& e) {
+    return Phase2Entry::Largest(e.cpermMPerm, e.epermMPerm, e.epermCComb);
+  }
+  // The phase-2 moves (as bits of their phase-2 index) after which all three
+  // tables say at most togo - 1, for a node whose bound is at most togo.
+  uint32_t Phase2Toward(const Phase2Entries& e, unsigned cpermSym, unsigned epermSym,
+                        int togo) const {
+    const uint32_t cpermFrame = Phase2Entry::Toward(e.cpermMPerm, togo);
+    const uint32_t epermFrame =
+        Phase2Entry::Toward(e.epermMPerm, togo) & Phase2Entry::Toward(e.epermCComb, togo);
+    return Phase2FromClass(cpermFrame, cpermSym & 15u) &
+           Phase2FromClass(epermFrame, epermSym & 15u);
+  }
+  uint32_t Phase2FromClass(uint32_t moves, unsigned s) const {
+    return phase2MovesFromClass[s][0][moves & 31u] | phase2MovesFromClass[s][1][moves >> 5];
+  }
+  // cperm or eperm (packed) turned by phase-2 move p.
+  unsigned CPermAfter(unsigned cpermSym, unsigned p) const {
+    const unsigned s = cpermSym & 15u;
+    const unsigned c = cpermMove[(cpermSym >> 4) * kPhase2Moves + phase2MoveToClass[s][p]];
+    return (c & ~15u) | symMultiply[s][c & 15u];
+  }
+  unsigned EPermAfter(unsigned epermSym, unsigned p) const {
+    const unsigned s = epermSym & 15u;
+    const unsigned e = epermMove[(epermSym >> 4) * kPhase2Moves + phase2MoveToClass[s][p]];
+    return (e & ~15u) | symMultiply[s][e & 15u];
   }
 
-  // Bytes held by all tables.
+  // Bytes held by the tables built so far (not while AddTwistFlip runs).
   size_t Bytes() const;
+
+ private:
+  std::atomic<const uint64_t*> twistFlip_{nullptr};  // twistFlipPrune once it is built
 };
 
 }  // namespace shortsolve

@@ -168,10 +168,9 @@ void CubePlayer::Load(player::Track track, LoadOptions options) {
   wait_ = 0.0f;
   Paint(0);
 
-  const Quat target =
-      cube_model::HeldRotation(track_.start, track_.pose.top, track_.pose.front);
-  const bool turnPose = options.turnPose && !reducedMotion() &&
-                        engine::QuatAngle(shown_, target) > 1.0f;
+  const Quat target = cube_model::HeldRotation(track_.start, track_.pose.top, track_.pose.front);
+  const bool turnPose =
+      options.turnPose && !reducedMotion() && engine::QuatAngle(shown_, target) > 1.0f;
   poseFrom_ = shown_;
   poseTo_ = target;
   poseT_ = turnPose ? 0.0f : 1.0f;
@@ -233,35 +232,23 @@ void CubePlayer::Pause() {
   if (turn_.move >= 0 && !turn_.held) {
     // Held where it was last drawn, between two steps.
     turn_.held = true;
-    turn_.progress = std::clamp(turn_.progress + static_cast<float>(turn_.direction) *
-                                                     engine::Time().fixedRemainder *
-                                                     Rate(turn_.move),
-                                0.0f, 1.0f);
+    turn_.progress =
+        std::clamp(turn_.progress + static_cast<float>(turn_.direction) *
+                                        engine::Time().fixedRemainder * Rate(turn_.move),
+                   0.0f, 1.0f);
   }
   UpdateControls();
 }
 
 void CubePlayer::MoveForward() {
-  SpawnClick();
-  playing_ = false;
-  pendingPlay_ = false;
-  wait_ = 0.0f;
-  FinishPoseTurn();
-  if (turn_.move >= 0) {
-    turn_.held = false;
-    if (turn_.direction < 0) {
-      // Undoing it: turn it back to where it was.
-      turn_.direction = +1;
-      UpdateControls();
-      return;
-    }
-    CompleteTurn();
-  }
-  if (played_ < moves()) StartTurn(played_, +1);
-  UpdateControls();
+  StepOne(+1);
 }
 
 void CubePlayer::MoveBack() {
+  StepOne(-1);
+}
+
+void CubePlayer::StepOne(int direction) {
   SpawnClick();
   playing_ = false;
   pendingPlay_ = false;
@@ -269,15 +256,16 @@ void CubePlayer::MoveBack() {
   FinishPoseTurn();
   if (turn_.move >= 0) {
     turn_.held = false;
-    if (turn_.direction > 0) {
-      // Playing it: turn it back to where it started.
-      turn_.direction = -1;
+    if (turn_.direction != direction) {
+      // A move turning the other way turns back to where it was.
+      turn_.direction = direction;
       UpdateControls();
       return;
     }
     CompleteTurn();
   }
-  if (played_ > 0) StartTurn(played_ - 1, -1);
+  if (direction > 0 && played_ < moves()) StartTurn(played_, +1);
+  if (direction < 0 && played_ > 0) StartTurn(played_ - 1, -1);
   UpdateControls();
 }
 
@@ -397,7 +385,8 @@ void CubePlayer::Highlight(int move) {
   for (int k = 0; k < cube_model::kPieces; ++k) {
     engine::GameObject* piece = cube.pieces[static_cast<size_t>(k)];
     const bool lit = on && inLayer_[static_cast<size_t>(k)];
-    if (auto* body = RendererOf(piece)) body->material().color = lit ? kLitBody : cube_model::kBodyColour;
+    if (auto* body = RendererOf(piece))
+      body->material().color = lit ? kLitBody : cube_model::kBodyColour;
   }
   for (int face = 0; face < 6; ++face)
     for (int index = 0; index < 9; ++index) {
@@ -432,8 +421,8 @@ void CubePlayer::PlaceArrow(int move) {
 void CubePlayer::ApplyRotation(float extraPose) {
   if (!cube.root) return;
   if (poseTurning()) shown_ = engine::QuatSlerp(poseFrom_, poseTo_, Ease(poseT_ + extraPose));
-  const Quat look = engine::AngleAxis(lookPitch_, engine::kRight) *
-                    engine::AngleAxis(lookYaw_, engine::kUp);
+  const Quat look =
+      engine::AngleAxis(lookPitch_, engine::kRight) * engine::AngleAxis(lookYaw_, engine::kUp);
   cube.root->SetLocalRotation(look * shown_);
 }
 
@@ -490,8 +479,7 @@ void CubePlayer::UpdateControls() {
   }
   if (speedIndex_ != speedShown_ || !controlsSet_) {
     speedShown_ = speedIndex_;
-    static constexpr std::array<const char*, 3> kSpeedIcons = {"0.5\u00D7", "1\u00D7",
-                                                               "2\u00D7"};
+    static constexpr std::array<const char*, 3> kSpeedIcons = {"0.5\u00D7", "1\u00D7", "2\u00D7"};
     if (speedIcon) speedIcon->SetText(kSpeedIcons[static_cast<size_t>(speedIndex_)]);
   }
   controlsSet_ = true;
@@ -504,7 +492,8 @@ void CubePlayer::UpdateControls() {
   if (forwardButton) forwardButton->SetInteractable(played_ < n || turningBack);
   if (scrubber) {
     scrubber->interactable = n > 0;
-    if (scrubber->maxValue() != static_cast<float>(n)) scrubber->SetRange(0.0f, static_cast<float>(n));
+    if (scrubber->maxValue() != static_cast<float>(n))
+      scrubber->SetRange(0.0f, static_cast<float>(n));
     scrubber->SetValue(static_cast<float>(played_));
   }
 

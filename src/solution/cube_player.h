@@ -151,6 +151,8 @@ class CubePlayer : public engine::Component {
   void StartTurn(int move, int direction);
   void CompleteTurn();
   void FinishPoseTurn();
+  // One move on (+1) or back (-1), paused.
+  void StepOne(int direction);
   void Advance(float dt);
   void Paint(int prefix);
   void PlacePieces(float degrees);
@@ -180,7 +182,7 @@ class CubePlayer : public engine::Component {
   engine::Quat poseTo_ = engine::QuatIdentity();
   float poseT_ = 1.0f;
   engine::Quat shown_ = engine::QuatIdentity();  // the pose drawn (without the look)
-  std::string poseStatus_;  // what the status says about the pose change
+  std::string poseStatus_;                       // what the status says about the pose change
 
   // Looking around.
   int lookFinger_ = -1;

@@ -20,8 +20,8 @@ namespace player {
 
 // One face turn in the cube's own frame.
 struct TrackMove {
-  int face = FRONT;  // 0..5
-  int quarters = 1;  // clockwise quarter turns seen from outside the face: 1, 2 or 3
+  int face = FRONT;   // 0..5
+  int quarters = 1;   // clockwise quarter turns seen from outside the face: 1, 2 or 3
   std::string label;  // as the user reads it: "R′", "U2" (primes typeset as ′)
   // `quarters` brought into 0..3.
   int Clockwise() const { return ((quarters % 4) + 4) % 4; }

@@ -283,14 +283,18 @@ void InstructiveSteps::ShowFinish() {
   if (!FinishCard || !model) return;
   int total = 0;
   for (const auto& set : model->stepMoves)
-    for (const solution::StepMoves& step : set) total += static_cast<int>(player::TrackOfStep(step).moves.size());
+    for (const solution::StepMoves& step : set)
+      total += static_cast<int>(player::TrackOfStep(step).moves.size());
   std::string summary;
-  const float since = data_ && data_->solvedAt >= 0.0f ? engine::Time().time - data_->solvedAt : -1.0f;
+  const float since =
+      data_ && data_->solvedAt >= 0.0f ? engine::Time().time - data_->solvedAt : -1.0f;
   if (since >= 0.0f) {
-    summary = Lang::ReplaceAll(Text(text_keys::kPlayerSolvedMovesTime), "{moves}", std::to_string(total));
+    summary =
+        Lang::ReplaceAll(Text(text_keys::kPlayerSolvedMovesTime), "{moves}", std::to_string(total));
     summary = Lang::ReplaceAll(std::move(summary), "{time}", Duration(since));
   } else {
-    summary = Lang::ReplaceAll(Text(text_keys::kPlayerSolvedMoves), "{moves}", std::to_string(total));
+    summary =
+        Lang::ReplaceAll(Text(text_keys::kPlayerSolvedMoves), "{moves}", std::to_string(total));
   }
   engine::SetTextIn(FinishCard->FindDescendant("txt_Solved"), Text(text_keys::kPlayerSolved));
   engine::SetTextIn(FinishCard->FindDescendant("txt_SolvedSummary"), summary);

@@ -29,7 +29,9 @@ function cycle(g, cells) {
   g[cells[0][0]][cells[0][1]] = last;
 }
 
-function turn(g, token) {
+// Turns the grid `g` (rows of colour codes, changed in place) by `token`
+// (F, F', ... D') and returns it.
+export function turn(g, token) {
   const letter = token[0];
   const f = FACE_OF[letter];
   for (let n = token.endsWith("'") ? 3 : 1; n > 0; n--) {

@@ -10,7 +10,7 @@ import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { enterCube, openCapture, scrambled, tapButton } from './capture_input.mjs';
+import { enterCube, openCapture, scrambled, tapButton, turn } from './capture_input.mjs';
 import { ARTIFACTS, PHONE, openContext, waitScene, watchErrors, withPage } from './lib.mjs';
 
 const SOLUTION = 'solutionListWithDynamicImages';
@@ -18,35 +18,12 @@ const CAPTURE = 'GetCubeV2';
 
 // ------------------------------------------------------------ cube model
 // Facelet letters in grid order: Front 0-8, Right, Back, Left, Top, Bottom.
-const FACE = { F: 0, R: 1, B: 2, L: 3, U: 4, D: 5 };
 const LETTERS = 'RBGYOW';
-const CYCLES = {
-  F: ['U6 R0 D2 L8', 'U7 R3 D1 L5', 'U8 R6 D0 L2'],
-  R: ['F2 U2 B6 D2', 'F5 U5 B3 D5', 'F8 U8 B0 D8'],
-  B: ['U0 L6 D8 R2', 'U1 L3 D7 R5', 'U2 L0 D6 R8'],
-  L: ['U0 F0 D0 B8', 'U3 F3 D3 B5', 'U6 F6 D6 B2'],
-  U: ['F0 L0 B0 R0', 'F1 L1 B1 R1', 'F2 L2 B2 R2'],
-  D: ['F6 R6 B6 L6', 'F7 R7 B7 L7', 'F8 R8 B8 L8'],
-};
-const at = (s) => FACE[s[0]] * 9 + Number(s.slice(1));
+const gridOf = (letters) => [0, 1, 2, 3, 4, 5].map((f) => [...letters.slice(f * 9, f * 9 + 9)].map((c) => LETTERS.indexOf(c)));
+const lettersOf = (grid) => grid.flat().map((c) => LETTERS[c]).join('');
 
 // The letters after `token` (F, F', ... D') turns the cube they spell.
-function turned(letters, token) {
-  const g = letters.split('');
-  const f = FACE[token[0]];
-  const cycles = [
-    [0, 2, 8, 6].map((i) => f * 9 + i),
-    [1, 5, 7, 3].map((i) => f * 9 + i),
-    ...CYCLES[token[0]].map((c) => c.split(' ').map(at)),
-  ];
-  for (let n = token.endsWith("'") ? 3 : 1; n > 0; n--)
-    for (const c of cycles) {
-      const last = g[c[3]];
-      for (let i = 3; i > 0; i--) g[c[i]] = g[c[i - 1]];
-      g[c[0]] = last;
-    }
-  return g.join('');
-}
+const turned = (letters, token) => lettersOf(turn(gridOf(letters), token));
 
 // The cube of `grid` (rows of colour codes) held with `side` (0..3: Front,
 // Right, Back, Left) towards the user: the side faces in turn, Top and
@@ -60,8 +37,7 @@ function held(grid, side) {
     top = quarterCw.map((i) => top[i]);
     bottom = quarterCcw.map((i) => bottom[i]);
   }
-  const faces = [0, 1, 2, 3].map((k) => grid[(k + side) % 4]);
-  return [...faces, top, bottom].flat().map((c) => LETTERS[c]).join('');
+  return lettersOf([...[0, 1, 2, 3].map((k) => grid[(k + side) % 4]), top, bottom]);
 }
 
 const solvedFaces = (letters) => [0, 1, 2, 3, 4, 5].every((f) => new Set(letters.slice(f * 9, f * 9 + 9)).size === 1);

@@ -70,8 +70,7 @@ TEST_F(CubeModelTest, PiecesOfThePieceTableAreMadeOfTouchingStickers) {
       EXPECT_EQ(StickerAt(piece[a]).parent(), pieceObject);
       for (size_t b = a + 1; b < piece.size(); ++b) {
         // Stickers on two sides of one piece, meeting at its edge.
-        const float gap =
-            glm::length(InCube(StickerAt(piece[a])) - InCube(StickerAt(piece[b])));
+        const float gap = glm::length(InCube(StickerAt(piece[a])) - InCube(StickerAt(piece[b])));
         EXPECT_NEAR(gap, std::sqrt(0.5f), 0.03f);
       }
     }

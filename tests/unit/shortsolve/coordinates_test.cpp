@@ -80,16 +80,13 @@ TEST(Coordinates, Phase1MoveTablesFollowThePieces) {
     for (int m = 0; m < kMoves; ++m) {
       const PieceCube turned = Multiply(cube, MoveCube(m));
       const auto mi = static_cast<size_t>(m);
-      EXPECT_EQ(t.twistMove[static_cast<size_t>(Twist::Get(cube)) * kMoves + mi],
-                Twist::Get(turned));
-      EXPECT_EQ(t.flipMove[static_cast<size_t>(Flip::Get(cube)) * kMoves + mi], Flip::Get(turned));
-      EXPECT_EQ(t.sliceMove[static_cast<size_t>(Slice::Get(cube)) * kMoves + mi],
-                Slice::Get(turned));
+      EXPECT_EQ(t.SliceAfter(static_cast<unsigned>(Slice::Get(cube)), mi), Slice::Get(turned));
       // The word: the plain value, and its symmetry coordinate.
-      EXPECT_EQ(t.TwistAfter(twist, m) & 0xFFFFu, static_cast<uint32_t>(Twist::Get(turned)));
-      EXPECT_EQ(t.FlipAfter(flip, m) & 0xFFFFu, static_cast<uint32_t>(Flip::Get(turned)));
-      EXPECT_EQ(Unpack(twists, t.TwistAfter(twist, m) >> 16, 3), Twist::Get(turned)) << MoveName(m);
-      EXPECT_EQ(Unpack(flips, t.FlipAfter(flip, m) >> 16, 3), Flip::Get(turned)) << MoveName(m);
+      EXPECT_EQ(t.TwistAfter(twist, mi) & 0xFFFFu, static_cast<uint32_t>(Twist::Get(turned)));
+      EXPECT_EQ(t.FlipAfter(flip, mi) & 0xFFFFu, static_cast<uint32_t>(Flip::Get(turned)));
+      EXPECT_EQ(Unpack(twists, t.TwistAfter(twist, mi) >> 16, 3), Twist::Get(turned))
+          << MoveName(m);
+      EXPECT_EQ(Unpack(flips, t.FlipAfter(flip, mi) >> 16, 3), Flip::Get(turned)) << MoveName(m);
       // The class representative's move table agrees.
       const unsigned ts = (twist >> 16) & 7u;
       const unsigned rep = t.twistSymMove[((twist >> 16) >> 3) * kMoves +
@@ -115,14 +112,9 @@ TEST(Coordinates, Phase2MoveTablesFollowThePieces) {
       const PieceCube turned = Multiply(cube, MoveCube(kPhase2Move[static_cast<size_t>(p)]));
       // The search's step: the move seen from the representative, then the
       // symmetries composed.
-      const unsigned cs = cperm & 15u;
-      const unsigned c = t.cpermMove[(cperm >> 4) * kPhase2Moves +
-                                     t.phase2MoveToClass[cs][static_cast<size_t>(p)]];
-      EXPECT_EQ(Unpack(t.cperm, (c & ~15u) | t.symMultiply[cs][c & 15u], 4), CPerm::Get(turned));
-      const unsigned es = eperm & 15u;
-      const unsigned e = t.epermMove[(eperm >> 4) * kPhase2Moves +
-                                     t.phase2MoveToClass[es][static_cast<size_t>(p)]];
-      EXPECT_EQ(Unpack(t.eperm, (e & ~15u) | t.symMultiply[es][e & 15u], 4), EPerm::Get(turned));
+      const auto pu = static_cast<unsigned>(p);
+      EXPECT_EQ(Unpack(t.cperm, t.CPermAfter(cperm, pu), 4), CPerm::Get(turned));
+      EXPECT_EQ(Unpack(t.eperm, t.EPermAfter(eperm, pu), 4), EPerm::Get(turned));
       EXPECT_EQ(t.mpermMove[static_cast<size_t>(MPerm::Get(cube))][static_cast<size_t>(p)],
                 MPerm::Get(turned));
       EXPECT_EQ(t.ccombMove[static_cast<size_t>(CComb::Get(cube))][static_cast<size_t>(p)],

@@ -137,6 +137,33 @@ TEST(ShortSolver, ABudgetFindsNoLongerSolutions) {
   EXPECT_LT(searched, first);
 }
 
+TEST(ShortSolver, TheFirstSolveNeedsNoTwistFlipTable) {
+  // The constructor leaves the (twist, flip) table out; the second solve
+  // adds it. It only cuts phase-1 branches that cannot reach the subgroup:
+  // phase 2 sees the same paths, so the solutions are the same (looking on
+  // included), after more phase-1 nodes without it.
+  const ShortSolver solver;
+  EXPECT_FALSE(solver.tables().HasTwistFlip());
+  RandomSource random(16);
+  const Grid first = DrawPieces(RandomCube(random));
+  const ShortSolution without = solver.Solve(first);
+  EXPECT_FALSE(solver.tables().HasTwistFlip());
+  const ShortSolution with = solver.Solve(first);
+  EXPECT_TRUE(solver.tables().HasTwistFlip());
+  EXPECT_GT(solver.completeMs(), 0);
+  ASSERT_TRUE(without.solved());
+  EXPECT_EQ(without.moves, with.moves);
+  EXPECT_EQ(Replay(first, without.moves), SolvedGrid());
+  EXPECT_EQ(without.search.phase2Starts, with.search.phase2Starts);
+  EXPECT_GT(without.search.phase1Nodes, with.search.phase1Nodes);
+  // And a completed solver solves other cubes as a new one does at first.
+  for (int i = 0; i < 5; ++i) {
+    const Grid grid = DrawPieces(RandomCube(random));
+    const ShortSolver fresh;
+    EXPECT_EQ(fresh.Solve(grid).moves, solver.Solve(grid).moves) << i;
+  }
+}
+
 TEST(ShortSolver, ATooShortLimitFindsNothing) {
   // A random cube has no solution of 8 moves: the search runs out and says so.
   RandomSource random(4);

@@ -1,5 +1,5 @@
-// The symmetries, the classes they make and the pruning tables reduced by
-// them, which must give the same bounds as tables of plain values.
+// The symmetries and the classes they make (pruning_test holds the tables
+// reduced by them against plain ones).
 #include "shortsolve/symmetry.h"
 
 #include <gtest/gtest.h>
@@ -101,33 +101,6 @@ TEST(Symmetry, ClassCounts) {
     CPerm::Set(rep, t.cperm.representative[t.cperm.classIndex[static_cast<size_t>(x)]]);
     ASSERT_EQ(CPerm::Get(Conjugate(rep, t.cperm.symOf[static_cast<size_t>(x)])), x);
   }
-}
-
-TEST(Symmetry, ReducedPhase1TablesBoundLikePlainOnes) {
-  const Tables& reduced = SharedSolver().tables();
-  const Tables plain(TableOptions{false});
-  EXPECT_EQ(plain.twistClasses, Twist::kSize);
-  EXPECT_LT(reduced.Bytes() * 3, plain.Bytes());
-  RandomSource random(41);
-  const auto bound = [](const Tables& t, const PieceCube& c) {
-    return t.Phase1Bound(t.TwistWord(Twist::Get(c)), t.FlipWord(Flip::Get(c)),
-                         static_cast<unsigned>(Slice::Get(c)));
-  };
-  int deepest = 0;
-  for (int i = 0; i < 300; ++i) {
-    PieceCube cube = RandomCube(random);
-    // Walk away from the random cube too, to meet near and far entries.
-    for (int step = 0; step < 20; ++step) {
-      const int b = bound(reduced, cube);
-      ASSERT_EQ(b, bound(plain, cube));
-      deepest = std::max(deepest, b);
-      cube = Multiply(cube, MoveCube(random.Below(kMoves)));
-    }
-  }
-  EXPECT_GE(deepest, 8);
-  // In the subgroup the bound is 0, one quarter turn of R away it is 1.
-  EXPECT_EQ(bound(reduced, PieceCube{}), 0);
-  EXPECT_EQ(bound(reduced, MoveCube(3)), 1);
 }
 
 }  // namespace

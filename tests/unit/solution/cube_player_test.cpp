@@ -29,7 +29,9 @@ TEST(TrackOfNotation, ReadsQuarterAndHalfTurnsAndRefusesAnythingElse) {
       {"", true, {}},
       {"  ", true, {}},
       {"R", true, {{RIGHT, 1, "R"}}},
-      {"U' F2  D2'\tL", true, {{TOP, 3, "U\u2032"}, {FRONT, 2, "F2"}, {BOTTOM, 2, "D2\u2032"}, {LEFT, 1, "L"}}},
+      {"U' F2  D2'\tL",
+       true,
+       {{TOP, 3, "U\u2032"}, {FRONT, 2, "F2"}, {BOTTOM, 2, "D2\u2032"}, {LEFT, 1, "L"}}},
       {"B B'", true, {{BACK, 1, "B"}, {BACK, 3, "B\u2032"}}},
       {"r", false, {}},
       {"R3", false, {}},
@@ -90,7 +92,7 @@ TEST_F(PlayerScene, ALayerTurnedToItsFullAngleShowsTheGridAfterTheMove) {
       player().MoveForward();
       int frames = 0;
       while (player().turning() && std::abs(player().layerAngle()) <
-                                        std::abs(quarters == 3 ? 90.0f : 90.0f * quarters) - 0.5f) {
+                                       std::abs(quarters == 3 ? 90.0f : 90.0f * quarters) - 0.5f) {
         d.StepFrame(0.002f);
         ASSERT_LT(++frames, 2000);
       }
@@ -141,7 +143,8 @@ TEST_F(PlayerScene, AQuarterTurnTakesItsTimeAtEachSpeed) {
     float speed;
     const char* icon;
   };
-  for (const Case& c : {Case{0, 1.0f, "1\u00D7"}, Case{1, 2.0f, "2\u00D7"}, Case{2, 0.5f, "0.5\u00D7"}}) {
+  for (const Case& c :
+       {Case{0, 1.0f, "1\u00D7"}, Case{1, 2.0f, "2\u00D7"}, Case{2, 0.5f, "0.5\u00D7"}}) {
     SCOPED_TRACE(c.icon);
     player().Load(Notation("R"));
     player().SetSpeed(1.0f);
@@ -229,7 +232,8 @@ TEST_F(PlayerScene, PausesSpeedsStepsAndReplaysNeverLoseOrRepeatAMove) {
       ASSERT_LE(std::abs(now - last), 1) << "run " << run << " frame " << frame;
       last = now;
       if (!player().turning()) {
-        ASSERT_EQ(Shown(), Letters(after[static_cast<size_t>(now)])) << "run " << run << " frame " << frame;
+        ASSERT_EQ(Shown(), Letters(after[static_cast<size_t>(now)]))
+            << "run " << run << " frame " << frame;
       }
     }
     // Then played out: every move in order to the end.

@@ -187,13 +187,12 @@ TEST_F(PlayerSteps, TheMoveLabelCountsTheStepsMovesWithTheirNames) {
   const solution::StepMoves* step = Step();
   ASSERT_NE(step, nullptr);
   const int n = player().moves();
-  EXPECT_EQ(d.TextOf("txt_PlayerMove"), "1 / " + std::to_string(n) + "  " +
-                                            player::MoveLabel(step->moves[0].token));
+  EXPECT_EQ(d.TextOf("txt_PlayerMove"),
+            "1 / " + std::to_string(n) + "  " + player::MoveLabel(step->moves[0].token));
   player().Seek(n);
   d.StepFrame();
-  EXPECT_EQ(d.TextOf("txt_PlayerMove"),
-            std::to_string(n) + " / " + std::to_string(n) + "  " +
-                player::MoveLabel(step->moves.back().token));
+  EXPECT_EQ(d.TextOf("txt_PlayerMove"), std::to_string(n) + " / " + std::to_string(n) + "  " +
+                                            player::MoveLabel(step->moves.back().token));
   EXPECT_EQ(d.TextOf("btn_PlayPause_Caption"), english.getString("PlayerPlay"));
   EXPECT_EQ(d.TextOf("btn_Speed_Caption"), english.getString("PlayerSpeed"));
   EXPECT_EQ(d.TextOf("txt_NoMatch"), english.getString("PlayerNoMatch"));

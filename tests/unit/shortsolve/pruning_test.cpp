@@ -1,0 +1,240 @@
+// The pruning tables: their distances against plain breadth-first searches
+// over the raw coordinates (no symmetry, no classes, move tables made here
+// from the piece-level moves), and the moves of every entry against the
+// distances of the cubes those moves make.
+#include "shortsolve/pruning.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "shortsolve/coordinates.h"
+#include "shortsolve/random_cube.h"
+#include "shortsolve_fixture.h"
+
+namespace shortsolve {
+namespace {
+
+// [x * moves + m]: coordinate C of the cube with C = x turned by move m.
+template <typename C>
+std::vector<int> PlainMoves(const std::vector<int>& moves) {
+  std::vector<int> table;
+  for (int x = 0; x < C::kSize; ++x) {
+    PieceCube cube;
+    C::Set(cube, x);
+    for (int m : moves) table.push_back(C::Get(Multiply(cube, MoveCube(m))));
+  }
+  return table;
+}
+
+// The distance of every pair (a, b) to (0, 0) under the moves, by plain
+// values; Of reads a cube's.
+template <typename A, typename B>
+struct PlainDistances {
+  explicit PlainDistances(const std::vector<int>& moves) {
+    const std::vector<int> aMove = PlainMoves<A>(moves);
+    const std::vector<int> bMove = PlainMoves<B>(moves);
+    const size_t n = moves.size();
+    distance.assign(static_cast<size_t>(A::kSize) * B::kSize, 0xFF);
+    std::deque<std::pair<int, int>> queue{{0, 0}};
+    distance[0] = 0;
+    while (!queue.empty()) {
+      const auto [a, b] = queue.front();
+      queue.pop_front();
+      const uint8_t d = distance[static_cast<size_t>(a) * B::kSize + static_cast<size_t>(b)];
+      for (size_t m = 0; m < n; ++m) {
+        const int a2 = aMove[static_cast<size_t>(a) * n + m];
+        const int b2 = bMove[static_cast<size_t>(b) * n + m];
+        uint8_t& next = distance[static_cast<size_t>(a2) * B::kSize + static_cast<size_t>(b2)];
+        if (next == 0xFF) {
+          next = static_cast<uint8_t>(d + 1);
+          queue.emplace_back(a2, b2);
+        }
+      }
+    }
+  }
+  int Of(const PieceCube& cube) const {
+    return distance[static_cast<size_t>(A::Get(cube)) * B::kSize +
+                    static_cast<size_t>(B::Get(cube))];
+  }
+  std::vector<uint8_t> distance;
+};
+
+// The table's distance of each cube.
+template <typename Table>
+std::vector<uint8_t> DistancesOf(const Table& table, const std::vector<PieceCube>& cubes) {
+  std::vector<uint8_t> out;
+  for (const PieceCube& c : cubes) out.push_back(static_cast<uint8_t>(table.Of(c)));
+  return out;
+}
+
+// A node of a phase: its three entries, the symmetry of the frame each is
+// read in, and the search's moves toward solved. One struct a phase, so that
+// every check below runs for both.
+struct Phase1 {
+  using Entry = Phase1Entry;
+  static constexpr std::array<const char*, 3> kTables = {"twist-slice", "flip-slice", "twist-flip"};
+  static std::vector<int> Moves() {
+    std::vector<int> moves;
+    for (int m = 0; m < kMoves; ++m) moves.push_back(m);
+    return moves;
+  }
+  static PieceCube Random(RandomSource& random) { return RandomCube(random); }
+  static std::array<std::vector<uint8_t>, 3> Plain(const std::vector<int>& moves,
+                                                   const std::vector<PieceCube>& cubes) {
+    return {DistancesOf(PlainDistances<Twist, Slice>(moves), cubes),
+            DistancesOf(PlainDistances<Flip, Slice>(moves), cubes),
+            DistancesOf(PlainDistances<Twist, Flip>(moves), cubes)};
+  }
+
+  struct Node {
+    uint32_t twist, flip;
+    Phase1Entries e;
+    std::array<uint64_t, 3> Entries() const { return {e.twistSlice, e.flipSlice, e.twistFlip}; }
+    std::array<unsigned, 3> Frames() const {
+      return {twist >> 16 & 7u, flip >> 16 & 7u, twist >> 16 & 7u};
+    }
+  };
+  static Node Of(const Tables& t, const PieceCube& cube) {
+    Node n{t.TwistWord(Twist::Get(cube)), t.FlipWord(Flip::Get(cube)), {}};
+    n.e = t.Phase1EntriesOf(n.twist, n.flip, static_cast<unsigned>(Slice::Get(cube)));
+    return n;
+  }
+  static int Bound(const Node& n) { return Tables::Phase1Bound(n.e); }
+  static uint32_t FromClass(const Tables& t, uint64_t moves, unsigned s) {
+    return t.Phase1FromClass(moves, s);
+  }
+  static uint32_t Toward(const Tables& t, const Node& n, int togo) {
+    return t.Phase1Toward(n.e, n.twist, n.flip, togo);
+  }
+};
+
+struct Phase2 {
+  using Entry = Phase2Entry;
+  static constexpr std::array<const char*, 3> kTables = {"cperm-mperm", "eperm-mperm",
+                                                         "eperm-ccomb"};
+  static std::vector<int> Moves() { return {kPhase2Move.begin(), kPhase2Move.end()}; }
+  static PieceCube Random(RandomSource& random) { return RandomPhase2Cube(random); }
+  static std::array<std::vector<uint8_t>, 3> Plain(const std::vector<int>& moves,
+                                                   const std::vector<PieceCube>& cubes) {
+    return {DistancesOf(PlainDistances<CPerm, MPerm>(moves), cubes),
+            DistancesOf(PlainDistances<EPerm, MPerm>(moves), cubes),
+            DistancesOf(PlainDistances<EPerm, CComb>(moves), cubes)};
+  }
+
+  struct Node {
+    unsigned cperm, eperm;
+    Phase2Entries e;
+    std::array<uint32_t, 3> Entries() const { return {e.cpermMPerm, e.epermMPerm, e.epermCComb}; }
+    std::array<unsigned, 3> Frames() const { return {cperm & 15u, eperm & 15u, eperm & 15u}; }
+  };
+  static Node Of(const Tables& t, const PieceCube& cube) {
+    const auto packed = [](const auto& classes, int raw) {
+      return static_cast<unsigned>(classes.classIndex[static_cast<size_t>(raw)]) * 16u +
+             classes.symOf[static_cast<size_t>(raw)];
+    };
+    Node n{packed(t.cperm, CPerm::Get(cube)), packed(t.eperm, EPerm::Get(cube)), {}};
+    n.e = t.Phase2EntriesOf(n.cperm, n.eperm, static_cast<unsigned>(MPerm::Get(cube)),
+                            static_cast<unsigned>(CComb::Get(cube)));
+    return n;
+  }
+  static int Bound(const Node& n) { return Tables::Phase2Bound(n.e); }
+  static uint32_t FromClass(const Tables& t, uint32_t moves, unsigned s) {
+    return t.Phase2FromClass(moves, s);
+  }
+  static uint32_t Toward(const Tables& t, const Node& n, int togo) {
+    return t.Phase2Toward(n.e, n.cperm, n.eperm, togo);
+  }
+};
+
+// Cubes near and far from solved: random ones, and walks from them and from
+// the solved cube.
+template <typename Phase>
+std::vector<PieceCube> Walks(RandomSource& random) {
+  const std::vector<int> moves = Phase::Moves();
+  std::vector<PieceCube> cubes;
+  for (int i = 0; i < 150; ++i) {
+    PieceCube cube = i % 3 == 0 ? PieceCube{} : Phase::Random(random);
+    for (int step = 0; step < 12; ++step) {
+      cubes.push_back(cube);
+      cube = Multiply(
+          cube, MoveCube(moves[static_cast<size_t>(random.Below(static_cast<int>(moves.size())))]));
+    }
+  }
+  return cubes;
+}
+
+template <typename Phase>
+void ExpectDistancesOfPlainTables(uint64_t seed, int deepestAtLeast) {
+  SharedSolver().CompleteTables();
+  const Tables& t = SharedSolver().tables();
+  RandomSource random(seed);
+  const std::vector<PieceCube> cubes = Walks<Phase>(random);
+  const auto plain = Phase::Plain(Phase::Moves(), cubes);
+  int deepest = 0;
+  for (size_t i = 0; i < cubes.size(); ++i) {
+    const typename Phase::Node n = Phase::Of(t, cubes[i]);
+    for (size_t k = 0; k < 3; ++k)
+      ASSERT_EQ(Phase::Entry::Distance(n.Entries()[k]), plain[k][i]) << Phase::kTables[k];
+    deepest = std::max(deepest, Phase::Bound(n));
+  }
+  EXPECT_GE(deepest, deepestAtLeast);
+  EXPECT_EQ(Phase::Bound(Phase::Of(t, PieceCube{})), 0);
+}
+
+TEST(Pruning, DistancesAreThoseOfPlainTables) {
+  ExpectDistancesOfPlainTables<Phase1>(41, 8);
+  ExpectDistancesOfPlainTables<Phase2>(42, 10);
+  // One quarter turn of R from the subgroup is one phase-1 move away.
+  EXPECT_EQ(Phase1::Bound(Phase1::Of(SharedSolver().tables(), MoveCube(3))), 1);
+}
+
+// For every move: down moves take a table's distance one lower, level ones
+// keep it, every other move takes it one higher; and the moves toward solved
+// with k moves to spare are those after which every table says so.
+template <typename Phase>
+void ExpectEntriesKnowWhereEveryMoveLeads(uint64_t seed) {
+  SharedSolver().CompleteTables();
+  const Tables& t = SharedSolver().tables();
+  using Entry = typename Phase::Entry;
+  RandomSource random(seed);
+  const std::vector<int> moves = Phase::Moves();
+  for (const PieceCube& cube : Walks<Phase>(random)) {
+    const typename Phase::Node n = Phase::Of(t, cube);
+    const auto entries = n.Entries();
+    const int bound = Phase::Bound(n);
+    uint32_t within[3] = {};  // moves to children within bound + k - 1, k = 0..2
+    for (size_t m = 0; m < moves.size(); ++m) {
+      const typename Phase::Node child = Phase::Of(t, Multiply(cube, MoveCube(moves[m])));
+      for (size_t k = 0; k < 3; ++k) {
+        const uint32_t down = Phase::FromClass(t, Entry::Down(entries[k]), n.Frames()[k]);
+        const uint32_t level = Phase::FromClass(t, Entry::Level(entries[k]), n.Frames()[k]);
+        const bool isDown = (down >> m & 1u) != 0;
+        const bool isLevel = (level >> m & 1u) != 0;
+        ASSERT_FALSE(isDown && isLevel) << Phase::kTables[k] << " move " << m;
+        ASSERT_EQ(Entry::Distance(child.Entries()[k]) - Entry::Distance(entries[k]), isDown    ? -1
+                                                                                     : isLevel ? 0
+                                                                                               : 1)
+            << Phase::kTables[k] << " move " << m;
+      }
+      for (int k = 0; k < 3; ++k)
+        if (Phase::Bound(child) <= bound + k - 1) within[k] |= 1u << m;
+    }
+    for (int k = 0; k < 3; ++k)
+      if (bound + k > 0) {
+        ASSERT_EQ(Phase::Toward(t, n, bound + k), within[k]) << k;
+      }
+  }
+}
+
+TEST(Pruning, EntriesKnowWhereEveryMoveLeads) {
+  ExpectEntriesKnowWhereEveryMoveLeads<Phase1>(43);
+  ExpectEntriesKnowWhereEveryMoveLeads<Phase2>(44);
+}
+
+}  // namespace
+}  // namespace shortsolve
