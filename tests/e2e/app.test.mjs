@@ -152,11 +152,24 @@ describe('on a phone', () => {
     });
   });
 
-  test('the back button returns to the menu, and leaves only from the menu', async (t) => {
+  test('the back button returns to the menu, closes the menu\'s dialog first, and leaves only from the menu', async (t) => {
     await withPage(ctx, 'back-button', async (page) => {
       await page.goto('about:blank');
       await openApp(page);
       if (!(await hasMenu(page))) return t.skip(NO_MENU);
+      const dialog = '[data-name="LanguageDialougeBox"]';
+      // The language dialog, opened and closed by its own button, leaves no
+      // back of its own behind; opened and closed by back, the app stays.
+      for (const closeBy of ['button', 'back']) {
+        await press(page, PHONE, '#ui button[data-name="btn_Language"]');
+        await page.waitForSelector(dialog, { state: 'visible' });
+        if (closeBy === 'button') await press(page, PHONE, '#ui button[data-name="btn_CloseLanguage"]');
+        else await page.evaluate(() => history.back());
+        await page.waitForSelector(dialog, { state: 'hidden' });
+        await page.waitForTimeout(300);
+        assert.notEqual(page.url(), 'about:blank');
+        await waitScene(page, 'MainMenu');
+      }
       await press(page, PHONE, buttonOf('txt_Algorithm'));
       await waitScene(page, 'Algorithms');
       if (await page.isVisible('#ad-interstitial')) await press(page, PHONE, '#ad-interstitial-close');

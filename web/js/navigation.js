@@ -1,25 +1,33 @@
 // The phone's back button and leaving the app. Back on a screen other than
 // the menu is answered by that screen as its own way back does (a dialog on
-// top closes first; a screen may stay); at the menu it leaves the app. One
-// history entry stands for "not at the menu", so leaving always takes one
-// press.
+// top closes first; a screen may stay); at the menu it closes a dialog that
+// is open, else it leaves the app. One history entry stands for "not at the
+// menu, or a dialog open there", so leaving always takes one press.
 import { engine } from './engine.js';
 import { dismissInterstitial, interstitialShown } from './house_ads.js';
+import { onOverlayToggled, overlayShown } from './presenter.js';
 
 const MENU = 'MainMenu';
 let firstScene = '';
+let atHome = true;
 let pushed = false;
+
+// Keeps the history entry while back is the app's to answer.
+function syncEntry() {
+  const wanted = !atHome || overlayShown();
+  if (wanted && !pushed) {
+    history.pushState({ cubeScreen: true }, '');
+    pushed = true;
+  } else if (!wanted && pushed) {
+    pushed = false;
+    history.back(); // drops the entry; popstate then finds nothing to do
+  }
+}
 
 export function sceneShown(name) {
   if (!firstScene) firstScene = name;
-  const atHome = name === MENU || name === firstScene;
-  if (!atHome && !pushed) {
-    history.pushState({ cubeScreen: true }, '');
-    pushed = true;
-  } else if (atHome && pushed) {
-    pushed = false;
-    history.back(); // drops the entry; popstate then sees the menu
-  }
+  atHome = name === MENU || name === firstScene;
+  syncEntry();
 }
 
 // The app asked to quit: an installed app closes its window, a page shows
@@ -37,6 +45,7 @@ export function installNavigation() {
   // A reload on a screen starts at the menu again: step off that screen's
   // history entry so that back leaves from the menu at once.
   if (history.state && history.state.cubeScreen) history.back();
+  onOverlayToggled(syncEntry);
   window.addEventListener('popstate', () => {
     // Back over a full-screen advert closes the advert and stays put.
     if (pushed && interstitialShown()) {
@@ -45,10 +54,12 @@ export function installNavigation() {
       return;
     }
     if (pushed) {
-      // Back pressed on a screen: the screen answers it. Its entry comes back
-      // at once; arriving at the menu drops it again.
+      // Back pressed on a screen or over the menu's dialog: the screen
+      // answers it. Its entry comes back while back is still the app's;
+      // arriving at the menu, or the dialog closing there, drops it again.
+      pushed = false;
       engine.back();
-      history.pushState({ cubeScreen: true }, '');
+      syncEntry();
     }
   });
 }

@@ -36,6 +36,19 @@ document.addEventListener(
   true,
 );
 
+// Called when an overlay (a dialog or a tutorial over the screen) shows or
+// hides.
+let overlayToggled = () => {};
+export function onOverlayToggled(fn) {
+  overlayToggled = fn;
+}
+
+// True while an overlay of the screen is in sight.
+export function overlayShown() {
+  for (const el of root.querySelectorAll('.overlay')) if (!el.closest('[data-hidden]')) return true;
+  return false;
+}
+
 function overlayClosed() {
   const now = performance.now();
   closingPress = now - lastPress.t < 1000 ? { x: lastPress.x, y: lastPress.y, t: now } : null;
@@ -225,6 +238,7 @@ export const ui = Object.freeze({
     if (!node) return;
     const wasShown = !node.el.hasAttribute('data-hidden');
     node.el.toggleAttribute('data-hidden', !on);
+    if (wasShown !== on && node.roles.includes('overlay')) overlayToggled();
     if (!on) {
       if (wasShown && node.roles.includes('overlay')) overlayClosed();
       return;
