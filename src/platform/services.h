@@ -226,8 +226,8 @@ class Links {
 
 // The short solver: a near-optimal solution of a cube in face turns, worked
 // out away from the frames. In the browser a Web Worker loads the solver and
-// builds its tables without holding up the page; headless it runs in
-// process. A request is answered on a later frame (or at once); the app asks
+// builds its tables without holding up the page; natively it runs in
+// process (shortsolve::InProcessShortSolutions). A request is answered on a later frame (or at once); the app asks
 // for the answer with Take until it has it.
 struct ShortSolutionRequest {
   // The facelet grid as colour codes: Front stickers 0..8, then Right, Back,

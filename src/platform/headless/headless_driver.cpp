@@ -44,7 +44,7 @@ void HeadlessDriver::Install() {
   s.camera = &camera_;
   s.photos = &photos_;
   s.links = &links_;
-  s.shortSolutions = &shortSolutions_;
+  s.shortSolutions = nullptr;
 }
 
 bool HeadlessDriver::HasLogLine(std::string_view line) const {

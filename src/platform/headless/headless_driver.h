@@ -3,8 +3,9 @@
 // It owns a World and installs, for its lifetime, services that tests can
 // read back: MemoryLog (captured lines), MemoryPrefs, FileResources on the
 // built assets folder, PugiXml, FakeAdsSdk, RecordingAudio, RecordingApp,
-// FakeCameraFeed, FakePhotoPicker, RecordingLinks and the short solver in
-// process (InProcessShortSolutions).
+// FakeCameraFeed, FakePhotoPicker and RecordingLinks. It has no short
+// solver: a test that needs one installs its own (the app's runs in process
+// as shortsolve::InProcessShortSolutions).
 // The previous services come back when it is destroyed.
 //
 //   engine::HeadlessDriver d;
@@ -33,7 +34,6 @@
 #include "platform/headless/recording_services.h"
 #include "platform/memory_services.h"
 #include "platform/native/fake_ads_sdk.h"
-#include "platform/native/in_process_short_solutions.h"
 #include "platform/native/pugi_xml.h"
 
 namespace engine {
@@ -69,7 +69,6 @@ class HeadlessDriver {
   FakeCameraFeed& camera() { return camera_; }
   FakePhotoPicker& photos() { return photos_; }
   RecordingLinks& links() { return links_; }
-  InProcessShortSolutions& shortSolutions() { return shortSolutions_; }
   const std::vector<std::string>& LogLines() const { return log_.Lines(); }
   bool HasLogLine(std::string_view line) const;
   int CountLogLine(std::string_view line) const;
@@ -156,7 +155,6 @@ class HeadlessDriver {
   FakeCameraFeed camera_;
   FakePhotoPicker photos_;
   RecordingLinks links_;
-  InProcessShortSolutions shortSolutions_;
   std::map<int, Vec2> fingers_;   // last position per finger
   std::unique_ptr<World> world_;  // last: goes first, while services are up
 };

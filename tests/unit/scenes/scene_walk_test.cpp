@@ -15,6 +15,7 @@
 #include "platform/headless/headless_driver.h"
 #include "scenes/all_scenes.h"
 #include "scenes/shown_facelets.h"
+#include "shortsolve/in_process_short_solutions.h"
 #include "solution/cube_model.h"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr const char* kColourButtons[6] = {"btn_Red",    "btn_Blue",   "btn_Gree
 class SceneWalk : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::Services().shortSolutions = &shortSolutions;
     RegisterAllScenes(d.world());
     d.LoadScene("MainMenu");
     d.StepFrame();
@@ -60,6 +62,7 @@ class SceneWalk : public ::testing::Test {
       }
   }
 
+  shortsolve::InProcessShortSolutions shortSolutions;  // outlives the driver's world
   engine::HeadlessDriver d;
 };
 

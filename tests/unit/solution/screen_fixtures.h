@@ -11,6 +11,7 @@
 #include "cube/my_cube.h"
 #include "platform/headless/headless_driver.h"
 #include "scenes/solution_scene.h"
+#include "shortsolve/in_process_short_solutions.h"
 #include "solution/list_screen.h"
 #include "solution/steps_screen.h"
 #include "solution/views.h"
@@ -42,6 +43,7 @@ inline Solved Solve(uint64_t seed, int turns = 30) {
 
 class SolutionScene : public ::testing::Test {
  protected:
+  SolutionScene() { engine::Services().shortSolutions = &shortSolutions; }
   void SetUp() override { d.RegisterScene(kScene, BuildSolutionScene); }
 
   // Loads the scene with `solution` stored (absent when null) and `captured`
@@ -86,6 +88,9 @@ class SolutionScene : public ::testing::Test {
     d.StepFrame();
   }
 
+  // The short solver in process; made before the driver, so that it goes
+  // after the driver's world.
+  shortsolve::InProcessShortSolutions shortSolutions;
   engine::HeadlessDriver d;
 };
 

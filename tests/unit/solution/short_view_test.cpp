@@ -83,10 +83,10 @@ class Short : public SolutionScene {
 TEST_F(Short, TheSolverGetsReadyWhileTheCubeIsEntered) {
   RegisterAllScenes(d.world());
   d.LoadScene("GetCubeV2");
-  EXPECT_EQ(d.shortSolutions().prepares(), 0);
+  EXPECT_EQ(shortSolutions.prepares(), 0);
   d.StepFrame();
-  EXPECT_EQ(d.shortSolutions().prepares(), 1);
-  EXPECT_TRUE(d.shortSolutions().requests().empty());
+  EXPECT_EQ(shortSolutions.prepares(), 1);
+  EXPECT_TRUE(shortSolutions.requests().empty());
 }
 
 TEST_F(Short, TheSolutionIsAskedForWhenTheSceneStartsForTheCapturedCube) {
@@ -94,8 +94,8 @@ TEST_F(Short, TheSolutionIsAskedForWhenTheSceneStartsForTheCapturedCube) {
   Open(s);
   // Asked for at once, while the steps are shown; the Short view and its
   // cube stay hidden.
-  ASSERT_EQ(d.shortSolutions().requests().size(), 1u);
-  const engine::ShortSolutionRequest& request = d.shortSolutions().requests()[0];
+  ASSERT_EQ(shortSolutions.requests().size(), 1u);
+  const engine::ShortSolutionRequest& request = shortSolutions.requests()[0];
   for (size_t i = 0; i < 54; ++i) ASSERT_EQ(request.facelets[i], s.cube[i / 9][i % 9]) << i;
   EXPECT_EQ(request.maxLength, 21);
   EXPECT_GT(request.budgetMs, 0.0);
@@ -118,12 +118,12 @@ TEST_F(Short, TheSolutionIsAskedForWhenTheSceneStartsForTheCapturedCube) {
   EXPECT_TRUE(d.IsShown("StepsView"));
   EXPECT_TRUE(steps().player->cube.root->activeInHierarchy());
   EXPECT_FALSE(player().cube.root->activeInHierarchy());
-  EXPECT_EQ(d.shortSolutions().requests().size(), 1u);
+  EXPECT_EQ(shortSolutions.requests().size(), 1u);
 }
 
 TEST_F(Short, WhileTheSolverWorksItSaysSoShowsTheCubeAsEnteredAndTheOtherViewsWork) {
   const Solved s = Solve(32);
-  d.shortSolutions().Hold(true);
+  shortSolutions.Hold(true);
   Open(s);
   ShowShort();
   d.StepFrames(30);
@@ -146,7 +146,7 @@ TEST_F(Short, WhileTheSolverWorksItSaysSoShowsTheCubeAsEnteredAndTheOtherViewsWo
   d.StepFrame();
   EXPECT_TRUE(d.PressButton("btn_NextSet"));
 
-  d.shortSolutions().Hold(false);
+  shortSolutions.Hold(false);
   ShowShort();
   EXPECT_EQ(view().state(), State::kSolution);
   EXPECT_FALSE(d.IsShown("ShortNotice"));
@@ -158,7 +158,7 @@ TEST_F(Short, TheSolutionPlaysTheCubeAsEnteredToTheSolvedCube) {
   for (uint64_t seed = 40; seed < 52; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const Solved s = Solve(seed);
-    d.shortSolutions() = engine::InProcessShortSolutions();
+    shortSolutions = shortsolve::InProcessShortSolutions();
     Open(s);
     ShowShort();
     ASSERT_EQ(view().state(), State::kSolution);
@@ -221,7 +221,7 @@ TEST_F(Short, TappingAMoveTakesThePlayerThereAndTheMarkFollowsThePlayer) {
 
 TEST_F(Short, WithoutASolverItSaysSoOffersToTryAgainAndTheOtherViewsWork) {
   const Solved s = Solve(34);
-  d.shortSolutions().SetUnavailable(true, "the worker did not load");
+  shortSolutions.SetUnavailable(true, "the worker did not load");
   Open(s);
   ShowShort();
   EXPECT_EQ(view().state(), State::kNone);
@@ -236,12 +236,12 @@ TEST_F(Short, WithoutASolverItSaysSoOffersToTryAgainAndTheOtherViewsWork) {
   EXPECT_TRUE(d.PressButton("Next_Step"));
 
   // The solver is back: trying again shows the solution.
-  d.shortSolutions().SetUnavailable(false);
+  shortSolutions.SetUnavailable(false);
   ShowShort();
   d.Press("btn_ShortTryAgain");
   d.StepFrame();
   EXPECT_EQ(view().state(), State::kSolution);
-  EXPECT_EQ(d.shortSolutions().requests().size(), 2u);
+  EXPECT_EQ(shortSolutions.requests().size(), 2u);
 }
 
 TEST_F(Short, APlatformWithoutAShortSolverSaysSo) {
@@ -294,7 +294,7 @@ TEST_F(Short, AnswersThatCannotBeShownAreNot) {
     EXPECT_EQ(player().moves(), 0);
     EXPECT_EQ(Shown(), Letters(s.cube));
     d.LoadScene(solution_test::kScene);  // done with `scripted` before it goes
-    engine::Services().shortSolutions = &d.shortSolutions();
+    engine::Services().shortSolutions = &shortSolutions;
   }
 }
 
@@ -331,7 +331,7 @@ TEST_F(Short, APlanBuiltAnewIsAskedForAgain) {
   const std::string first = view().moves();
   EXPECT_TRUE(steps().Again());
   d.StepFrame();
-  EXPECT_EQ(d.shortSolutions().requests().size(), 2u);
+  EXPECT_EQ(shortSolutions.requests().size(), 2u);
   EXPECT_EQ(view().state(), State::kSolution);
   EXPECT_EQ(view().cube(), s.cube);
 }

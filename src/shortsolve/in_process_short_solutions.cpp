@@ -1,50 +1,50 @@
-#include "platform/native/in_process_short_solutions.h"
+#include "shortsolve/in_process_short_solutions.h"
 
 #include "cube/grid.h"
 #include "shortsolve/short_solver.h"
 
-namespace engine {
+namespace shortsolve {
 
 namespace {
 
-const shortsolve::ShortSolver& Solver() {
-  static const shortsolve::ShortSolver solver;
+const ShortSolver& Solver() {
+  static const ShortSolver solver;
   return solver;
 }
 
-ShortSolutionAnswer Solve(const ShortSolutionRequest& request) {
+engine::ShortSolutionAnswer Solve(const engine::ShortSolutionRequest& request) {
   Grid grid{};
   for (size_t i = 0; i < request.facelets.size(); ++i) grid[i / 9][i % 9] = request.facelets[i];
-  shortsolve::Limits limits;
+  Limits limits;
   limits.maxLength = request.maxLength;
   limits.budgetMs = request.budgetMs;
   limits.timeLimitMs = request.timeLimitMs;
-  const shortsolve::ShortSolution s = Solver().Solve(grid, limits);
-  ShortSolutionAnswer answer;
+  const ShortSolution s = Solver().Solve(grid, limits);
+  engine::ShortSolutionAnswer answer;
   answer.ms = s.search.elapsedMs;
   switch (s.outcome) {
-    case shortsolve::Outcome::kSolved:
-      answer.kind = ShortSolutionAnswer::Kind::kSolution;
+    case Outcome::kSolved:
+      answer.kind = engine::ShortSolutionAnswer::Kind::kSolution;
       answer.moves = s.Notation();
       answer.length = s.length();
       return answer;
-    case shortsolve::Outcome::kImpossibleColours:
+    case Outcome::kImpossibleColours:
       answer.reason = "impossibleColours";
       break;
-    case shortsolve::Outcome::kUnsolvable:
+    case Outcome::kUnsolvable:
       answer.reason = "unsolvable";
       break;
-    case shortsolve::Outcome::kNotFound:
+    case Outcome::kNotFound:
       answer.reason = s.search.timedOut ? "timeLimit" : "noSolutionWithinMaxLength";
       break;
   }
-  answer.kind = ShortSolutionAnswer::Kind::kRefused;
+  answer.kind = engine::ShortSolutionAnswer::Kind::kRefused;
   return answer;
 }
 
 }  // namespace
 
-int InProcessShortSolutions::Request(const ShortSolutionRequest& request) {
+int InProcessShortSolutions::Request(const engine::ShortSolutionRequest& request) {
   Prepare();
   const int id = next_++;
   pending_[id] = request;
@@ -52,18 +52,18 @@ int InProcessShortSolutions::Request(const ShortSolutionRequest& request) {
   return id;
 }
 
-std::optional<ShortSolutionAnswer> InProcessShortSolutions::Take(int id) {
+std::optional<engine::ShortSolutionAnswer> InProcessShortSolutions::Take(int id) {
   const auto it = pending_.find(id);
   if (it == pending_.end() || held_) return std::nullopt;
-  const ShortSolutionRequest request = it->second;
+  const engine::ShortSolutionRequest request = it->second;
   pending_.erase(it);
   if (unavailable_) {
-    ShortSolutionAnswer answer;
-    answer.kind = ShortSolutionAnswer::Kind::kUnavailable;
+    engine::ShortSolutionAnswer answer;
+    answer.kind = engine::ShortSolutionAnswer::Kind::kUnavailable;
     answer.reason = reason_;
     return answer;
   }
   return Solve(request);
 }
 
-}  // namespace engine
+}  // namespace shortsolve

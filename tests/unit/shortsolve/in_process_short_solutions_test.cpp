@@ -7,11 +7,11 @@
 
 #include "cube/grid.h"
 #include "cube/turns.h"
-#include "platform/native/in_process_short_solutions.h"
+#include "shortsolve/in_process_short_solutions.h"
 
 namespace {
 
-using engine::InProcessShortSolutions;
+using shortsolve::InProcessShortSolutions;
 using engine::ShortSolutionAnswer;
 using engine::ShortSolutionRequest;
 using Kind = ShortSolutionAnswer::Kind;

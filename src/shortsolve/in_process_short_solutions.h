@@ -1,7 +1,6 @@
-// The short solver run in process, for headless runs and tools: the same
-// solver the browser runs in its Web Worker (src/shortsolve), called
-// directly. Its tables are built once per process, on the first answer
-// that needs them, and shared by every instance.
+// The short solver service run in process, for headless runs and tools:
+// the same solver the browser runs in its Web Worker, called directly. Its tables are built once
+// per process, on the first answer that needs them, and shared by every instance.
 //
 // An answer is worked out when it is taken, so a request that nobody takes
 // costs nothing. Tests can hold the answers back (the solver still working)
@@ -16,14 +15,14 @@
 
 #include "platform/services.h"
 
-namespace engine {
+namespace shortsolve {
 
-class InProcessShortSolutions : public ShortSolutionService {
+class InProcessShortSolutions : public engine::ShortSolutionService {
  public:
   // ShortSolutionService
   void Prepare() override { ++prepares_; }
-  int Request(const ShortSolutionRequest& request) override;
-  std::optional<ShortSolutionAnswer> Take(int id) override;
+  int Request(const engine::ShortSolutionRequest& request) override;
+  std::optional<engine::ShortSolutionAnswer> Take(int id) override;
 
   // Script. While held, no request is answered. While unavailable, every
   // request taken is answered kUnavailable with `reason`.
@@ -36,13 +35,13 @@ class InProcessShortSolutions : public ShortSolutionService {
   // Read back.
   int prepares() const { return prepares_; }
   // Every request made, in order (also those answered since).
-  const std::vector<ShortSolutionRequest>& requests() const { return requests_; }
+  const std::vector<engine::ShortSolutionRequest>& requests() const { return requests_; }
   // Requests not yet answered.
   int pending() const { return static_cast<int>(pending_.size()); }
 
  private:
-  std::map<int, ShortSolutionRequest> pending_;
-  std::vector<ShortSolutionRequest> requests_;
+  std::map<int, engine::ShortSolutionRequest> pending_;
+  std::vector<engine::ShortSolutionRequest> requests_;
   int next_ = 1;
   int prepares_ = 0;
   bool held_ = false;
@@ -50,4 +49,4 @@ class InProcessShortSolutions : public ShortSolutionService {
   std::string reason_;
 };
 
-}  // namespace engine
+}  // namespace shortsolve
