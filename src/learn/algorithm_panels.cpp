@@ -32,7 +32,7 @@ Panel GoalOf(const char* keepingMoves) {
 // A middle-layer edge in its own slot but flipped: take it out, turn U until
 // its colours match, insert it (the solver's moves for this case).
 Panel WrongSlotSteps() {
-  const std::vector<std::string> steps{"R U' R' U' F' U F", "U'", "R U' R' U' F' U F"};
+  const std::vector<std::string> steps{algorithms::kInsertRight, "U'", algorithms::kInsertRight};
   std::string all;
   for (const std::string& s : steps) all += (all.empty() ? "" : " ") + s;
   Panel p;
@@ -65,8 +65,8 @@ std::vector<Panel> MakePanels() {
   panels.push_back(StripsOf({"F' U F U' F' U F"}));   // 11: in place, twisted
   // Stage 3, middle layer.
   panels.push_back(GoalOf("F R U R' U' F' U R U R' U R U U R'"));  // 12: two layers done
-  panels.push_back(StripsOf({"U R U' R' U' F' U F"}));             // 13: insert to the right
-  panels.push_back(StripsOf({"U' L' U L U F U' F'"}));             // 14: insert to the left
+  panels.push_back(StripsOf({algorithms::kMiddleRight}));          // 13: insert to the right
+  panels.push_back(StripsOf({algorithms::kMiddleLeft}));           // 14: insert to the left
   panels.push_back(WrongSlotSteps());                              // 15: wrong slot or flipped
   // Stage 4, last layer.
   panels.push_back(StripsOf({algorithms::kTopCross}));         // 16: Yellow line
