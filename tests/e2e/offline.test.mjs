@@ -1,11 +1,13 @@
 // The service worker: after one visit it has the whole app and the app
 // starts with the server stopped; the first visit fetches no file twice (the
-// worker fills its cache from what the page fetched); a new version takes
-// over cleanly, fetching only the files that changed.
+// worker fills its cache from what the page fetched); the short solver's
+// worker, fetched once the capture screen has opened, is kept too; a new
+// version takes over cleanly, fetching only the files that changed.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import { openCapture } from './capture_input.mjs';
 import { PHONE, SITE, makeVariant, openApp, openContext, siteBuild, siteKept, startServer, watchErrors, withPage } from './lib.mjs';
 
 // Waits until a service worker controls the page.
@@ -38,6 +40,12 @@ function repeated(requests) {
   return [...seen].filter(([, n]) => n > 1).map(([p, n]) => `${p} x${n}`);
 }
 
+// The short solver's worker once it is ready or has failed.
+const shortSolverSettled = (page) =>
+  page
+    .waitForFunction(() => ['ready', 'failed'].includes(window.cubeApp.shortSolver().state), null, { timeout: 30000 })
+    .then(() => page.evaluate(() => window.cubeApp.shortSolver().state));
+
 test('a first visit fetches every file once, and the app then starts with the server stopped', async () => {
   const server = await startServer();
   const ctx = await openContext(PHONE);
@@ -55,6 +63,11 @@ test('a first visit fetches every file once, and the app then starts with the se
       const plain = requests.filter((r) => r.status === 200 && !r.encoding && fs.existsSync(`${fileOf(r.path)}.br`));
       assert.deepStrictEqual(plain, []);
       const firstScene = await page.evaluate(() => window.cubeApp.scene());
+      // The menu alone does not download the short solver; the capture
+      // screen starts it, and it is kept.
+      assert.deepStrictEqual(requests.filter((r) => r.path.startsWith('/shortsolve')), []);
+      assert.equal(await openCapture(page, server.url), '');
+      assert.equal(await shortSolverSettled(page), 'ready');
 
       await server.stop();
       const errors = watchErrors(page);
@@ -63,6 +76,9 @@ test('a first visit fetches every file once, and the app then starts with the se
       await page.waitForSelector('#loading', { state: 'hidden', timeout: 20000 });
       assert.equal(await page.evaluate(() => window.cubeApp.scene()), firstScene);
       assert.deepStrictEqual(errors, []);
+      // Offline, the short solver starts from the cache.
+      assert.equal(await openCapture(page, page.url()), '');
+      assert.equal(await shortSolverSettled(page), 'ready');
     });
   } finally {
     await ctx.close();

@@ -32,10 +32,12 @@ const PRELOAD = [
   ['resourceIndex', 'fetch'],
   ['appJs', 'script'],
 ];
-// Kept for offline use besides the page's own files (the other icons come
-// when the browser asks for them): the manifest and the short solver's
-// worker, which the page starts only once a cube is being entered.
-const ALSO_KEPT = ['./', 'manifest.webmanifest', 'shortsolve-worker.js', 'shortsolve.js', 'shortsolve.wasm'];
+// Kept for offline use besides the page's own files: the manifest. What
+// the browser asks for beyond them is kept once it has come: the other
+// icons, and the short solver's worker, which the page starts only once a
+// cube is being entered (a first visit that only sees the menu does not
+// download it).
+const ALSO_KEPT = ['./', 'manifest.webmanifest'];
 const PAGE_ICON = 'icon.svg';
 
 export const HASHED_NAME = /\.[0-9a-f]{12}\.[a-z0-9]+$/;
