@@ -3,6 +3,8 @@
 // per-step and routine work), plus Find and a ray cast; and of a frame of the
 // solution screen while its 3D player turns layers. The "allocs" counter is
 // heap allocations per frame: the frame loop and the player should make none.
+// Also the time to open the solution screen (its scene built, its first frame
+// run).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -190,6 +192,33 @@ void BM_PlayerFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(turning) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PlayerFrame);
+
+// Opening the solution screen: the scene loaded with a stored solution and
+// its first frame run (what Done waits for before the screen is painted).
+void BM_OpenSolutionScene(benchmark::State& state) {
+  HeadlessDriver d;
+  MovesTest solver;
+  solver.random.Seed(1);
+  solver.InitializeCube();
+  solver.RandomMoves(30);
+  const Grid cube = solver.cube;
+  solver.GenerateSolution();
+  d.prefs().SetString("Solution", solver.completeSolution);
+  d.prefs().SetInt("SolutionTutored", 1);
+  d.RegisterScene("solutionListWithDynamicImages", BuildSolutionScene);
+  d.RegisterScene("Empty", [](World&) {});
+  for (auto _ : state) {
+    d.LoadScene("solutionListWithDynamicImages");
+    if (GameObject* global = d.world().Find("Global"))
+      if (auto* data = global->GetComponent<Data>()) data->originalCube = cube;
+    d.StepFrame();
+    state.PauseTiming();
+    d.LoadScene("Empty");
+    d.StepFrame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenSolutionScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
