@@ -192,10 +192,16 @@ void CaptureCube3::Start() {
     PaintGray();
   RefreshButtons();
   // A link the app was opened with (or that arrived meanwhile) is entered
-  // over what was restored, as a change Undo takes back.
-  if (LinkOpener* opener = Global ? Global->GetComponent<LinkOpener>() : nullptr)
-    if (const std::optional<cube_link::Reading> link = opener->TakePending()) OpenLink(*link);
+  // over what was restored, as a change Undo takes back; so is one that
+  // arrives while the screen is up (Update).
+  linkOpener_ = Global ? Global->GetComponent<LinkOpener>() : nullptr;
+  TakeLink();
   if (tutorial && !tutorial->Seen()) tutorial->StartTutorial();
+}
+
+void CaptureCube3::TakeLink() {
+  if (!linkOpener_) return;
+  if (const std::optional<cube_link::Reading> link = linkOpener_->TakePending()) OpenLink(*link);
 }
 
 void CaptureCube3::Update() {
@@ -208,6 +214,7 @@ void CaptureCube3::Update() {
     }
   }
 
+  TakeLink();
   HandleKeys();
   if (selectedBlock != outlinedSelection_ || inputLocked != outlinedLocked_) RefreshOutlines();
 

@@ -48,6 +48,8 @@
 #include "solver/diagnosis.h"
 #include "solver/validation.h"
 
+class LinkOpener;
+
 class CubeScanner;
 class Lang;
 class MovesTestComponent;
@@ -243,4 +245,6 @@ class CaptureCube3 : public engine::Component,
   std::string notice_;                               // shown in the hint line until the next change
   engine::GameObject* outlinedSelection_ = nullptr;  // the sticker outlined as selected
   bool outlinedLocked_ = false;
+  LinkOpener* linkOpener_ = nullptr;  // the global object's, when it has one
+  void TakeLink();                    // enters the link LinkOpener holds, if any
 };

@@ -3,9 +3,6 @@
 #include <utility>
 
 #include "app/data.h"
-#include "capture/capture_screen.h"
-
-using engine::GameObject;
 
 void LinkOpener::Update() {
   engine::Links* links = engine::Services().links;
@@ -15,15 +12,10 @@ void LinkOpener::Update() {
   cube_link::Reading reading = cube_link::Read(fragment);
   if (reading.fault == cube_link::Fault::kNotALink) return;
   engine::LogLine("Link opened");
-  // Already on the capture screen: the link is entered there at once.
-  if (engine::CurrentSceneName() == scene_names::kCapture)
-    if (GameObject* screen = gameObject())
-      if (auto* capture = screen->world().FindObjectOfType<CaptureCube3>()) {
-        capture->OpenLink(reading);
-        return;
-      }
   pending_ = std::move(reading);
-  engine::LoadScene(scene_names::kCapture);
+  // The capture screen takes it as it starts, or on its next frame when it
+  // is up already.
+  if (engine::CurrentSceneName() != scene_names::kCapture) engine::LoadScene(scene_names::kCapture);
 }
 
 std::optional<cube_link::Reading> LinkOpener::TakePending() {

@@ -2,7 +2,8 @@
 // the app (the Links service). A share link ("#cube=…", cube/cube_link.h)
 // opens the capture screen with that cube, or with the message of what is
 // wrong with it; other fragments are left alone. The capture screen takes
-// the link when it starts (TakePending), or at once when it is already up.
+// the link (TakePending) when it starts, or on its next frame when it is
+// already up.
 #pragma once
 
 #include <optional>
