@@ -73,6 +73,15 @@ async function waitPlayer(page, check, what, timeout = 20000) {
 }
 const atRest = (page) => waitPlayer(page, (p) => !p.playing, 'the player does not come to rest');
 
+// Next: the app takes the press on its next frame, so the step shown changes
+// a frame later; then the player turns the cube to the new step's pose
+// (and may play). Waits for the new step at rest.
+async function nextStep(page) {
+  const before = (await player(page)).step;
+  await page.locator(button('Next_Step')).tap();
+  return waitPlayer(page, (p) => p.step === before + 1 && !p.playing && !p.turning, 'the next step does not come to rest');
+}
+
 // The moves of the step shown, as its labels name them ("3 / 8  R′").
 async function stepMoves(page, count) {
   const moves = [];
@@ -126,11 +135,7 @@ describe('the 3D player on a phone', () => {
       let p = await player(page);
       assert.deepEqual([p.step, p.move, p.playing], [0, 0, false]);
       const first = p.moves > 0;
-      while (p.moves === 0) {
-        await page.locator(button('Next_Step')).tap();
-        await dismiss(page);
-        p = await atRest(page);
-      }
+      while (p.moves === 0) p = await nextStep(page);
       const moves = await stepMoves(page, p.moves);
       const start = await facelets(page);
       const side = 'GOBR'.indexOf(start[4]);
@@ -173,9 +178,7 @@ describe('the 3D player on a phone', () => {
       await page.emulateMedia({ reducedMotion: 'no-preference' });
 
       // The next step, and then the cube in hand does not match it.
-      await page.locator(button('Next_Step')).tap();
-      await dismiss(page);
-      p = await atRest(page);
+      p = await nextStep(page);
       await scrubTo(page, 0);
       await waitPlayer(page, (q) => q.move === 0, 'back to the start of the step');
       const expected = await facelets(page);
