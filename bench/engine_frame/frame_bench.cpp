@@ -144,24 +144,36 @@ void BM_RaycastCube(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastCube);
 
-// The solution screen on a real solution, its player playing the first step
-// over and over at normal speed: every frame turns a layer or waits between
-// two moves. Frames of 1/60 s.
-void BM_PlayerFrame(benchmark::State& state) {
-  HeadlessDriver d;
+// A scrambled cube's solution stored as Done stores it (its tutorial seen),
+// and the solution scene registered; returns the cube.
+Grid StoreSolution(HeadlessDriver& d) {
   MovesTest solver;
   solver.random.Seed(1);
   solver.InitializeCube();
   solver.RandomMoves(30);
   const Grid cube = solver.cube;
   solver.GenerateSolution();
-  d.prefs().SetString("Solution", solver.completeSolution);
-  d.prefs().SetInt("SolutionTutored", 1);
-  d.RegisterScene("solutionListWithDynamicImages", BuildSolutionScene);
-  d.LoadScene("solutionListWithDynamicImages");
+  d.prefs().SetString(pref_keys::kSolution, solver.completeSolution);
+  d.prefs().SetInt(pref_keys::kSolutionTutored, 1);
+  d.RegisterScene(scene_names::kSolution, BuildSolutionScene);
+  return cube;
+}
+
+// Loads the solution scene for `cube`, as entered, and runs its first frame.
+void OpenSolution(HeadlessDriver& d, const Grid& cube) {
+  d.LoadScene(scene_names::kSolution);
   if (GameObject* global = d.world().Find("Global"))
     if (auto* data = global->GetComponent<Data>()) data->originalCube = cube;
   d.StepFrame();
+}
+
+// The solution screen on a real solution, its player playing the first step
+// over and over at normal speed: every frame turns a layer or waits between
+// two moves. Frames of 1/60 s.
+void BM_PlayerFrame(benchmark::State& state) {
+  HeadlessDriver d;
+  const Grid cube = StoreSolution(d);
+  OpenSolution(d, cube);
   auto& steps = d.ComponentOf<InstructiveSteps>("StepsView");
   CubePlayer& player = *steps.player;
   if (player.moves() == 0) {
@@ -197,21 +209,10 @@ BENCHMARK(BM_PlayerFrame);
 // its first frame run (what Done waits for before the screen is painted).
 void BM_OpenSolutionScene(benchmark::State& state) {
   HeadlessDriver d;
-  MovesTest solver;
-  solver.random.Seed(1);
-  solver.InitializeCube();
-  solver.RandomMoves(30);
-  const Grid cube = solver.cube;
-  solver.GenerateSolution();
-  d.prefs().SetString("Solution", solver.completeSolution);
-  d.prefs().SetInt("SolutionTutored", 1);
-  d.RegisterScene("solutionListWithDynamicImages", BuildSolutionScene);
+  const Grid cube = StoreSolution(d);
   d.RegisterScene("Empty", [](World&) {});
   for (auto _ : state) {
-    d.LoadScene("solutionListWithDynamicImages");
-    if (GameObject* global = d.world().Find("Global"))
-      if (auto* data = global->GetComponent<Data>()) data->originalCube = cube;
-    d.StepFrame();
+    OpenSolution(d, cube);
     state.PauseTiming();
     d.LoadScene("Empty");
     d.StepFrame();
