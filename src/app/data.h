@@ -30,6 +30,8 @@ inline constexpr const char* kCaptureCubeTutored = "CaptureCubeTutored";
 inline constexpr const char* kCaptureDraft = "CaptureDraft";
 // The place reached in the stored solution (app/solution_place.h).
 inline constexpr const char* kSolutionPlace = "SolutionPlace";
+// Progress through the course "Learn to solve" (app/course_progress.h).
+inline constexpr const char* kLearnProgress = "LearnProgress";
 }  // namespace pref_keys
 
 // The language pack resource and the language used when none is stored.

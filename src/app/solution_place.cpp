@@ -1,11 +1,11 @@
 #include "app/solution_place.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <vector>
 
 #include "app/data.h"
+#include "app/stored_fields.h"
 #include "platform/services.h"
 
 namespace solution_place {
@@ -23,24 +23,6 @@ std::optional<View> ViewNamed(std::string_view name) {
 }
 // No plan has nearly as many steps; a larger number is no place of ours.
 constexpr int kMaxCount = 10000;
-
-std::vector<std::string_view> Fields(std::string_view text) {
-  std::vector<std::string_view> out;
-  for (size_t from = 0;;) {
-    const size_t at = text.find(';', from);
-    out.push_back(text.substr(from, at == std::string_view::npos ? at : at - from));
-    if (at == std::string_view::npos) return out;
-    from = at + 1;
-  }
-}
-
-std::optional<int> Number(std::string_view field, int low, int high) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (error != std::errc() || end != field.data() + field.size() || value < low || value > high)
-    return std::nullopt;
-  return value;
-}
 
 std::optional<std::string> StoredSolution() {
   engine::Prefs* prefs = engine::Services().prefs;
@@ -77,13 +59,13 @@ std::string Encode(const Place& place, std::string_view fingerprint) {
 }
 
 std::optional<Place> Decode(std::string_view text, std::string_view fingerprint) {
-  const std::vector<std::string_view> f = Fields(text);
+  const std::vector<std::string_view> f = stored_fields::Split(text);
   if (f.size() != 8 || f[0] != kVersion || f[1] != fingerprint) return std::nullopt;
-  const std::optional<int> set = Number(f[2], 0, 15);
-  const std::optional<int> step = Number(f[3], 0, kMaxCount);
-  const std::optional<int> count = Number(f[5], 1, kMaxCount);
-  const std::optional<int> number = count ? Number(f[4], 1, *count) : std::nullopt;
-  const std::optional<int> listSet = Number(f[7], 0, 15);
+  const std::optional<int> set = stored_fields::Number(f[2], 0, 15);
+  const std::optional<int> step = stored_fields::Number(f[3], 0, kMaxCount);
+  const std::optional<int> count = stored_fields::Number(f[5], 1, kMaxCount);
+  const std::optional<int> number = count ? stored_fields::Number(f[4], 1, *count) : std::nullopt;
+  const std::optional<int> listSet = stored_fields::Number(f[7], 0, 15);
   const std::optional<View> view = ViewNamed(f[6]);
   if (!set || !step || !count || !number || !listSet || !view) return std::nullopt;
   return Place{*set, *step, *number, *count, *view, *listSet};
@@ -105,7 +87,7 @@ std::optional<Place> Load() {
   const std::string fingerprint = Fingerprint(*solution);
   if (std::optional<Place> place = Decode(stored, fingerprint)) return place;
   // Another solution's place is simply not used; anything else goes.
-  const std::vector<std::string_view> f = Fields(stored);
+  const std::vector<std::string_view> f = stored_fields::Split(stored);
   const bool anotherSolution = f.size() == 8 && f[1] != fingerprint && Decode(stored, f[1]);
   if (!anotherSolution) {
     engine::LogLine("The stored place in the solution is refused");

@@ -1,0 +1,66 @@
+#include "learn/course.h"
+
+#include "cube/predicates.h"
+#include "cube/turns.h"
+
+namespace learn {
+
+namespace {
+
+// True for the cube before the first stage: nothing comes before lesson 1.
+bool NothingBefore(const Grid&) {
+  return true;
+}
+
+}  // namespace
+
+const std::array<Lesson, kLessons>& Lessons() {
+  static constexpr std::array<Lesson, kLessons> kTable = {{
+      {1, 0, 3, IsStep1Layer1Complete, 2},
+      {2, 4, 7, IsStep2Layer1Complete, 2},
+      {3, 8, 11, IsLayer2Complete, 2},
+      {4, 12, 12, IsStep1Layer3Complete, 2},
+      {5, 13, 13, IsStep2Layer3Complete, 2},
+      {6, 14, 14, IsStep3Layer3Complete, 2},
+      {7, 15, 15, IsStep5Layer3Complete, 2},
+  }};
+  return kTable;
+}
+
+const Lesson& LessonOf(int number) {
+  return Lessons()[static_cast<size_t>(IsLesson(number) ? number - 1 : 0)];
+}
+
+bool StageDone(int number, const Grid& cube) {
+  return IsLesson(number) && LessonOf(number).done(cube);
+}
+
+bool EarlierStagesWhole(int number, const Grid& cube) {
+  if (!IsLesson(number)) return false;
+  return number == 1 ? NothingBefore(cube) : LessonOf(number - 1).done(cube);
+}
+
+int StageReached(const Grid& cube) {
+  for (const Lesson& lesson : Lessons())
+    if (!lesson.done(cube)) return lesson.number;
+  return 0;
+}
+
+std::vector<notation::QuarterTurn> UntilStageDone(int number, Grid cube,
+                                                  const std::vector<notation::QuarterTurn>& turns) {
+  std::vector<notation::QuarterTurn> until;
+  for (const notation::QuarterTurn& turn : turns) {
+    if (StageDone(number, cube)) break;
+    until.push_back(turn);
+    turns::Turn(cube, turn.face, turn.reverse);
+  }
+  return until;
+}
+
+std::string LessonKey(int number, const char* part, int page) {
+  std::string key = "Lesson" + std::to_string(number) + part;
+  if (page > 0) key += std::to_string(page);
+  return key;
+}
+
+}  // namespace learn

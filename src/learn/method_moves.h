@@ -1,0 +1,50 @@
+// The method's own moves for a cube: the solver (solver/solver.h) run on a
+// copy of the grid, its solution read back set by set, every step as the side
+// it is taught from and its quarter turns in the cube's own frame.
+//
+// Nothing is stored: the solver's text never reaches the preference
+// "Solution", so practising leaves the user's own solution as it was.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "cube/grid.h"
+#include "cube/notation.h"
+
+namespace learn {
+
+inline constexpr int kSolutionSets = 16;
+
+// One step of a set: the viewing side it is taught from (FRONT, RIGHT, BACK
+// or LEFT: the face the user holds towards themselves, Top up) and its turns
+// in the cube's own frame.
+struct MethodStep {
+  int side = FRONT;
+  std::vector<notation::QuarterTurn> turns;
+};
+
+using MethodSets = std::array<std::vector<MethodStep>, kSolutionSets>;
+
+// The solver's steps for `cube`, by set; nothing when the solver cannot
+// solve it (a colouring no real cube has, or a flipped top edge).
+std::optional<MethodSets> SolveInSets(const Grid& cube);
+
+// The turns of sets first..last (inclusive), in order.
+std::vector<notation::QuarterTurn> TurnsOfSets(const MethodSets& sets, int first, int last);
+
+// The side a step of set `set` is taught from: for the cross the face of
+// the edge's colour, for a corner the side that has its slot at the front
+// right, and for the middle and last layers the solver's own side.
+int TaughtSide(int set, const MethodStep& step);
+
+// The move tokens of `text` separated by spaces (empty pieces and anything
+// that is no token skipped), as the solver writes them.
+std::vector<notation::QuarterTurn> ParseTurns(std::string_view text);
+
+// Turns `cube` by `turns`.
+void ApplyTurns(Grid& cube, const std::vector<notation::QuarterTurn>& turns);
+
+}  // namespace learn
