@@ -13,10 +13,10 @@
 #include <string>
 
 #include "app/data.h"
+#include "cube3d/cube_player.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_driver.h"
 #include "scenes/solution_scene.h"
-#include "solution/cube_player.h"
 #include "solution/steps_screen.h"
 #include "solver/solver.h"
 

@@ -26,7 +26,7 @@ inline constexpr const char* kSolution = "Solution";
 inline constexpr const char* kCurrentLanguage = "CurrentLanguage";
 inline constexpr const char* kSolutionTutored = "SolutionTutored";
 inline constexpr const char* kCaptureCubeTutored = "CaptureCubeTutored";
-// The cube being entered on the capture screen (capture/capture_draft.h).
+// The cube being entered on the capture screen (app/capture_draft.h).
 inline constexpr const char* kCaptureDraft = "CaptureDraft";
 // The place reached in the stored solution (app/solution_place.h).
 inline constexpr const char* kSolutionPlace = "SolutionPlace";

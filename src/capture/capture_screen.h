@@ -2,7 +2,7 @@
 //
 // The user taps a sticker of the 3D cube and presses a colour button; the
 // selection then moves on by itself through the face in front, in the
-// reading order that matches how the cube is turned (capture/orientation.h).
+// reading order that matches how the cube is turned (app/capture_orientation.h).
 // Swipes (capture/touch_gesture.h) turn the whole cube a quarter turn. Done
 // reads the colours back into a facelet grid, checks the colour set, copies
 // the grid into the global object and the solver (a MovesTestComponent on
@@ -11,7 +11,7 @@
 //
 // Nothing entered is lost: after every change (a colour, a selection, a
 // turn, Clear, Undo) the screen writes its capture draft
-// (capture/capture_draft.h), and when it opens it restores the stored draft
+// (app/capture_draft.h), and when it opens it restores the stored draft
 // instead of starting grey. A solved cube removes the draft; Done refusing
 // the colours keeps it. Undo takes back sticker changes (and Clear) one at a
 // time, back to when the screen opened. Clear and Start again ask first
@@ -40,8 +40,8 @@
 #include <string_view>
 #include <vector>
 
-#include "capture/capture_draft.h"
-#include "capture/orientation.h"
+#include "app/capture_draft.h"
+#include "app/capture_orientation.h"
 #include "capture/touch_gesture.h"
 #include "cube/grid.h"
 #include "platform/engine.h"

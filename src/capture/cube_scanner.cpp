@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/capture_orientation.h"
 #include "app/lang.h"
 #include "app/text_keys.h"
 #include "capture/capture_screen.h"
-#include "capture/orientation.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/capture_draft.h"
+#include "app/capture_draft.h"
 #include "capture/scan_session.h"
 #include "platform/engine.h"
 

@@ -2,7 +2,7 @@
 // many stickers each colour has, which swipe reaches a face still to enter,
 // and which stickers belong to pieces no real cube has. Pure logic on the
 // grid (cube/grid.h; a cell that holds no colour code is a grey sticker) and
-// the pose of capture/orientation.h.
+// the pose of app/capture_orientation.h.
 #pragma once
 
 #include <array>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/orientation.h"
+#include "app/capture_orientation.h"
 #include "cube/grid.h"
 #include "cube/notation.h"
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cube3d/cube_player.h"
+#include "cube3d/shown_facelets.h"
 #include "platform/engine.h"
 #include "platform/text_encoding.h"
 #include "platform/web/input_queue.h"
@@ -18,8 +20,6 @@
 #include "platform/web/renderer.h"
 #include "platform/web/web_services.h"
 #include "scenes/all_scenes.h"
-#include "scenes/shown_facelets.h"
-#include "solution/cube_player.h"
 #include "solution/steps_screen.h"
 
 EM_JS(void, cube_js_frame_done, (double workMs), { CubeHost.frameDone(workMs); });
@@ -217,7 +217,7 @@ EMSCRIPTEN_KEEPALIVE float* cube_web_rect(const char* name) {
 }
 
 // The 54 colour letters the 3D cube on screen shows, in the pose shown
-// (scenes/shown_facelets.h); null when no cube is shown.
+// (cube3d/shown_facelets.h); null when no cube is shown.
 EMSCRIPTEN_KEEPALIVE const char* cube_web_facelets() {
   static std::string out;
   if (!app) return nullptr;

@@ -10,8 +10,8 @@
 #include "capture/cube_scanner.h"
 #include "capture/scramble_dialog.h"
 #include "capture/solver_component.h"
+#include "cube3d/cube_model.h"
 #include "scenes/app_prefabs.h"
-#include "solution/cube_model.h"
 
 namespace {
 

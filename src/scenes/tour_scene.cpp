@@ -1,9 +1,9 @@
 #include "scenes/tour_scene.h"
 
 #include "app/data.h"
+#include "cube3d/cube_model.h"
 #include "learn/tour_screen.h"
 #include "scenes/app_prefabs.h"
-#include "solution/cube_model.h"
 
 // Layout: the main-menu button, the page text, the 3D view in the middle and
 // the Next button near the thumb; the message box covers the screen.

@@ -5,8 +5,8 @@
 #include "app/data.h"
 #include "app/text_keys.h"
 #include "cube/notation.h"
-#include "solution/cube_player.h"
-#include "solution/player_track.h"
+#include "cube3d/cube_player.h"
+#include "cube3d/player_track.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool SolvedAsHeld(const Grid& grid) {
 
 // The pose of a cube held the app's way: its Top face up, its Front face
 // towards the user.
-solution::HeldPose AppPose(const Grid& grid) {
+player::HeldPose AppPose(const Grid& grid) {
   return {grid[TOP][4], grid[FRONT][4]};
 }
 

@@ -1,7 +1,7 @@
 // ShortSolutionView: the solution scene's third view, "Short": the cube the
 // solution screen shows, solved in as few face turns as the short solver
 // finds, with the number of moves, the sequence in standard notation (half
-// turns as X2, primes typeset) and a 3D player (cube_player.h) that plays it
+// turns as X2, primes typeset) and a 3D player (cube3d/cube_player.h) that plays it
 // on the cube in the user's colours, held the app's way (Top up, Front
 // towards the user), with the player's controls.
 //

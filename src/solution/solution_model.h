@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube3d/player_track.h"
 #include "solution/plan.h"
 #include "solution/plan_text.h"
 
@@ -40,17 +41,10 @@ struct MoveFrame {
   Grid after{};       // the cube after the move; `before` when the piece is no move
 };
 
-// The colours of the face up and of the face towards the user.
-struct HeldPose {
-  int32_t top = YELLOW;
-  int32_t front = GREEN;
-  bool operator==(const HeldPose&) const = default;
-};
-
 // One step of the plan with every one of its moves.
 struct StepMoves {
   std::string side;  // "Front", "Right", "Back" or "Left"
-  HeldPose pose;
+  player::HeldPose pose;
   Grid before{};                 // the step's `cube`
   Grid after{};                  // the step's `afterCube`
   std::vector<MoveFrame> moves;  // every non-empty piece of `rawSteps`, in order

@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "app/ad_manager.h"
+#include "app/capture_draft.h"
+#include "app/capture_orientation.h"
 #include "app/data.h"
 #include "app/solution_place.h"
 #include "app/text_keys.h"
 #include "app/tutorial_pages.h"
-#include "capture/capture_draft.h"
-#include "capture/orientation.h"
-#include "solution/cube_player.h"
-#include "solution/player_track.h"
+#include "cube3d/cube_player.h"
+#include "cube3d/player_track.h"
+#include "solution/step_track.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ void InstructiveSteps::LoadPlayer(Arrival arrival) {
   const solution::StepMoves* step = model->StepAt({currentStep, currentSubStep});
   player::Track track;
   if (step) {
-    track = player::TrackOfStep(*step);
+    track = solution::TrackOfStep(*step);
   } else {
     // An already-solved set: the cube as it is, held as before.
     track.start = instructions->sets[static_cast<size_t>(currentStep)].cube;
@@ -284,7 +285,7 @@ void InstructiveSteps::ShowFinish() {
   int total = 0;
   for (const auto& set : model->stepMoves)
     for (const solution::StepMoves& step : set)
-      total += static_cast<int>(player::TrackOfStep(step).moves.size());
+      total += static_cast<int>(solution::TrackOfStep(step).moves.size());
   std::string summary;
   const float since =
       data_ && data_->solvedAt >= 0.0f ? engine::Time().time - data_->solvedAt : -1.0f;

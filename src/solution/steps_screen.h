@@ -11,7 +11,7 @@
 // five-page tutorial (the TutorialPages on this object) explains the screen
 // on first use.
 //
-// Above the pictures a 3D player (cube_player.h) shows the step on the
+// Above the pictures a 3D player (cube3d/cube_player.h) shows the step on the
 // user's cube, held as the step says, and plays its moves; the picture of the
 // move the player is at is marked, and tapping a picture takes the player
 // there. Next plays the next step (after turning the whole cube when the step

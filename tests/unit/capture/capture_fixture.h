@@ -13,9 +13,9 @@
 #include "app/lang.h"
 #include "capture/capture_screen.h"
 #include "cube/grid.h"
+#include "cube3d/cube_model.h"
 #include "platform/headless/headless_driver.h"
 #include "scenes/all_scenes.h"
-#include "solution/cube_model.h"
 #include "solver/solver.h"
 
 // A cube scrambled by 40 random turns from `seed`.

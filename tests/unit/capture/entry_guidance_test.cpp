@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "capture/capture_draft.h"
+#include "app/capture_draft.h"
 #include "cube/scramble.h"
 
 namespace {

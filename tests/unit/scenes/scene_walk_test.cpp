@@ -12,11 +12,11 @@
 #include "app/data.h"
 #include "capture/capture_screen.h"
 #include "cube/grid.h"
+#include "cube3d/cube_model.h"
+#include "cube3d/shown_facelets.h"
 #include "platform/headless/headless_driver.h"
 #include "scenes/all_scenes.h"
-#include "scenes/shown_facelets.h"
 #include "shortsolve/in_process_short_solutions.h"
-#include "solution/cube_model.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "../cube3d/player_fixture.h"
 #include "app/lang.h"
 #include "app/solution_place.h"
 #include "app/text_keys.h"
-#include "player_fixture.h"
+#include "cube3d/cube_player.h"
+#include "cube3d/player_track.h"
 #include "scenes/all_scenes.h"
 #include "screen_fixtures.h"
-#include "solution/cube_player.h"
-#include "solution/player_track.h"
 
 namespace {
 

@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "../cube3d/player_fixture.h"
+#include "app/capture_draft.h"
 #include "app/lang.h"
 #include "app/text_keys.h"
-#include "capture/capture_draft.h"
 #include "capture/capture_screen.h"
 #include "cube/turns.h"
-#include "player_fixture.h"
+#include "cube3d/cube_player.h"
 #include "scenes/all_scenes.h"
 #include "screen_fixtures.h"
-#include "solution/cube_player.h"
+#include "solution/step_track.h"
 
 namespace {
 
@@ -254,7 +255,8 @@ TEST_F(PlayerSteps, TheLastStepEndsOnTheFinishCard) {
   EXPECT_EQ(d.TextOf("txt_Solved"), english.getString("PlayerSolved"));
   int total = 0;
   for (const auto& set : steps().model->stepMoves)
-    for (const auto& step : set) total += static_cast<int>(player::TrackOfStep(step).moves.size());
+    for (const auto& step : set)
+      total += static_cast<int>(solution::TrackOfStep(step).moves.size());
   const std::string summary = d.TextOf("txt_SolvedSummary");
   EXPECT_EQ(summary.find(std::to_string(total) + " moves in 2:"), 0u) << summary;
   EXPECT_EQ(d.TextOf("txt_SolveAnother"), english.getString("PlayerSolveAnother"));

@@ -1,4 +1,4 @@
-#include "capture/capture_draft.h"
+#include "app/capture_draft.h"
 
 #include <vector>
 

@@ -43,9 +43,9 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube3d/cube_model.h"
+#include "cube3d/player_track.h"
 #include "platform/engine.h"
-#include "solution/cube_model.h"
-#include "solution/player_track.h"
 
 class CubePlayer : public engine::Component {
  public:

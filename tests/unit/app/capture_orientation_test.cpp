@@ -1,6 +1,6 @@
 // The capture screen's orientation bookkeeping: the four reading orders, the
 // order and first sticker for every orientation, and the quarter turns.
-#include "capture/orientation.h"
+#include "app/capture_orientation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "capture/orientation.h"
+#include "app/capture_orientation.h"
 
 #include <utility>
 

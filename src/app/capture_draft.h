@@ -30,7 +30,7 @@
 #include <string>
 #include <string_view>
 
-#include "capture/orientation.h"
+#include "app/capture_orientation.h"
 #include "cube/grid.h"
 #include "cube/notation.h"
 

@@ -1,11 +1,11 @@
-#include "scenes/shown_facelets.h"
+#include "cube3d/shown_facelets.h"
 
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "cube/notation.h"
-#include "solution/cube_model.h"
+#include "cube3d/cube_model.h"
 
 namespace cube_model {
 

@@ -10,11 +10,11 @@
 
 #include "cube/grid.h"
 #include "cube/my_cube.h"
+#include "cube3d/cube_model.h"
+#include "cube3d/cube_player.h"
+#include "cube3d/player_track.h"
+#include "cube3d/shown_facelets.h"
 #include "platform/headless/headless_driver.h"
-#include "scenes/shown_facelets.h"
-#include "solution/cube_model.h"
-#include "solution/cube_player.h"
-#include "solution/player_track.h"
 
 namespace player_test {
 

@@ -1,6 +1,5 @@
-#include "solution/player_track.h"
+#include "cube3d/player_track.h"
 
-#include "cube/my_cube.h"
 #include "cube/notation.h"
 #include "cube/turns.h"
 
@@ -32,23 +31,7 @@ void Apply(Grid& grid, const TrackMove& move) {
   for (int q = 0; q < quarters; ++q) turns::Turn(grid, move.face, false);
 }
 
-Track TrackOfStep(const solution::StepMoves& step) {
-  Track track;
-  track.start = step.before;
-  track.pose = step.pose;
-  const MyCube mapper(step.before);
-  for (const solution::MoveFrame& frame : step.moves) {
-    if (frame.code < 0) continue;
-    const std::optional<notation::QuarterTurn> turn =
-        notation::ParseToken(mapper.MoveFromFront(frame.token, step.side));
-    if (!turn) continue;
-    track.moves.push_back({turn->face, turn->reverse ? 3 : 1, MoveLabel(frame.token)});
-  }
-  return track;
-}
-
-std::optional<Track> TrackOfNotation(const Grid& start, solution::HeldPose pose,
-                                     std::string_view moves) {
+std::optional<Track> TrackOfNotation(const Grid& start, HeldPose pose, std::string_view moves) {
   Track track;
   track.start = start;
   track.pose = pose;

@@ -1,4 +1,4 @@
-#include "solution/cube_player.h"
+#include "cube3d/cube_player.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,15 +8,23 @@
 // turns the whole model on screen. Each move keeps the label it is shown with.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cube/grid.h"
-#include "solution/solution_model.h"
 
 namespace player {
+
+// How the cube is held: the colours of the face up and of the face towards
+// the user.
+struct HeldPose {
+  int32_t top = YELLOW;
+  int32_t front = GREEN;
+  bool operator==(const HeldPose&) const = default;
+};
 
 // One face turn in the cube's own frame.
 struct TrackMove {
@@ -30,20 +38,14 @@ struct TrackMove {
 
 struct Track {
   Grid start{};  // the cube before the first move
-  solution::HeldPose pose;
+  HeldPose pose;
   std::vector<TrackMove> moves;
 };
-
-// The track of a step of the plan: its move tokens turned from the step's
-// side into the cube's frame, labelled as the step writes them; pieces that
-// are no move token are left out (they turn nothing).
-Track TrackOfStep(const solution::StepMoves& step);
 
 // A sequence in standard notation in the cube's own frame: tokens F R B L U D,
 // each alone, with ' or with 2 (also 2'), separated by blanks. Nothing when a
 // token is none of these.
-std::optional<Track> TrackOfNotation(const Grid& start, solution::HeldPose pose,
-                                     std::string_view moves);
+std::optional<Track> TrackOfNotation(const Grid& start, HeldPose pose, std::string_view moves);
 
 // The grid after the move.
 void Apply(Grid& grid, const TrackMove& move);

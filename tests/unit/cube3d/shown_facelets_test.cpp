@@ -1,7 +1,7 @@
 // The read-back of the 3D cube on screen: the capture cube as entered and
 // turned, hidden, the spinning tour cube, and a cube of 27 pieces with its
 // stickers below them, whole and in the middle of a layer turn.
-#include "scenes/shown_facelets.h"
+#include "cube3d/shown_facelets.h"
 
 #include <gtest/gtest.h>
 

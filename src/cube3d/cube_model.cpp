@@ -1,4 +1,4 @@
-#include "solution/cube_model.h"
+#include "cube3d/cube_model.h"
 
 #include <cmath>
 
