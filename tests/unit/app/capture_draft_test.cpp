@@ -7,41 +7,30 @@
 #include <string>
 #include <vector>
 
+#include "capture_draft_samples.h"
+#include "cube/turns.h"
 #include "platform/memory_services.h"
-#include "solver/solver.h"
 
 namespace {
 
 using capture_draft::Draft;
+using capture_draft_samples::SomeEntries;
 using capture_orientation::Orientation;
 
 const std::string kDraftKey = "CaptureDraft";
 
-// A cube scrambled by 40 random turns from `seed`.
-Grid Scrambled(uint64_t seed) {
-  MovesTest m;
-  m.InitializeCube();
-  m.random.Seed(seed);
-  m.RandomMoves(40);
-  return m.cube;
-}
-
-// A draft with a few stickers entered, the cube turned, a sticker selected.
-Draft SomeEntries() {
-  Draft d = Draft::Empty();
-  d.colours[FRONT][0] = RED;
-  d.colours[FRONT][1] = WHITE;
-  d.colours[TOP][8] = BLUE;
-  d.colours[BOTTOM][3] = YELLOW;
-  d.selected = notation::Facelet{RIGHT, 6};
-  d.pose = {FRONT, BOTTOM};
-  return d;
+// A cube turned away from solved by `count` face turns, each face and
+// direction in turn.
+Grid Turned(int count) {
+  Grid grid = SolvedGrid();
+  for (int k = 0; k < count; ++k) turns::Turn(grid, (k * 5) % 6, k % 3 == 0);
+  return grid;
 }
 
 TEST(CaptureDraftText, ReadsBackWhatItWrites) {
   Draft noSelection = SomeEntries();
   noSelection.selected.reset();
-  Draft full = Draft::Of(Scrambled(5));
+  Draft full = Draft::Of(Turned(5));
   full.pose = {LEFT, BACK};
   for (const Draft& draft : {Draft::Empty(), SomeEntries(), noSelection, full}) {
     const std::string text = capture_draft::Encode(draft);
@@ -55,7 +44,7 @@ TEST(CaptureDraftText, ReadsBackWhatItWrites) {
 }
 
 TEST(CaptureDraftText, OfKeepsTheColoursAndTheStandardCentres) {
-  Grid grid = Scrambled(8);
+  Grid grid = Turned(8);
   grid[LEFT][2] = 17;    // no colour
   grid[TOP][4] = GREEN;  // a centre the screen cannot show
   const Draft draft = Draft::Of(grid);

@@ -8,26 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "../app/capture_draft_samples.h"
 #include "capture_fixture.h"
 
 namespace {
 
 using capture_draft::Draft;
+using capture_draft_samples::SomeEntries;
 using capture_orientation::Orientation;
 
 const std::string kDraftKey = "CaptureDraft";
-
-// A draft with a few stickers entered, the cube turned, a sticker selected.
-Draft SomeEntries() {
-  Draft d = Draft::Empty();
-  d.colours[FRONT][0] = RED;
-  d.colours[FRONT][1] = WHITE;
-  d.colours[TOP][8] = BLUE;
-  d.colours[BOTTOM][3] = YELLOW;
-  d.selected = notation::Facelet{RIGHT, 6};
-  d.pose = {FRONT, BOTTOM};
-  return d;
-}
 
 // ---------------------------------------------------------------- the screen
 
