@@ -19,6 +19,7 @@
 #include "cube/turns.h"
 #include "platform/memory_services.h"
 #include "platform/text_encoding.h"
+#include "shortsolve/random_state_scramble.h"
 #include "shortsolve/short_solver.h"
 #include "solver/solver.h"
 #include "solver/validation.h"
@@ -548,6 +549,15 @@ std::string HelpText(const std::vector<OutputFormat>& formats) {
       "making them. So --moves joins the move lines as they stand, and replaying that\n"
       "sequence with Front towards you and Top up solves the cube.\n"
       "\n"
+      "SCRAMBLES:\n"
+      "  --scramble-random [--seed N]\n"
+      "                      print a random-state scramble and nothing else: a uniformly\n"
+      "                      random cube, solved by the short solver, the solution undone.\n"
+      "                      At most 21 moves in standard notation (X2 a half turn), never\n"
+      "                      one face twice in a row, for a cube held White on top and\n"
+      "                      Green in front, as scramblers hold it. Without --seed the seed\n"
+      "                      is written to standard error. --scramble takes its output.\n"
+      "\n"
       "SHORT SOLUTION:\n"
       "  --short             print a short solution instead, found by a two-phase search, in\n"
       "                      standard notation with half turns as X2 (R U2 F' ...), on one\n"
@@ -570,7 +580,7 @@ std::string HelpText(const std::vector<OutputFormat>& formats) {
 
 namespace {
 
-enum class Source { kNone, kLetters, kScramble, kFacelets, kRandom };
+enum class Source { kNone, kLetters, kScramble, kFacelets, kRandom, kRandomState };
 
 // What the arguments ask for.
 struct Request {
@@ -583,7 +593,8 @@ struct Request {
   bool shortLine = false;  // --short without a format: the short solution alone
 };
 
-constexpr const char* kOneCube = "give one cube only: letters, --scramble, --facelets or --random";
+constexpr const char* kOneCube =
+    "give one cube only: letters, --scramble, --facelets, --random or --scramble-random";
 
 Parsed<Request> Refused(std::string message) {
   Parsed<Request> refused;
@@ -663,6 +674,10 @@ Parsed<Request> ReadArguments(const std::vector<std::string>& args,
         if (!setSource(Source::kRandom)) return Refused(kOneCube);
         continue;
       }
+      if (name == "--scramble-random" && !inlineValue) {
+        if (!setSource(Source::kRandomState)) return Refused(kOneCube);
+        continue;
+      }
       const OutputFormat* chosen = nullptr;
       for (const OutputFormat& f : formats)
         if (f.flag == arg) chosen = &f;
@@ -683,7 +698,12 @@ Parsed<Request> ReadArguments(const std::vector<std::string>& args,
     letterArgs = true;
   }
   if (r.source == Source::kNone) return Refused("no cube given; see --help");
-  if (r.seed && r.source != Source::kRandom) return Refused("--seed goes with --random");
+  if (r.seed && r.source != Source::kRandom && r.source != Source::kRandomState)
+    return Refused("--seed goes with --random or --scramble-random");
+  if (r.source == Source::kRandomState && (r.format || r.shortRequest.asked ||
+                                           r.shortRequest.maxLength != 21 ||
+                                           r.shortRequest.budgetMs != 0))
+    return Refused("--scramble-random prints a scramble only; it goes with --seed alone");
   if (r.shortRequest.asked && r.format && r.format->flag != "--json")
     return Refused("--short prints its own solution; it goes with --json only, not " +
                    r.format->flag);
@@ -736,6 +756,11 @@ Parsed<std::string> ReadStandardInput(std::istream& in) {
   return result;
 }
 
+// A seed for a run without --seed.
+uint64_t FreshSeed() {
+  return (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+}
+
 // The cube a request names.
 struct Cube {
   Grid grid = SolvedGrid();
@@ -747,7 +772,8 @@ struct Cube {
 Parsed<Cube> ReadCube(const Request& request, std::istream& in, std::ostream& err) {
   Parsed<Cube> result;
   std::string value = request.value;
-  if (value == "-" && request.source != Source::kRandom) {
+  if (value == "-" && request.source != Source::kRandom &&
+      request.source != Source::kRandomState) {
     Parsed<std::string> input = ReadStandardInput(in);
     if (!input) {
       result.error = input.error;
@@ -782,15 +808,14 @@ Parsed<Cube> ReadCube(const Request& request, std::istream& in, std::ostream& er
       break;
     }
     case Source::kRandom: {
-      const uint64_t seed = request.seed ? *request.seed
-                                         : (static_cast<uint64_t>(std::random_device{}()) << 32) ^
-                                               std::random_device{}();
+      const uint64_t seed = request.seed ? *request.seed : FreshSeed();
       const std::vector<std::string> moves = RandomScramble(seed);
       cube.grid = ApplyScramble(cube.grid, moves);
       cube.scramble = Join(moves, " ");
       err << "cubesolve: random scramble (--seed " << seed << "): " << cube.scramble << "\n";
       break;
     }
+    case Source::kRandomState:  // printed by Run, not solved
     case Source::kNone:
       break;
   }
@@ -850,6 +875,14 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (!request) return refuse(request.error);
   if (request.value->help) return Write(out, HelpText(formats)) ? kSolved : CannotWrite(err);
 
+  if (request.value->source == Source::kRandomState) {
+    const uint64_t seed = request.value->seed ? *request.value->seed : FreshSeed();
+    if (!request.value->seed) err << "cubesolve: random-state scramble (--seed " << seed << ")\n";
+    const shortsolve::ShortSolver solver;
+    RandomSource random(seed);
+    const std::string scramble = shortsolve::MakeRandomStateScramble(solver, random).text;
+    return Write(out, scramble + "\n") ? kSolved : CannotWrite(err);
+  }
   const Parsed<Cube> cube = ReadCube(*request.value, in, err);
   if (!cube) return refuse(cube.error);
 

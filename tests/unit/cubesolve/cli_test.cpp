@@ -15,6 +15,7 @@
 #include "cube/pieces.h"
 #include "cube/turns.h"
 #include "cube/whole_cube.h"
+#include "shortsolve/random_state_scramble.h"
 #include "solver/random_source.h"
 
 namespace {
@@ -357,6 +358,45 @@ TEST(Short, RefusalsAndBadOptions) {
       RunCli({"--short", "--json", "--max-length", "4", "--scramble", "R U F D L"});
   EXPECT_EQ(json.code, 5);
   EXPECT_TRUE(ParseJson(json.out).Find("shortLength")->IsNull());
+}
+
+TEST(ScrambleRandom, PrintsTheSeededScrambleAloneAndScrambleTakesIt) {
+  const shortsolve::ShortSolver solver;
+  RandomSource random(5);
+  const shortsolve::RandomStateScramble made = shortsolve::MakeRandomStateScramble(solver, random);
+  const RunResult seeded = RunCli({"--scramble-random", "--seed", "5"});
+  EXPECT_EQ(seeded.code, 0) << seeded.err;
+  EXPECT_EQ(seeded.out, made.text + "\n");
+  EXPECT_EQ(seeded.err, "");
+  // Without a seed the one used is told, and gives the same scramble again.
+  const RunResult fresh = RunCli({"--scramble-random"});
+  EXPECT_EQ(fresh.code, 0) << fresh.err;
+  const std::string told = "cubesolve: random-state scramble (--seed ";
+  ASSERT_EQ(fresh.err.rfind(told, 0), 0u) << fresh.err;
+  const std::string seed = fresh.err.substr(told.size(), fresh.err.find(')') - told.size());
+  EXPECT_EQ(RunCli({"--scramble-random", "--seed=" + seed}).out, fresh.out);
+  // --scramble reads it back (half turns and primes included) and solves it.
+  const RunResult solved = RunCli({"--scramble", made.text});
+  EXPECT_EQ(solved.code, 0) << solved.err;
+}
+
+TEST(ScrambleRandom, GoesWithSeedAlone) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"--scramble-random", "--json"},
+      {"--scramble-random", "--short"},
+      {"--scramble-random", "--max-length", "20"},
+      {"--scramble-random", "--random"},
+      {"--scramble-random", "--scramble", "R"},
+      {"--scramble-random=5"},
+  };
+  for (const std::vector<std::string>& args : refused) {
+    const RunResult r = RunCli(args);
+    EXPECT_EQ(r.code, 2) << args.back();
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_EQ(r.out.find("{") == 0 ? "" : r.out, "") << args.back();
+  }
+  EXPECT_EQ(RunCli({"--seed", "3", "--scramble", "R"}).err,
+            "cubesolve: --seed goes with --random or --scramble-random\n");
 }
 
 }  // namespace
