@@ -18,6 +18,7 @@ inline constexpr const char* kCapture = "GetCubeV2";
 inline constexpr const char* kKnowYourCube = "KnowYourCube";
 inline constexpr const char* kAlgorithms = "Algorithms";
 inline constexpr const char* kSolution = "solutionListWithDynamicImages";
+inline constexpr const char* kTimer = "Timer";
 }  // namespace scene_names
 
 // Stored preference keys.
@@ -32,6 +33,11 @@ inline constexpr const char* kCaptureDraft = "CaptureDraft";
 inline constexpr const char* kSolutionPlace = "SolutionPlace";
 // Progress through the course "Learn to solve" (app/course_progress.h).
 inline constexpr const char* kLearnProgress = "LearnProgress";
+// The timer's solves, whether it inspects, and stored times it could not
+// read (timer/times_store.h).
+inline constexpr const char* kTimerTimes = "TimerTimes";
+inline constexpr const char* kTimerInspection = "TimerInspection";
+inline constexpr const char* kTimerTimesRefused = "TimerTimesRefused";
 }  // namespace pref_keys
 
 // The language pack resource and the language used when none is stored.

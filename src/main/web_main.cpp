@@ -83,6 +83,8 @@ EM_BOOL Frame(double nowMs, void*) {
         if (auto* s = o->GetComponent<Slider>()) s->SlideTo(value);
     app->input.Deliver(app->world.input());
     const int loads = web::Web().app.ScenesLoaded();
+    // The clock of the events' times, read after they came.
+    app->world.SetClock(emscripten_get_now() / 1000.0);
     app->world.Step(static_cast<float>(dt));
     app->world.input().Clear();
     // A screen that opened in this step starts in the next one: run that
@@ -134,13 +136,15 @@ extern "C" {
 
 // x, y: pixels of the 3D canvas's buffer from its bottom left (the 3D
 // canvas covers the screen's 3D view: these are the engine's screen pixels).
-EMSCRIPTEN_KEEPALIVE void cube_web_touch(int id, int phase, float x, float y) {
-  if (app) app->input.Pointer(id, phase, x, y);
+// ms: when it happened (the event's timeStamp, performance.now()'s clock).
+EMSCRIPTEN_KEEPALIVE void cube_web_touch(int id, int phase, float x, float y, double ms) {
+  if (app) app->input.Pointer(id, phase, x, y, ms);
 }
 
-// code: a Key of the engine by its number (web/js/protocol.js).
-EMSCRIPTEN_KEEPALIVE void cube_web_key(int code) {
-  if (app) app->input.KeyCode(code);
+// code: a Key of the engine by its number (web/js/protocol.js), going down
+// (1) or up (0) at ms (as for touches).
+EMSCRIPTEN_KEEPALIVE void cube_web_key(int code, int down, double ms) {
+  if (app) app->input.KeyCode(code, down != 0, ms);
 }
 
 EMSCRIPTEN_KEEPALIVE void cube_web_click(int id) {

@@ -44,6 +44,10 @@ void World::Step(float frameSeconds) {
   time_.time = static_cast<float>(timeAccum_);
   time_.deltaTime = dt;
   ++time_.frameCount;
+  const double clock = clock_ ? *clock_ : time_.realtime + std::max(0.0f, frameSeconds);
+  time_.realtime = std::max(time_.realtime, clock);
+  clock_.reset();
+  input_.StampUnknownTimes(time_.realtime);
 
   RunPendingStarts();
 

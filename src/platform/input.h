@@ -1,5 +1,8 @@
-// Per-frame input: touches and keys that went down this frame. A backend
-// fills the InputState before each frame; a mouse acts as one touch.
+// Per-frame input: touches and keys that went down or up this frame. A
+// backend fills the InputState before each frame; a mouse acts as one touch.
+// Every event carries when it happened, on the clock of TimeState::realtime
+// (world.h): a backend that knows the moment (the browser's event time)
+// gives it, and World::Step stamps the others with the frame's own time.
 #pragma once
 
 #include <array>
@@ -17,6 +20,9 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
   Vec2 position{0.0f, 0.0f};       // pixels, origin bottom left, y grows upwards
   Vec2 deltaPosition{0.0f, 0.0f};  // movement since the last frame, pixels
+  // When this phase happened (seconds, TimeState::realtime's clock); below
+  // 0 until the frame stamps it.
+  double time = -1.0;
 };
 
 // The browser page sends keys by their position in this list (web/tools
@@ -51,18 +57,42 @@ class InputState {
 
   // True when the key went down during this frame.
   bool GetKeyDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
+  // True when the key went up (was let go) during this frame.
+  bool GetKeyUp(Key key) const { return keysUp_[static_cast<size_t>(key)]; }
+  // When the key went down or up this frame (TimeState::realtime's clock);
+  // below 0 for a key that did neither.
+  double KeyTime(Key key) const { return keyTimes_[static_cast<size_t>(key)]; }
 
-  // Backend side: set this frame's input (kept until the next Clear).
+  // Backend side: set this frame's input (kept until the next Clear). A
+  // time below 0 is not known: the frame stamps it.
   void AddTouch(const Touch& touch) { touches_.push_back(touch); }
-  void PressKey(Key key) { keysDown_[static_cast<size_t>(key)] = true; }
+  void PressKey(Key key, double time = -1.0) {
+    keysDown_[static_cast<size_t>(key)] = true;
+    keyTimes_[static_cast<size_t>(key)] = time;
+  }
+  void ReleaseKey(Key key, double time = -1.0) {
+    keysUp_[static_cast<size_t>(key)] = true;
+    keyTimes_[static_cast<size_t>(key)] = time;
+  }
+  // Gives every event of this frame without a time the time `now`.
+  void StampUnknownTimes(double now);
   void Clear() {
     touches_.clear();
     keysDown_.fill(false);
+    keysUp_.fill(false);
+    keyTimes_.fill(-1.0);
   }
 
  private:
+  static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
   std::vector<Touch> touches_;
-  std::array<bool, static_cast<size_t>(Key::Count)> keysDown_{};
+  std::array<bool, kKeys> keysDown_{};
+  std::array<bool, kKeys> keysUp_{};
+  std::array<double, kKeys> keyTimes_ = [] {
+    std::array<double, kKeys> unknown{};
+    unknown.fill(-1.0);
+    return unknown;
+  }();
 };
 
 }  // namespace engine

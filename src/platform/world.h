@@ -33,6 +33,10 @@ class MeshRenderer;
 
 struct TimeState {
   float time = 0.0f;                     // seconds since start, at the start of this frame
+  // The platform's clock at the start of this frame, in seconds: it never
+  // goes back and, unlike `time`, is never capped, so that the time between
+  // two events (Touch::time, InputState::KeyTime) is the real one.
+  double realtime = 0.0;
   float deltaTime = 0.0f;                // this frame's length; the fixed step inside FixedUpdate
   float fixedDeltaTime = 0.02f;          // fixed step length
   float maximumDeltaTime = 1.0f / 3.0f;  // longer frames count as this long
@@ -130,6 +134,9 @@ class World {
   const TimeState& time() const { return time_; }
   void SetFixedDeltaTime(float seconds) { time_.fixedDeltaTime = seconds; }
   void SetMaximumDeltaTime(float seconds) { time_.maximumDeltaTime = seconds; }
+  // The platform's clock for the next frame (TimeState::realtime); without
+  // one a frame adds its whole length to the last reading.
+  void SetClock(double seconds) { clock_ = seconds; }
 
   // Screen (viewport) size in pixels.
   glm::ivec2 screenSize() const { return screenSize_; }
@@ -228,6 +235,7 @@ class World {
   std::optional<std::string> pendingScene_;
   double timeAccum_ = 0.0;
   double fixedAccum_ = 0.0;
+  std::optional<double> clock_;
   TimeState time_;
   InputState input_;
   glm::ivec2 screenSize_{390, 844};

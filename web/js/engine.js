@@ -49,11 +49,12 @@ function withText(text, what, use) {
 
 export const engine = Object.freeze({
   // x, y: device pixels from the 3D canvas's bottom left.
-  touch(id, phase, x, y) {
-    if (app) app._cube_web_touch(id, phase, x, y);
+  // ms: when it happened (an event's timeStamp, performance.now()'s clock).
+  touch(id, phase, x, y, ms) {
+    if (app) app._cube_web_touch(id, phase, x, y, ms);
   },
-  key(code) {
-    if (app) app._cube_web_key(code);
+  key(code, down, ms) {
+    if (app) app._cube_web_key(code, down ? 1 : 0, ms);
   },
   click(id) {
     if (app) app._cube_web_click(id);

@@ -90,11 +90,12 @@ void HeadlessDriver::StepSeconds(float seconds) {
   }
 }
 
-void HeadlessDriver::Touch(int fingerId, TouchPhase phase, Vec2 position) {
+void HeadlessDriver::Touch(int fingerId, TouchPhase phase, Vec2 position, double time) {
   engine::Touch t;
   t.fingerId = fingerId;
   t.phase = phase;
   t.position = position;
+  t.time = time;
   auto it = fingers_.find(fingerId);
   t.deltaPosition =
       (it == fingers_.end() || phase == TouchPhase::Began) ? Vec2(0.0f) : position - it->second;

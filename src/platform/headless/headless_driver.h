@@ -90,8 +90,14 @@ class HeadlessDriver {
   void SetScreenSize(int width, int height) { world_->SetScreenSize(width, height); }
 
   // ---- Input (for the next frame) ----
-  void Touch(int fingerId, TouchPhase phase, Vec2 position);
-  void PressKey(Key key) { world_->input().PressKey(key); }
+  // `time`: when the event happened (TimeState::realtime's clock); below 0,
+  // at the start of the next frame.
+  void Touch(int fingerId, TouchPhase phase, Vec2 position, double time = -1.0);
+  void PressKey(Key key, double time = -1.0) { world_->input().PressKey(key, time); }
+  void ReleaseKey(Key key, double time = -1.0) { world_->input().ReleaseKey(key, time); }
+  // The clock of the last frame (TimeState::realtime); each frame adds its
+  // whole length.
+  double Clock() const { return world_->time().realtime; }
   // A touch that begins in one frame and ends in the next, at one point.
   void Tap(Vec2 position, int fingerId = 0);
   // Began at `from`, Moved over `moveFrames` frames, Ended at `to`; each

@@ -14,11 +14,16 @@ constexpr int Code(TouchPhase phase) {
 
 }  // namespace
 
-void InputQueue::KeyCode(int code) {
-  if (code >= 0 && code < static_cast<int>(Key::Count)) KeyDown(static_cast<Key>(code));
+double Seconds(double ms) {
+  return ms >= 0.0 ? ms / 1000.0 : -1.0;
 }
 
-void InputQueue::Pointer(int id, int phase, float x, float y) {
+void InputQueue::KeyCode(int code, bool down, double ms) {
+  if (code >= 0 && code < static_cast<int>(Key::Count))
+    keys_.push_back({static_cast<Key>(code), down, ms});
+}
+
+void InputQueue::Pointer(int id, int phase, float x, float y, double ms) {
   const bool ends = phase == Code(TouchPhase::Ended) || phase == Code(TouchPhase::Canceled);
   if (phase != Code(TouchPhase::Began) && phase != Code(TouchPhase::Moved) && !ends) return;
   const Vec2 p{x, y};
@@ -28,6 +33,8 @@ void InputQueue::Pointer(int id, int phase, float x, float y) {
     Track t;
     t.position = p;
     t.reported = p;
+    t.beganMs = ms;
+    t.lastMs = ms;
     tracks_[id] = t;
     order_.push_back(id);
     return;
@@ -36,6 +43,7 @@ void InputQueue::Pointer(int id, int phase, float x, float y) {
   Track& t = it->second;
   if (t.ending) return;
   t.position = p;
+  t.lastMs = ms;
   if (ends) {
     t.ending = true;
     t.canceled = phase == Code(TouchPhase::Canceled);
@@ -55,6 +63,7 @@ void InputQueue::Deliver(InputState& input) {
       touch.phase = TouchPhase::Began;
       touch.position = t.reported;
       touch.deltaPosition = Vec2(0.0f);
+      touch.time = Seconds(t.beganMs);
       t.beganReported = true;
       input.AddTouch(touch);
       continue;
@@ -65,6 +74,8 @@ void InputQueue::Deliver(InputState& input) {
     } else {
       touch.phase = touch.deltaPosition == Vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
     }
+    // A touch that stands still is stamped with the frame's time.
+    if (touch.phase != TouchPhase::Stationary) touch.time = Seconds(t.lastMs);
     t.reported = t.position;
     input.AddTouch(touch);
   }
@@ -73,13 +84,17 @@ void InputQueue::Deliver(InputState& input) {
     order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
   }
   // One key a frame, in the order pressed: a frame only tells which keys
-  // went down, so two presses in one frame (a key twice, or two keys whose
-  // order matters) would count as one, in no order.
+  // went down (or up), so two presses in one frame (a key twice, or two
+  // keys whose order matters) would count as one, in no order.
   if (!keys_.empty()) {
-    const Key k = keys_.front();
+    const KeyEvent k = keys_.front();
     keys_.erase(keys_.begin());
-    input.PressKey(k);
-    js::KeyDelivered(KeyName(k));
+    if (k.down) {
+      input.PressKey(k.key, Seconds(k.ms));
+      js::KeyDelivered(KeyName(k.key));
+    } else {
+      input.ReleaseKey(k.key, Seconds(k.ms));
+    }
   }
 }
 

@@ -97,6 +97,43 @@ TEST(DriverTest, TouchesAndKeysReachOneFrameInPhaseOrder) {
                                       "up", "1:2@5,5", "2:4@6,6", "esc"}));
 }
 
+// The clock of the events: real frame lengths (not capped like Time().time),
+// a platform's own reading when it gives one, and every event with its time
+// or the frame's.
+TEST(DriverTest, EventsCarryTheirTimesOnAClockThatIsNeverCapped) {
+  HeadlessDriver d;
+  struct Probe : engine::Component {
+    std::vector<std::string> seen;
+    void Update() override {
+      const engine::InputState& in = engine::Input();
+      const auto at = [](double t) { return std::to_string(static_cast<long>(t * 1000 + 0.5)); };
+      for (const auto& t : in.touches()) seen.push_back("touch@" + at(t.time));
+      if (in.GetKeyDown(engine::Key::Space)) seen.push_back("space down@" + at(in.KeyTime(engine::Key::Space)));
+      if (in.GetKeyUp(engine::Key::Space)) seen.push_back("space up@" + at(in.KeyTime(engine::Key::Space)));
+      if (!in.GetKeyDown(engine::Key::Escape) && !in.GetKeyUp(engine::Key::Escape) &&
+          in.KeyTime(engine::Key::Escape) >= 0)
+        seen.push_back("a time for a key untouched");
+    }
+  };
+  d.RegisterScene("S", [](World& w) { w.CreateObject("P")->AddComponent<Probe>(); });
+  d.LoadScene("S");
+  d.StepFrame(0.5f);  // 0.5 s: beyond the cap of Time().time
+  EXPECT_DOUBLE_EQ(d.Clock(), 0.5);
+  EXPECT_FLOAT_EQ(d.world().time().time, d.world().time().maximumDeltaTime);
+  d.Touch(0, TouchPhase::Began, {1, 1}, 0.45);  // happened before the frame
+  d.PressKey(engine::Key::Space);                 // when, the platform cannot tell
+  d.StepFrame(0.25f);
+  d.world().SetClock(2.0);  // a platform's own reading
+  d.ReleaseKey(engine::Key::Space, 1.9);
+  d.StepFrame(0.25f);
+  EXPECT_DOUBLE_EQ(d.Clock(), 2.0);
+  d.world().SetClock(1.0);  // the clock never goes back
+  d.StepFrame();
+  EXPECT_DOUBLE_EQ(d.Clock(), 2.0);
+  EXPECT_EQ(d.ComponentOf<Probe>("P").seen,
+            (std::vector<std::string>{"touch@450", "space down@750", "space up@1900"}));
+}
+
 TEST(DriverTest, TapObjectHitsTheObjectThroughTheCamera) {
   HeadlessDriver d;
   struct Picker : engine::Component {
