@@ -77,6 +77,7 @@ inline constexpr std::string_view kScrambleTitle = "ScrambleTitle";
 inline constexpr std::string_view kApply = "Apply";
 inline constexpr std::string_view kScrambleEmpty = "ScrambleEmpty";
 inline constexpr std::string_view kScrambleWide = "ScrambleWide";
+inline constexpr std::string_view kScrambleLowerCase = "ScrambleLowerCase";
 inline constexpr std::string_view kScrambleRotation = "ScrambleRotation";
 inline constexpr std::string_view kScrambleSlice = "ScrambleSlice";
 inline constexpr std::string_view kScrambleNotAMove = "ScrambleNotAMove";
@@ -123,6 +124,7 @@ inline std::vector<std::string> EntryKeys() {
                  kApply,
                  kScrambleEmpty,
                  kScrambleWide,
+                 kScrambleLowerCase,
                  kScrambleRotation,
                  kScrambleSlice,
                  kScrambleNotAMove,

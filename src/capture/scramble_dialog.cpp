@@ -38,7 +38,7 @@ void ScrambleDialog::Close() {
 
 void ScrambleDialog::Apply() {
   if (!capture || !Showing()) return;
-  const scramble::Reading reading = scramble::Read(Field ? Field->text() : std::string());
+  const notation::Reading reading = scramble::Read(Field ? Field->text() : std::string());
   if (!reading.ok()) {
     capture->SpawnBadClick();
     if (Error) Error->SetText(FaultMessage(reading));
@@ -47,27 +47,30 @@ void ScrambleDialog::Apply() {
     return;
   }
   Close();
-  capture->EnterColours(scramble::ScrambledCube(reading.turns));
+  capture->EnterColours(scramble::ScrambledCube(reading.moves));
 }
 
-std::string ScrambleDialog::FaultMessage(const scramble::Reading& reading) const {
+std::string ScrambleDialog::FaultMessage(const notation::Reading& reading) const {
   if (!capture) return "";
   std::string_view key;
   switch (reading.fault) {
-    case scramble::Fault::kNone:
+    case notation::Fault::kNone:
       return "";
-    case scramble::Fault::kEmpty:
+    case notation::Fault::kEmpty:
       return capture->TextOf(text_keys::kScrambleEmpty);
-    case scramble::Fault::kWideTurn:
+    case notation::Fault::kLowerCase:
+      key = text_keys::kScrambleLowerCase;
+      break;
+    case notation::Fault::kWideTurn:
       key = text_keys::kScrambleWide;
       break;
-    case scramble::Fault::kRotation:
+    case notation::Fault::kRotation:
       key = text_keys::kScrambleRotation;
       break;
-    case scramble::Fault::kSliceMove:
+    case notation::Fault::kSliceMove:
       key = text_keys::kScrambleSlice;
       break;
-    case scramble::Fault::kNotAMove:
+    case notation::Fault::kNotAMove:
       key = text_keys::kScrambleNotAMove;
       break;
   }

@@ -32,5 +32,5 @@ class ScrambleDialog : public engine::Component {
 
   bool Showing() const { return Box && Box->activeSelf(); }
   // The message for a scramble that cannot be read ("" when it can).
-  std::string FaultMessage(const scramble::Reading& reading) const;
+  std::string FaultMessage(const notation::Reading& reading) const;
 };

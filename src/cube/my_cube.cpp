@@ -1,5 +1,6 @@
 #include "cube/my_cube.h"
 
+#include "cube/move.h"
 #include "cube/notation.h"
 #include "cube/turns.h"
 #include "platform/services.h"
@@ -21,13 +22,12 @@ std::string MyCube::MoveFromFront(std::string_view move, std::string_view direct
     return "";
   }
   // U, U', D and D' have passed above: what is left must be a side-face token.
-  if (!notation::ParseToken(move)) {
+  const std::optional<notation::Move> written = notation::ParseToken(move);
+  if (!written) {
     engine::LogLine("Invalid move encountered");
     return "";
   }
-  std::string mapped(move);
-  mapped[0] = notation::LetterSeenFrom(move[0], side);
-  return mapped;
+  return std::string(notation::TokenOf(notation::ToCube(*written, notation::SideHold(side))));
 }
 
 void MyCube::Move(std::string_view move, std::string_view direction) {

@@ -1,6 +1,6 @@
-// The vocabulary of the cube: faces, colours, move tokens and sticker names.
-// Every part of the program that names a face, a colour, a move or a sticker
-// takes the name from here; nothing else spells them.
+// The vocabulary of the cube: faces, colours and sticker names. Every part
+// of the program that names a face, a colour or a sticker takes the name
+// from here; nothing else spells them.
 //
 // Faces. Face index 0 Front, 1 Right, 2 Back, 3 Left, 4 Top, 5 Bottom
 // (constants FRONT ... BOTTOM), named "Front" ... "Bottom" and lettered
@@ -21,12 +21,8 @@
 // sticker position is a Facelet {face, sticker}, named "<face name> <index>"
 // ("Front 0" ... "Bottom 8"), which is also the name of its scene object.
 //
-// Move tokens. Exactly the twelve strings "F" "F'" "R" "R'" "B" "B'" "L" "L'"
-// "U" "U'" "D" "D'": the letter names the face, no apostrophe a clockwise
-// quarter turn seen from outside that face, an apostrophe a counter-clockwise
-// one. Matching is exact and case-sensitive: "f", "F2", "F''" and "" are not
-// tokens. kMoveTokens lists them in move-code order (B B' D D' F F' L L' R R'
-// U U'), the order of the move codes 0..11 and of the move-picture sets.
+// Moves, their tokens and the notation they are written in are in
+// cube/move.h.
 //
 // Everything here is constexpr or pure; nothing logs, allocates (but the
 // name builder) or throws. Functions that take a value from outside say what
@@ -76,36 +72,6 @@ constexpr int FaceOfName(std::string_view name) {
   return -1;
 }
 
-// Face index of a move letter (F R B L U D), or -1.
-constexpr int FaceOfLetter(char letter) {
-  switch (letter) {  // on every token the solver runs: a jump, not a search
-    case 'F':
-      return FRONT;
-    case 'R':
-      return RIGHT;
-    case 'B':
-      return BACK;
-    case 'L':
-      return LEFT;
-    case 'U':
-      return TOP;
-    case 'D':
-      return BOTTOM;
-    default:
-      return -1;
-  }
-}
-
-// The side-face letter (F R B L) that `letter`, named as seen from viewing
-// side `side` (0..3), names in the cube's own frame: with Right in front the
-// user's F is the cube's R, the user's R the cube's B, and so on. Any other
-// letter (U, D, anything else) comes back unchanged.
-constexpr char LetterSeenFrom(char letter, int side) {
-  const int face = FaceOfLetter(letter);
-  if (face < 0 || face > LEFT) return letter;
-  return kFaceLetters[static_cast<size_t>((face + side % 4 + 4) % 4)];
-}
-
 // ---- Colours ---------------------------------------------------------------
 
 inline constexpr std::string_view kColourLetters = "RBGYOW";
@@ -130,50 +96,6 @@ inline constexpr char kNoColourLetter = 'X';
 constexpr int32_t ColourOfLetter(char letter) {
   const size_t colour = kColourLetters.find(letter);
   return colour == std::string_view::npos ? -1 : static_cast<int32_t>(colour);
-}
-
-// ---- Move tokens -----------------------------------------------------------
-
-inline constexpr std::array<std::string_view, 12> kMoveTokens = {"B", "B'", "D", "D'", "F", "F'",
-                                                                 "L", "L'", "R", "R'", "U", "U'"};
-
-// What a token does: a quarter turn of `face`, counter-clockwise when
-// `reverse`.
-struct QuarterTurn {
-  int face = 0;
-  bool reverse = false;
-  constexpr bool operator==(const QuarterTurn&) const = default;
-};
-
-// The turn of an exact move token; nothing for any other text.
-constexpr std::optional<QuarterTurn> ParseToken(std::string_view token) {
-  if (token.empty() || token.size() > 2) return std::nullopt;
-  if (token.size() == 2 && token[1] != '\'') return std::nullopt;
-  const int face = FaceOfLetter(token[0]);
-  if (face < 0) return std::nullopt;
-  return QuarterTurn{face, token.size() == 2};
-}
-
-// Move code (index into kMoveTokens) of an exact token, or -1.
-constexpr int MoveCode(std::string_view token) {
-  for (size_t code = 0; code < kMoveTokens.size(); ++code)
-    if (kMoveTokens[code] == token) return static_cast<int>(code);
-  return -1;
-}
-
-// The token of a quarter turn; "" for a face outside 0..5.
-constexpr std::string_view TokenOf(QuarterTurn turn) {
-  for (std::string_view token : kMoveTokens)
-    if (ParseToken(token) == turn) return token;
-  return "";
-}
-
-// The token that undoes `token` ("F" for "F'", "F'" for "F"); "" when
-// `token` is not a move token.
-constexpr std::string_view InverseToken(std::string_view token) {
-  const std::optional<QuarterTurn> turn = ParseToken(token);
-  if (!turn) return "";
-  return TokenOf({turn->face, !turn->reverse});
 }
 
 // ---- Stickers --------------------------------------------------------------

@@ -1,134 +1,15 @@
 #include "cube/scramble.h"
 
-#include <optional>
-
 #include "cube/turns.h"
-#include "cube/whole_cube.h"
-#include "platform/text_encoding.h"
 
 namespace scramble {
 
-namespace {
-
-constexpr bool IsAsciiLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-constexpr bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-constexpr char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+notation::Reading Read(std::string_view text) {
+  return notation::Read(text, notation::kScramblerHold);
 }
 
-// Bytes of the separator at `at` (space, tab, line break, comma, no-break
-// space), 0 when there is none.
-size_t SeparatorAt(std::string_view text, size_t at) {
-  const char c = text[at];
-  if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',') return 1;
-  if (text.substr(at, 2) == "\xC2\xA0") return 2;
-  return 0;
-}
-
-// Bytes of the prime at `at' (' ’ ′), 0 when there is none.
-size_t PrimeAt(std::string_view text, size_t at) {
-  if (text[at] == '\'') return 1;
-  const std::string_view rest = text.substr(at, 3);
-  if (rest == "\xE2\x80\x99" || rest == "\xE2\x80\xB2") return 3;
-  return 0;
-}
-
-// Quarter turns clockwise of a suffix with its primes already written as
-// '\'': "" 1, "'" 3, "2" "2'" "'2" 2; nothing for any other suffix.
-std::optional<int> QuartersOf(std::string_view suffix) {
-  if (suffix.empty()) return 1;
-  if (suffix == "'") return 3;
-  if (suffix == "2" || suffix == "2'" || suffix == "'2") return 2;
-  return std::nullopt;
-}
-
-}  // namespace
-
-Reading Read(std::string_view text) {
-  Reading reading;
-  const auto fail = [&reading](Fault fault, std::string_view token, size_t offset) {
-    reading.fault = fault;
-    reading.position = reading.moves + 1;
-    reading.token = engine::ShortenUtf8(token, kMaxQuotedBytes);
-    reading.offset = offset;
-    reading.length = token.size();
-    return reading;
-  };
-
-  size_t at = 0;
-  while (at < text.size()) {
-    if (const size_t sep = SeparatorAt(text, at)) {
-      at += sep;
-      continue;
-    }
-    const size_t start = at;
-    // [layer digits] letter [w] suffix of digits and primes
-    size_t layers = 0;
-    while (at < text.size() && IsDigit(text[at])) ++at, ++layers;
-    if (at >= text.size() || !IsAsciiLetter(text[at])) {
-      // Not a move: everything up to the next separator or letter.
-      if (at == start) at += engine::Utf8CharBytes(text[at]);
-      while (at < text.size() && !SeparatorAt(text, at) && !IsAsciiLetter(text[at]))
-        at += engine::Utf8CharBytes(text[at]);
-      if (at > text.size()) at = text.size();
-      return fail(Fault::kNotAMove, text.substr(start, at - start), start);
-    }
-    const char letter = Upper(text[at++]);
-    const bool wide = at < text.size() && (text[at] == 'w' || text[at] == 'W');
-    if (wide) ++at;
-    std::string suffix;
-    while (at < text.size()) {
-      if (IsDigit(text[at])) {
-        suffix += text[at++];
-      } else if (const size_t prime = PrimeAt(text, at)) {
-        suffix += '\'';
-        at += prime;
-      } else {
-        break;
-      }
-    }
-    const std::string_view token = text.substr(start, at - start);
-
-    const int face = notation::FaceOfLetter(letter);
-    if (letter == 'X' || letter == 'Y' || letter == 'Z')
-      return fail(Fault::kRotation, token, start);
-    if (letter == 'M' || letter == 'E' || letter == 'S')
-      return fail(Fault::kSliceMove, token, start);
-    if (face < 0) return fail(Fault::kNotAMove, token, start);
-    if (wide || layers > 0) return fail(Fault::kWideTurn, token, start);
-    const std::optional<int> quarters = QuartersOf(suffix);
-    if (!quarters) return fail(Fault::kNotAMove, token, start);
-
-    if (*quarters == 3)
-      reading.turns.push_back({face, true});
-    else
-      for (int k = 0; k < *quarters; ++k) reading.turns.push_back({face, false});
-    ++reading.moves;
-  }
-  if (reading.moves == 0) return fail(Fault::kEmpty, "", 0);
-  return reading;
-}
-
-Grid ScrambledCube(const std::vector<notation::QuarterTurn>& turns) {
-  // The solved cube held as a scrambler holds it.
-  static const whole_cube::Rotation kScramblerHold = [] {
-    for (const whole_cube::Rotation& r : whole_cube::AllRotations()) {
-      const Grid held = whole_cube::Rotate(SolvedGrid(), r);
-      if (held[TOP][4] == WHITE && held[FRONT][4] == GREEN) return r;
-    }
-    return whole_cube::AllRotations()[0];  // not reached: one rotation does it
-  }();
-  Grid grid = whole_cube::Rotate(SolvedGrid(), kScramblerHold);
-  for (const notation::QuarterTurn& turn : turns) turns::Turn(grid, turn.face, turn.reverse);
-  // Held again with Yellow on top and Green in front. Face turns leave the
-  // centres where they are, so the standard scheme is always one hold away.
-  if (const std::optional<whole_cube::Rotation> back = whole_cube::ToStandardCentres(grid))
-    grid = whole_cube::Rotate(grid, *back);
-  return grid;
+Grid ScrambledCube(const std::vector<notation::Move>& moves) {
+  return turns::Turned(SolvedGrid(), moves);
 }
 
 }  // namespace scramble

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "cube/grid.h"
+#include "cube/move.h"
 #include "cube/notation.h"
 
 namespace turns {
@@ -124,12 +126,29 @@ inline void TurnFace(Grid& grid, bool reverse) {
   }
 }
 
+// Performs a move of the cube's own frame: its turns taken modulo 4, a
+// counter-clockwise quarter as one turn. A face outside 0..5 turns nothing.
+inline void Turn(Grid& grid, notation::Move move) {
+  const int quarters = move.Clockwise();
+  if (quarters == 3) {
+    Turn(grid, move.face, true);
+    return;
+  }
+  for (int q = 0; q < quarters; ++q) Turn(grid, move.face, false);
+}
+
+// `grid` turned by `moves` in order.
+inline Grid Turned(Grid grid, const std::vector<notation::Move>& moves) {
+  for (const notation::Move& move : moves) Turn(grid, move);
+  return grid;
+}
+
 // Performs one exact move token ("F", "F'", ... "D'") on the grid. Returns
 // false, turning nothing, for any other text (also "" and "f", "F2", "F''").
 inline bool TurnToken(Grid& grid, std::string_view token) {
-  const std::optional<notation::QuarterTurn> turn = notation::ParseToken(token);
-  if (!turn) return false;
-  Turn(grid, turn->face, turn->reverse);
+  const std::optional<notation::Move> move = notation::ParseToken(token);
+  if (!move) return false;
+  Turn(grid, move->face, move->turns < 0);
   return true;
 }
 

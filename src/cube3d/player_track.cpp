@@ -1,5 +1,6 @@
 #include "cube3d/player_track.h"
 
+#include "cube/move.h"
 #include "cube/notation.h"
 #include "cube/turns.h"
 
@@ -32,32 +33,13 @@ void Apply(Grid& grid, const TrackMove& move) {
 }
 
 std::optional<Track> TrackOfNotation(const Grid& start, HeldPose pose, std::string_view moves) {
+  const notation::Reading reading = notation::Read(moves, notation::kAppHold);
+  if (!reading.ok() && reading.fault != notation::Fault::kEmpty) return std::nullopt;
   Track track;
   track.start = start;
   track.pose = pose;
-  size_t at = 0;
-  while (at < moves.size()) {
-    if (moves[at] == ' ' || moves[at] == '\t' || moves[at] == '\n') {
-      ++at;
-      continue;
-    }
-    size_t end = at;
-    while (end < moves.size() && moves[end] != ' ' && moves[end] != '\t' && moves[end] != '\n')
-      ++end;
-    const std::string_view token = moves.substr(at, end - at);
-    at = end;
-    const int face = notation::FaceOfLetter(token[0]);
-    const std::string_view rest = token.substr(1);
-    int quarters = 0;
-    if (rest.empty())
-      quarters = 1;
-    else if (rest == "'")
-      quarters = 3;
-    else if (rest == "2" || rest == "2'")
-      quarters = 2;
-    if (face < 0 || quarters == 0) return std::nullopt;
-    track.moves.push_back({face, quarters, MoveLabel(token)});
-  }
+  for (const notation::Move& move : reading.moves)
+    track.moves.push_back({move.face, move.Clockwise(), MoveLabel(notation::TokenOf(move))});
   return track;
 }
 

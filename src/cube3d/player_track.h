@@ -42,9 +42,10 @@ struct Track {
   std::vector<TrackMove> moves;
 };
 
-// A sequence in standard notation in the cube's own frame: tokens F R B L U D,
-// each alone, with ' or with 2 (also 2'), separated by blanks. Nothing when a
-// token is none of these.
+// A sequence in standard notation in the cube's own frame (notation::Read in
+// the app's hold, cube/move.h), each move labelled as notation::Print writes
+// it; no text or only blanks is a track without moves. Nothing when the
+// reading finds a fault.
 std::optional<Track> TrackOfNotation(const Grid& start, HeldPose pose, std::string_view moves);
 
 // The grid after the move.

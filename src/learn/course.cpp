@@ -46,13 +46,13 @@ int StageReached(const Grid& cube) {
   return 0;
 }
 
-std::vector<notation::QuarterTurn> UntilStageDone(int number, Grid cube,
-                                                  const std::vector<notation::QuarterTurn>& turns) {
-  std::vector<notation::QuarterTurn> until;
-  for (const notation::QuarterTurn& turn : turns) {
+std::vector<notation::Move> UntilStageDone(int number, Grid cube,
+                                                  const std::vector<notation::Move>& turns) {
+  std::vector<notation::Move> until;
+  for (const notation::Move& turn : turns) {
     if (StageDone(number, cube)) break;
     until.push_back(turn);
-    turns::Turn(cube, turn.face, turn.reverse);
+    turns::Turn(cube, turn);
   }
   return until;
 }

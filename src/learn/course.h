@@ -27,6 +27,7 @@
 
 #include "app/course_progress.h"
 #include "cube/grid.h"
+#include "cube/move.h"
 #include "cube/notation.h"
 
 namespace learn {
@@ -63,8 +64,8 @@ int StageReached(const Grid& cube);
 // done on `cube` (all of them when it never is). The solver's text may go on
 // past that point (a turn of Top and its undoing at the end of a set), which
 // counts for nothing.
-std::vector<notation::QuarterTurn> UntilStageDone(int number, Grid cube,
-                                                  const std::vector<notation::QuarterTurn>& turns);
+std::vector<notation::Move> UntilStageDone(int number, Grid cube,
+                                                  const std::vector<notation::Move>& turns);
 
 // Text keys of a lesson's texts in the language pack:
 //   "Lesson<n>"            its name ("White cross")

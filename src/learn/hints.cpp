@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "cube/move.h"
 #include "cube/pieces.h"
 #include "learn/course.h"
 #include "learn/method_moves.h"
@@ -88,9 +89,8 @@ void PointAtPieces(Hint& hint, const Grid& cube) {
 
 }  // namespace
 
-std::string_view TokenSeenFrom(notation::QuarterTurn turn, int side) {
-  if (turn.face <= LEFT) turn.face = ((turn.face - side) % 4 + 4) % 4;
-  return notation::TokenOf(turn);
+std::string_view TokenSeenFrom(notation::Move turn, int side) {
+  return notation::TokenOf(notation::InHold(turn, notation::SideHold(side)));
 }
 
 Hint HintFor(int lesson, const Grid& cube) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube/move.h"
 #include "cube/notation.h"
 
 namespace learn {
@@ -47,7 +48,7 @@ struct Hint {
 
   // Level 3: the method's turns, in the cube's own frame, that complete the
   // stage from the cube as it is.
-  std::vector<notation::QuarterTurn> turns;
+  std::vector<notation::Move> turns;
 };
 
 // The hint for the stage of lesson `lesson` (1..7) on `cube`. A cube whose
@@ -57,6 +58,6 @@ Hint HintFor(int lesson, const Grid& cube);
 
 // A quarter turn in the cube's frame named as seen from viewing side `side`
 // (FRONT..LEFT; Top up): the token the user turns.
-std::string_view TokenSeenFrom(notation::QuarterTurn turn, int side);
+std::string_view TokenSeenFrom(notation::Move turn, int side);
 
 }  // namespace learn

@@ -78,7 +78,7 @@ Demo DemoOf(int lesson, int index) {
   if (index < 0 || index >= DemoCount(lesson)) return demo;
   const Lesson& stage = LessonOf(lesson);
   Grid cube = SolvedGrid();
-  const std::vector<notation::QuarterTurn> setup =
+  const std::vector<notation::Move> setup =
       ParseTurns(kSetups[static_cast<size_t>(lesson - 1)][static_cast<size_t>(index)]);
   ApplyTurns(cube, setup);
   demo.start = ShowOnlyStage(lesson, SolvedGrid());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube/move.h"
 #include "cube/notation.h"
 
 namespace learn {
@@ -21,7 +22,7 @@ struct Demo {
   Grid start{};      // the case, with the stickers that do not matter grey
   int side = FRONT;  // the face held towards the user, Top up
   // The solver's turns for the stage, in the cube's own frame.
-  std::vector<notation::QuarterTurn> turns;
+  std::vector<notation::Move> turns;
 };
 
 // Demonstrations of lesson `lesson` (1..7), 2 to 4 of them; none for a

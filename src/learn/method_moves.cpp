@@ -62,8 +62,8 @@ int TaughtSide(int set, const MethodStep& step) {
   return step.side;
 }
 
-std::vector<notation::QuarterTurn> ParseTurns(std::string_view text) {
-  std::vector<notation::QuarterTurn> turns;
+std::vector<notation::Move> ParseTurns(std::string_view text) {
+  std::vector<notation::Move> turns;
   size_t at = 0;
   while (at < text.size()) {
     size_t stop = text.find(' ', at);
@@ -74,16 +74,16 @@ std::vector<notation::QuarterTurn> ParseTurns(std::string_view text) {
   return turns;
 }
 
-std::vector<notation::QuarterTurn> TurnsOfSets(const MethodSets& sets, int first, int last) {
-  std::vector<notation::QuarterTurn> turns;
+std::vector<notation::Move> TurnsOfSets(const MethodSets& sets, int first, int last) {
+  std::vector<notation::Move> turns;
   for (int set = first < 0 ? 0 : first; set <= last && set < kSolutionSets; ++set)
     for (const MethodStep& step : sets[static_cast<size_t>(set)])
       turns.insert(turns.end(), step.turns.begin(), step.turns.end());
   return turns;
 }
 
-void ApplyTurns(Grid& cube, const std::vector<notation::QuarterTurn>& turns) {
-  for (const notation::QuarterTurn& turn : turns) turns::Turn(cube, turn.face, turn.reverse);
+void ApplyTurns(Grid& cube, const std::vector<notation::Move>& turns) {
+  for (const notation::Move& turn : turns) turns::Turn(cube, turn);
 }
 
 }  // namespace learn

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube/move.h"
 #include "cube/notation.h"
 
 namespace learn {
@@ -23,7 +24,7 @@ inline constexpr int kSolutionSets = 16;
 // in the cube's own frame.
 struct MethodStep {
   int side = FRONT;
-  std::vector<notation::QuarterTurn> turns;
+  std::vector<notation::Move> turns;
 };
 
 using MethodSets = std::array<std::vector<MethodStep>, kSolutionSets>;
@@ -33,7 +34,7 @@ using MethodSets = std::array<std::vector<MethodStep>, kSolutionSets>;
 std::optional<MethodSets> SolveInSets(const Grid& cube);
 
 // The turns of sets first..last (inclusive), in order.
-std::vector<notation::QuarterTurn> TurnsOfSets(const MethodSets& sets, int first, int last);
+std::vector<notation::Move> TurnsOfSets(const MethodSets& sets, int first, int last);
 
 // The side a step of set `set` is taught from: for the cross the face of
 // the edge's colour, for a corner the side that has its slot at the front
@@ -42,9 +43,9 @@ int TaughtSide(int set, const MethodStep& step);
 
 // The move tokens of `text` separated by spaces (empty pieces and anything
 // that is no token skipped), as the solver writes them.
-std::vector<notation::QuarterTurn> ParseTurns(std::string_view text);
+std::vector<notation::Move> ParseTurns(std::string_view text);
 
 // Turns `cube` by `turns`.
-void ApplyTurns(Grid& cube, const std::vector<notation::QuarterTurn>& turns);
+void ApplyTurns(Grid& cube, const std::vector<notation::Move>& turns);
 
 }  // namespace learn

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube/move.h"
 #include "cube/notation.h"
 
 namespace learn {
@@ -23,7 +24,7 @@ struct PracticeCase {
   uint64_t seed = 0;
   Grid start{};  // the cube the user starts from, in the cube's own frame
   // The solver's turns for the stage from `start`: they complete it.
-  std::vector<notation::QuarterTurn> methodTurns;
+  std::vector<notation::Move> methodTurns;
 };
 
 // The case of lesson `lesson` (1..7; lesson 1 for a number that names none)

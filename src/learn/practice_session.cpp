@@ -30,11 +30,11 @@ void PracticeSession::Begin(const PracticeCase& practice) {
   doneAt_ = 0.0;
 }
 
-bool PracticeSession::Turn(notation::QuarterTurn turn, double now) {
+bool PracticeSession::Turn(notation::Move turn, double now) {
   if (done_ || turn.face < 0 || turn.face > 5) return false;
   if (!started()) startedAt_ = now;
   history_.push_back({turn, reached_});
-  turns::Turn(cube_, turn.face, turn.reverse);
+  turns::Turn(cube_, turn);
   if (wholeSolve()) {
     reached_ = std::max(reached_, StagesDone(cube_));
     done_ = reached_ == kLessons && StagesDone(cube_) == kLessons;
@@ -49,7 +49,7 @@ bool PracticeSession::Undo() {
   if (done_ || history_.empty()) return false;
   const Made last = history_.back();
   history_.pop_back();
-  turns::Turn(cube_, last.turn.face, !last.turn.reverse);
+  turns::Turn(cube_, last.turn.Inverse());
   reached_ = last.reachedBefore;
   return true;
 }

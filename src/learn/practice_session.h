@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube/move.h"
 #include "cube/notation.h"
 #include "learn/hints.h"
 #include "learn/practice_case.h"
@@ -37,7 +38,7 @@ class PracticeSession {
 
   // A layer turn made on the cube, by the user or by playing a hint. Ignored
   // (false) once the case is done.
-  bool Turn(notation::QuarterTurn turn, double now);
+  bool Turn(notation::Move turn, double now);
   // Takes the last turn back; false when there is none or the case is done.
   bool Undo();
   // Takes turns back until the earlier stages are whole again; the number
@@ -71,7 +72,7 @@ class PracticeSession {
 
  private:
   struct Made {
-    notation::QuarterTurn turn;
+    notation::Move turn;
     int reachedBefore;  // whole solve: `reached_` before this turn
   };
   PracticeCase practice_;

@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cube/move.h"
 #include "cube/notation.h"
 #include "platform/engine.h"
 

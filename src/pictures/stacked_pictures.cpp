@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cube/move.h"
 #include "cube/turns.h"
 
 namespace pictures {

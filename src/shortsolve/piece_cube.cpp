@@ -103,8 +103,7 @@ const std::array<PieceCube, kMoves>& MoveCubes() {
     std::array<PieceCube, kMoves> all{};
     for (int move = 0; move < kMoves; ++move) {
       Grid grid = SolvedGrid();
-      for (int q = 0; q < QuartersOf(move); ++q)
-        turns::Turn(grid, kGridFace[static_cast<size_t>(FaceOf(move))], false);
+      turns::Turn(grid, notation::MoveOfFaceTurnCode(move));
       all[static_cast<size_t>(move)] = *ReadPieces(grid);
     }
     return all;

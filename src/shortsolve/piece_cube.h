@@ -41,7 +41,8 @@ enum CornerSlot : uint8_t { UFR, UFL, UBL, UBR, DFR, DFL, DBL, DBR };
 enum EdgeSlot : uint8_t { UR, UF, UL, UB, DR, DF, DL, DB, FR, FL, BL, BR };
 
 // The 18 face turns, move = 3 * face + (quarter turns - 1), faces in the
-// order of the standard notation's facelet strings: U R F D L B. Faces f and
+// order of facelet strings, U R F D L B (notation::kUrfdlbFaces: these are
+// the face-turn codes of cube/move.h). Faces f and
 // f + 3 are opposite; face % 3 is the axis.
 constexpr int kMoves = 18;
 enum Face : uint8_t { kU, kR, kF, kD, kL, kB };
@@ -57,9 +58,6 @@ constexpr int QuartersOf(int move) {
 constexpr int InverseMove(int move) {
   return move - move % 3 + (2 - move % 3);
 }
-
-// Grid face index (cube/notation.h) of each of these faces.
-constexpr std::array<int, 6> kGridFace = {TOP, RIGHT, FRONT, BOTTOM, LEFT, BACK};
 
 PieceCube Multiply(const PieceCube& a, const PieceCube& b);
 PieceCube Inverse(const PieceCube& c);

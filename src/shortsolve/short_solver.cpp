@@ -1,24 +1,24 @@
 #include "shortsolve/short_solver.h"
 
+#include "cube/move.h"
 #include "cube/turns.h"
 #include "shortsolve/facelets.h"
 
 namespace shortsolve {
+
 std::string MoveName(int move) {
-  std::string name(
-      1, notation::kFaceLetters[static_cast<size_t>(kGridFace[static_cast<size_t>(FaceOf(move))])]);
-  if (QuartersOf(move) == 2) name += '2';
-  if (QuartersOf(move) == 3) name += '\'';
-  return name;
+  return std::string(notation::TokenOf(notation::MoveOfFaceTurnCode(move)));
+}
+
+std::vector<notation::Move> MovesOf(const std::vector<uint8_t>& moves) {
+  std::vector<notation::Move> all;
+  all.reserve(moves.size());
+  for (uint8_t m : moves) all.push_back(notation::MoveOfFaceTurnCode(m));
+  return all;
 }
 
 std::string Notation(const std::vector<uint8_t>& moves) {
-  std::string text;
-  for (uint8_t m : moves) {
-    if (!text.empty()) text += ' ';
-    text += MoveName(m);
-  }
-  return text;
+  return notation::Print(MovesOf(moves), notation::kAppHold);
 }
 
 std::string ShortSolution::Notation() const {
@@ -26,12 +26,7 @@ std::string ShortSolution::Notation() const {
 }
 
 void ApplyMove(Grid& grid, int move) {
-  const int face = kGridFace[static_cast<size_t>(FaceOf(move))];
-  if (QuartersOf(move) == 3) {
-    turns::Turn(grid, face, true);
-  } else {
-    for (int q = 0; q < QuartersOf(move); ++q) turns::Turn(grid, face, false);
-  }
+  turns::Turn(grid, notation::MoveOfFaceTurnCode(move));
 }
 
 ShortSolver::ShortSolver() : setupMs_(-NowMs()) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube/move.h"
 #include "shortsolve/search.h"
 #include "shortsolve/tables.h"
 #include "solver/diagnosis.h"
@@ -75,6 +76,8 @@ class ShortSolver {
 
 // "U", "U2", "U'", ... for a face-turn code.
 std::string MoveName(int move);
+// The moves of face-turn codes (cube/move.h), in the grid's own frame.
+std::vector<notation::Move> MovesOf(const std::vector<uint8_t>& moves);
 // Moves in standard notation separated by single spaces.
 std::string Notation(const std::vector<uint8_t>& moves);
 // Turns `grid` by a face-turn code with the grid turns of cube/turns.h.

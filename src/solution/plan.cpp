@@ -4,10 +4,6 @@
 
 namespace {
 
-// Sides of the white-cross sets 0 to 3, whose set texts are already written
-// relative to them.
-constexpr std::array<std::string_view, 4> kCrossSides = {"Right", "Back", "Left", "Front"};
-
 std::string NarrowBlanks(const std::string& text) {
   std::string result;
   result.reserve(text.size());
@@ -100,7 +96,7 @@ Instructions::Sets::Sets(int i, const plan::SetTexts& subSteps, MyCube& myCube) 
       ++k;
     } else if (i < 4) {
       steps.emplace_back("Front", temp[k], myCube);
-      steps.back().orientation = kCrossSides[i];
+      steps.back().orientation = plan::kCrossSides[i];
     } else {
       steps.emplace_back("Front", temp[k], myCube);
     }

@@ -3,34 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "cube/move.h"
+
 namespace plan {
 
 namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\n\r\v\f";
 
-// Sides of the white-cross sets 0 to 2, whose move lines are converted when
-// the text is cut.
-constexpr std::array<std::string_view, 3> kCrossSides = {"Right", "Back", "Left"};
-
-// Face renaming for a user holding a side towards them, by the side's index
-// (Right, Back, Left); the column order is F, R, B, L.
-constexpr std::string_view kFaces = "FRBL";
-constexpr std::array<std::string_view, 3> kRenamed = {"LFRB", "BLFR", "RBLF"};
-
-int SideIndex(std::string_view side) {
-  for (int i = 0; i < 3; ++i)
-    if (side == kCrossSides[i]) return i;
-  return -1;
-}
-
+// The piece as a user holding viewing side `side` (1..3) towards them names
+// it: a quarter-turn token of the cube's frame renamed, anything else as it
+// is.
 std::string ConvertPiece(const std::string& piece, int side) {
-  if (piece.empty() || piece.size() > 2 || (piece.size() == 2 && piece[1] != '\'')) return piece;
-  auto face = kFaces.find(piece[0]);
-  if (face == std::string_view::npos) return piece;
-  std::string result = piece;
-  result[0] = kRenamed[side][face];
-  return result;
+  const std::optional<notation::Move> move = notation::ParseToken(piece);
+  if (!move) return piece;
+  return std::string(notation::TokenOf(notation::InHold(*move, notation::SideHold(side))));
 }
 
 }  // namespace
@@ -81,12 +68,13 @@ std::size_t FirstLoneOrientationLine(const std::vector<std::string>& lines, std:
 std::string ConvertSolution(const std::string& solution, const std::string& side) {
   std::vector<std::string> pieces = Split(solution, ' ');
   if (pieces.size() < 2) return "";
-  int sideIndex = SideIndex(side);
+  const int seenFrom = notation::FaceOfName(side);
+  const bool renamed = seenFrom == RIGHT || seenFrom == BACK || seenFrom == LEFT;
   std::string result;
   result.reserve(solution.size());
   for (std::size_t i = 1; i < pieces.size(); ++i) {
     result += ' ';
-    result += sideIndex < 0 ? pieces[i] : ConvertPiece(pieces[i], sideIndex);
+    result += renamed ? ConvertPiece(pieces[i], seenFrom) : pieces[i];
   }
   return result;
 }
@@ -159,8 +147,7 @@ void SolutionSets::CreateSets() {
     if (set < 8) {
       if (i + 1 >= n) continue;
       const std::string& next = steps[i + 1];
-      Steps[set] =
-          set < 3 ? plan::ConvertSolution(next, std::string(plan::kCrossSides[set])) : next;
+      Steps[set] = set < 3 ? plan::ConvertSolution(next, plan::kCrossSides[set]) : next;
       continue;
     }
     std::string* collected = Accumulator(set);

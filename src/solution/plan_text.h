@@ -53,6 +53,10 @@ inline constexpr std::array<std::string_view, kNumberOfSets> kSetNames = {
     "GreenOrangeEdge",        "OrangeBlueEdge",      "BlueRedEdge",        "RedGreenEdge",
     "TopYellowPlus",          "TopYellowCorner",     "TopCorners",         "TopEdges"};
 
+// The viewing side of each white-cross set 0 to 3: its move line is shown
+// as seen from this side (the set text holds it so).
+inline constexpr std::array<const char*, 4> kCrossSides = {"Right", "Back", "Left", "Front"};
+
 // English set names as people read them (the list view's titles, cubesolve's
 // --plan), by set number.
 inline constexpr std::array<std::string_view, kNumberOfSets> kSetTitles = {

@@ -1,6 +1,7 @@
 #include "solution/solution_model.h"
 
 #include "app/data.h"
+#include "cube/move.h"
 #include "cube/my_cube.h"
 #include "cube/notation.h"
 #include "platform/services.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cube/move.h"
 #include "cube/my_cube.h"
 #include "cube/notation.h"
 #include "platform/services.h"

@@ -1,8 +1,9 @@
 #include "solution/step_track.h"
 
+#include <algorithm>
 #include <optional>
 
-#include "cube/my_cube.h"
+#include "cube/move.h"
 #include "cube/notation.h"
 
 namespace solution {
@@ -11,13 +12,12 @@ player::Track TrackOfStep(const StepMoves& step) {
   player::Track track;
   track.start = step.before;
   track.pose = step.pose;
-  const MyCube mapper(step.before);
+  const notation::Hold hold = notation::SideHold(std::max(notation::FaceOfName(step.side), FRONT));
   for (const MoveFrame& frame : step.moves) {
-    if (frame.code < 0) continue;
-    const std::optional<notation::QuarterTurn> turn =
-        notation::ParseToken(mapper.MoveFromFront(frame.token, step.side));
-    if (!turn) continue;
-    track.moves.push_back({turn->face, turn->reverse ? 3 : 1, player::MoveLabel(frame.token)});
+    const std::optional<notation::Move> written = notation::ParseToken(frame.token);
+    if (!written) continue;
+    const notation::Move move = notation::ToCube(*written, hold);
+    track.moves.push_back({move.face, move.Clockwise(), player::MoveLabel(frame.token)});
   }
   return track;
 }

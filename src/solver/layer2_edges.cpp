@@ -7,6 +7,7 @@
 // face's right.
 #include <string_view>
 
+#include "cube/move.h"
 #include "cube/notation.h"
 #include "solver/algorithms.h"
 #include "solver/solver.h"
@@ -42,12 +43,15 @@ const std::string& MovesTest::ConvertSolution(std::string_view side) {
   Split(solution);
   solution.clear();
   if (steps.size() < 2) return solution;
-  // Quarter turns about the vertical axis from the front to the viewing side.
-  const int shift = notation::FaceOfName(side);
-  if (shift > FRONT && shift <= LEFT) {
+  // Tokens written as seen from the viewing side, into the cube's frame.
+  const int seenFrom = notation::FaceOfName(side);
+  if (seenFrom > FRONT && seenFrom <= LEFT) {
+    const notation::Hold hold = notation::SideHold(seenFrom);
     for (size_t i = 1; i < steps.size(); ++i) {
       std::string& token = steps[i];
-      if (notation::ParseToken(token)) token[0] = notation::LetterSeenFrom(token[0], shift);
+      // Only the letter changes: the prime stays.
+      if (const std::optional<notation::Move> move = notation::ParseToken(token))
+        token[0] = notation::kFaceLetters[static_cast<size_t>(notation::FaceIn(hold, move->face))];
     }
   }
   for (size_t i = 1; i < steps.size(); ++i) {

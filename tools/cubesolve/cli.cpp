@@ -14,8 +14,10 @@
 #include <random>
 #include <system_error>
 
+#include "cube/move.h"
 #include "cube/notation.h"
 #include "cube/pieces.h"
+#include "cube/scramble.h"
 #include "cube/turns.h"
 #include "platform/memory_services.h"
 #include "platform/text_encoding.h"
@@ -30,11 +32,17 @@ namespace {
 using notation::kColourLetters;
 using notation::kColourNames;
 
-// Facelet strings: segment order and the face each segment reads, and the
-// face letter of every colour code in the standard scheme.
-constexpr std::string_view kFaceletOrder = "URFDLB";
-constexpr std::array<int, 6> kFaceletFaces = {TOP, RIGHT, FRONT, BOTTOM, LEFT, BACK};
-constexpr std::string_view kFaceLetterOfColour = "LBFURD";  // RED BLUE GREEN YELLOW ORANGE WHITE
+// Facelet strings: segments in the order U R F D L B (notation::kUrfdlbFaces
+// the face each reads), and a sticker's letter that of the face whose centre
+// has its colour in the standard scheme.
+constexpr std::string_view kFaceletOrder = notation::kUrfdlbLetters;
+constexpr std::array<char, 6> kFaceLetterOfColour = [] {
+  std::array<char, 6> letters{};
+  for (int face = 0; face < 6; ++face)
+    letters[static_cast<size_t>(kSolvedFaceColours[static_cast<size_t>(face)])] =
+        notation::kFaceLetters[static_cast<size_t>(face)];
+  return letters;
+}();
 
 constexpr size_t kMaxInput = 1 << 20;
 
@@ -141,16 +149,6 @@ Parsed<std::array<int32_t, 54>> ReadLetters(std::string_view text, std::string_v
   return result;
 }
 
-// Number of quarter turns clockwise of a scramble token, or 0 when it is none.
-int QuarterTurns(std::string_view token) {
-  if (token.empty() || notation::FaceOfLetter(token[0]) < 0) return 0;
-  const std::string_view rest = token.substr(1);
-  if (rest.empty()) return 1;
-  if (rest == "'") return 3;
-  if (rest == "2" || rest == "2'") return 2;
-  return 0;
-}
-
 }  // namespace
 
 Parsed<Grid> ParseColourLetters(std::string_view text) {
@@ -179,7 +177,7 @@ Parsed<Grid> ParseFacelets(std::string_view text) {
   Parsed<Grid> result;
   auto letters = ReadLetters(text, kFaceletOrder, "facelet letter", [](size_t n) {
     return std::string(1, kFaceletOrder[n / 9]) + std::to_string(n % 9 + 1) + ", " +
-           notation::StickerName({kFaceletFaces[n / 9], static_cast<int>(n % 9)});
+           notation::StickerName({notation::kUrfdlbFaces[n / 9], static_cast<int>(n % 9)});
   });
   if (!letters) {
     result.error = letters.error;
@@ -187,8 +185,8 @@ Parsed<Grid> ParseFacelets(std::string_view text) {
   }
   Grid grid{};
   for (size_t n = 0; n < 54; ++n) {
-    const char letter = kFaceletOrder[(*letters.value)[n]];
-    grid[kFaceletFaces[n / 9]][n % 9] = static_cast<int32_t>(kFaceLetterOfColour.find(letter));
+    const int face = notation::kUrfdlbFaces[static_cast<size_t>((*letters.value)[n])];
+    grid[notation::kUrfdlbFaces[n / 9]][n % 9] = kSolvedFaceColours[static_cast<size_t>(face)];
   }
   result.value = grid;
   return result;
@@ -196,57 +194,48 @@ Parsed<Grid> ParseFacelets(std::string_view text) {
 
 std::string ToFacelets(const Grid& grid) {
   std::string text;
-  for (int face : kFaceletFaces)
-    for (int32_t c : grid[face]) text += notation::IsColour(c) ? kFaceLetterOfColour[c] : '?';
+  for (int face : notation::kUrfdlbFaces)
+    for (int32_t c : grid[face])
+      text += notation::IsColour(c) ? kFaceLetterOfColour[static_cast<size_t>(c)] : '?';
   return text;
 }
 
-Parsed<std::vector<std::string>> ParseScramble(std::string_view text) {
-  Parsed<std::vector<std::string>> result;
-  std::vector<std::string> tokens;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    while (pos < text.size() && IsSpace(text[pos])) ++pos;
-    size_t end = pos;
-    while (end < text.size() && !IsSpace(text[end])) ++end;
-    if (end == pos) break;
-    const std::string_view token = text.substr(pos, end - pos);
-    if (QuarterTurns(token) == 0) {
-      result.error = "unknown move token '" + Escaped(token, 20) + "' (move " +
-                     std::to_string(tokens.size() + 1) +
-                     "): expected F R B L U D, each alone, with ' or with 2";
-      return result;
-    }
-    tokens.emplace_back(token);
-    pos = end;
+std::string ScrambleFault(const notation::Reading& reading) {
+  const std::string move =
+      "move " + std::to_string(reading.position) + ", '" + Escaped(reading.token, 20) + "', ";
+  const std::string faceTurns = ": use face turns F R B L U D, each alone, with ' or with 2";
+  switch (reading.fault) {
+    case notation::Fault::kNone:
+      return "";
+    case notation::Fault::kEmpty:
+      return "the scramble holds no move";
+    case notation::Fault::kLowerCase:
+      return move + "is a wide turn (a lower-case letter turns two layers)" + faceTurns +
+             ", in capitals";
+    case notation::Fault::kWideTurn:
+      return move + "is a wide turn (it turns more than one layer)" + faceTurns;
+    case notation::Fault::kRotation:
+      return move + "turns the whole cube" + faceTurns;
+    case notation::Fault::kSliceMove:
+      return move + "turns a middle layer" + faceTurns;
+    case notation::Fault::kNotAMove:
+      break;
   }
-  result.value = std::move(tokens);
-  return result;
+  return "unknown move token '" + Escaped(reading.token, 20) + "' (move " +
+         std::to_string(reading.position) + "): expected F R B L U D, each alone, with ' or with 2";
 }
 
-Grid ApplyScramble(Grid grid, const std::vector<std::string>& tokens) {
-  for (const std::string& token : tokens) {
-    const int quarters = QuarterTurns(token);
-    const int face = notation::FaceOfLetter(token.empty() ? ' ' : token[0]);
-    if (quarters == 3) {
-      turns::Turn(grid, face, true);
-    } else {
-      for (int i = 0; i < quarters; ++i) turns::Turn(grid, face, false);
-    }
-  }
-  return grid;
-}
-
-std::vector<std::string> RandomScramble(uint64_t seed, int length) {
-  static constexpr std::array<const char*, 3> kSuffixes = {"", "'", "2"};
+std::vector<notation::Move> RandomScramble(uint64_t seed, int length) {
   RandomSource random(seed);
-  std::vector<std::string> moves;
+  std::vector<notation::Move> moves;
   int last = -1;
   for (int i = 0; i < length; ++i) {
     int face = random.Below(last < 0 ? 6 : 5);
     if (last >= 0 && face >= last) ++face;  // any face but the last one
     last = face;
-    moves.push_back(std::string(1, notation::kFaceLetters[face]) + kSuffixes[random.Below(3)]);
+    // As a scrambler writes it: X, X' or X2 with X the letter of `face`.
+    static constexpr int kTurns[3] = {1, -1, 2};
+    moves.push_back(notation::ToCube({face, kTurns[random.Below(3)]}, notation::kScramblerHold));
   }
   return moves;
 }
@@ -505,9 +494,14 @@ std::string HelpText(const std::vector<OutputFormat>& formats) {
       "                      with Back at the top, Bottom from below with Front at the top.\n"
       "                      The centres must be Front GREEN, Right ORANGE, Back BLUE,\n"
       "                      Left RED, Top YELLOW, Bottom WHITE.\n"
-      "  --scramble MOVES    the solved cube turned by MOVES: F R B L U D (U is Top, D is\n"
-      "                      Bottom), each alone (clockwise quarter turn), with ' (counter-\n"
-      "                      clockwise) or with 2 (half turn), separated by whitespace.\n"
+      "  --scramble MOVES    the solved cube turned by MOVES as a scrambler holds it, with\n"
+      "                      WHITE on top and GREEN in front (so U turns the WHITE face and\n"
+      "                      R the RED one), then held as above, YELLOW on top; the app's\n"
+      "                      Type a scramble gives the same cube. Face turns F R B L U D,\n"
+      "                      each alone (clockwise quarter turn), with ' (counter-clockwise)\n"
+      "                      or with 2 (half turn), separated by whitespace or commas, or\n"
+      "                      written together. Lower-case letters (wide turns), Rw, x y z\n"
+      "                      and M E S are refused.\n"
       "  --facelets STRING   a 54-letter URFDLB facelet string: faces Up, Right, Front, Down,\n"
       "                      Left, Back, each read row by row in the usual net (U seen from\n"
       "                      above with B at the top, D from below with F at the top, the\n"
@@ -516,7 +510,8 @@ std::string HelpText(const std::vector<OutputFormat>& formats) {
       "                      F Front, D Bottom, L Left and B Back. A letter names the face\n"
       "                      whose centre has that colour: U YELLOW, R ORANGE, F GREEN,\n"
       "                      D WHITE, L RED, B BLUE.\n"
-      "  --random [--seed N] a random scramble of 25 moves (written to standard error).\n"
+      "  --random [--seed N] a random scramble of 25 moves, as --scramble reads it (written\n"
+      "                      to standard error).\n"
       "  -                   in place of LETTERS, or as the value of --scramble or\n"
       "                      --facelets: read the cube from standard input.\n"
       "\n"
@@ -798,20 +793,20 @@ Parsed<Cube> ReadCube(const Request& request, std::istream& in, std::ostream& er
       break;
     }
     case Source::kScramble: {
-      Parsed<std::vector<std::string>> parsed = ParseScramble(value);
-      if (!parsed) {
-        result.error = parsed.error;
+      const notation::Reading reading = scramble::Read(value);
+      if (!reading.ok()) {
+        result.error = ScrambleFault(reading);
         return result;
       }
-      cube.grid = ApplyScramble(cube.grid, *parsed.value);
-      cube.scramble = Join(*parsed.value, " ");
+      cube.grid = scramble::ScrambledCube(reading.moves);
+      cube.scramble = notation::Print(reading.moves, notation::kScramblerHold);
       break;
     }
     case Source::kRandom: {
       const uint64_t seed = request.seed ? *request.seed : FreshSeed();
-      const std::vector<std::string> moves = RandomScramble(seed);
-      cube.grid = ApplyScramble(cube.grid, moves);
-      cube.scramble = Join(moves, " ");
+      const std::vector<notation::Move> moves = RandomScramble(seed);
+      cube.grid = scramble::ScrambledCube(moves);
+      cube.scramble = notation::Print(moves, notation::kScramblerHold);
       err << "cubesolve: random scramble (--seed " << seed << "): " << cube.scramble << "\n";
       break;
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube/move.h"
 #include "solver/diagnosis.h"
 
 namespace cubesolve {
@@ -45,11 +46,10 @@ Parsed<Grid> ParseColourLetters(std::string_view text);
 // The grid as 54 colour letters, no spaces.
 std::string ToColourLetters(const Grid& grid);
 
-// A move sequence separated by whitespace: X, X' and X2 (also X2') for X in
-// F R B L U D. Returns the tokens as written.
-Parsed<std::vector<std::string>> ParseScramble(std::string_view text);
-// Applies parsed tokens to `grid` as quarter turns.
-Grid ApplyScramble(Grid grid, const std::vector<std::string>& tokens);
+// --scramble is read as the app's scramble entry reads it (scramble::Read:
+// standard notation in the scrambler's hold, White on top and Green in
+// front). The one-line message for a reading's fault; "" for none.
+std::string ScrambleFault(const notation::Reading& reading);
 
 // A 54-letter URFDLB facelet string (either case, whitespace allowed): faces
 // in the order Up, Right, Front, Down, Left, Back, each read row by row; a
@@ -63,8 +63,10 @@ Parsed<Grid> ParseFacelets(std::string_view text);
 std::string ToFacelets(const Grid& grid);
 
 // `length` random moves (quarter and half turns of the six faces, never the
-// same face twice in a row), the same for a given seed.
-std::vector<std::string> RandomScramble(uint64_t seed, int length = 25);
+// same face twice in a row), the same for a given seed; in the cube's own
+// frame, written as a scrambler writes them by
+// notation::Print(moves, notation::kScramblerHold).
+std::vector<notation::Move> RandomScramble(uint64_t seed, int length = 25);
 
 // Every move token of the move lines of a solution text, in order. Move lines
 // are already in the cube's own frame: orientation lines ("Turn Right", ...)

@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "cube/move.h"
 #include "cube/notation.h"
 #include "layout.h"
 #include "move_drawing.h"

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "cube/grid.h"
+#include "cube/move.h"
 #include "cube/notation.h"
 #include "cube/turns.h"
 #include "layout.h"

@@ -102,7 +102,7 @@ TEST(EntryGuidance, SwipeHintLeadsToAFaceStillToEnter) {
 TEST(EntryGuidance, ImpossiblePiecesAreNamedByTheirStickers) {
   EXPECT_TRUE(entry_guidance::ImpossiblePieceStickers(SolvedGrid()).empty());
   EXPECT_TRUE(entry_guidance::ImpossiblePieceStickers(
-                  scramble::ScrambledCube(scramble::Read("R U F' L2 D B").turns))
+                  scramble::ScrambledCube(scramble::Read("R U F' L2 D B").moves))
                   .empty());
 
   // Colours swapped between two edges make real pieces, if flipped ones:

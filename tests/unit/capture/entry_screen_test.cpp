@@ -194,9 +194,9 @@ TEST_F(EntryScreen, ATypedScrambleIsEnteredAsOneChangeInTheDraft) {
   d.Press("btn_Scramble");
   ASSERT_TRUE(d.IsShown("ScrambleBox"));
   EXPECT_EQ(d.TextOf("txt_ScrambleTitle"), Text("ScrambleTitle"));
-  d.TypeInto("ScrambleInput", "R U' f2 D B\xE2\x80\x99", /*submit=*/true);
+  d.TypeInto("ScrambleInput", "R U' F2 D B\xE2\x80\x99", /*submit=*/true);
   EXPECT_FALSE(d.IsShown("ScrambleBox"));
-  const Grid expected = scramble::ScrambledCube(scramble::Read("R U' F2 D B'").turns);
+  const Grid expected = scramble::ScrambledCube(scramble::Read("R U' F2 D B'").moves);
   EXPECT_EQ(Shown(), expected);
   EXPECT_EQ(Stored()->colours, expected);
   EXPECT_EQ(screen().front, FRONT);
@@ -217,6 +217,7 @@ TEST_F(EntryScreen, ABadScrambleNamesTheMoveAndKeepsTheDialog) {
   };
   const Case cases[] = {
       {"R U Rw", "ScrambleWide", 3, "Rw", 4, 2},
+      {"R u2 F", "ScrambleLowerCase", 2, "u2", 2, 2},
       {"R x", "ScrambleRotation", 2, "x", 2, 1},
       {"M2 U", "ScrambleSlice", 1, "M2", 0, 2},
       {"R U Q2 F", "ScrambleNotAMove", 3, "Q2", 4, 2},
@@ -256,14 +257,14 @@ TEST_F(EntryScreen, ALinkOpensTheCaptureScreenWithItsCube) {
   RegisterAllScenes(d.world());
   d.LoadScene("MainMenu");
   d.StepFrame();
-  const Grid cube = scramble::ScrambledCube(scramble::Read("F R2 U' L D2 B").turns);
+  const Grid cube = scramble::ScrambledCube(scramble::Read("F R2 U' L D2 B").moves);
   d.links().Open(cube_link::Fragment(cube));
   d.StepFrames(3);
   ASSERT_EQ(d.sceneName(), "GetCubeV2");
   EXPECT_EQ(Shown(), cube);
   EXPECT_EQ(Stored()->colours, cube);
   // A link while the screen is up: entered there, Undo goes back.
-  const Grid other = scramble::ScrambledCube(scramble::Read("B' D").turns);
+  const Grid other = scramble::ScrambledCube(scramble::Read("B' D").moves);
   d.links().Open(cube_link::Fragment(other));
   d.StepFrame();
   EXPECT_EQ(Shown(), other);
@@ -277,7 +278,7 @@ TEST_F(EntryScreen, ALinkOpensTheCaptureScreenWithItsCube) {
 
 TEST_F(EntryScreen, ABadLinkSaysWhatIsWrongOverAnEmptyCubeAndLosesNothing) {
   Open();
-  const Grid cube = scramble::ScrambledCube(scramble::Read("R U").turns);
+  const Grid cube = scramble::ScrambledCube(scramble::Read("R U").moves);
   screen().EnterColours(cube);
   std::string letters = cube_link::Fragment(cube).substr(6);
   struct Case {
@@ -397,7 +398,7 @@ TEST_F(ScanScreen, ATapTakesAFaceAndPreviousAsksForItAgain) {
 
 TEST_F(ScanScreen, CancelAndBackGiveTheEntryBack) {
   Open();
-  const Grid cube = scramble::ScrambledCube(scramble::Read("L2 D").turns);
+  const Grid cube = scramble::ScrambledCube(scramble::Read("L2 D").moves);
   screen().EnterColours(cube);
   for (int way = 0; way < 3; ++way) {
     SCOPED_TRACE(way);
@@ -523,7 +524,7 @@ namespace {
 TEST_F(EntryScreen, TheSolutionScreenSharesALinkToTheCubeBeingSolved) {
   d.prefs().SetInt("SolutionTutored", 1);
   Open();
-  const Grid cube = scramble::ScrambledCube(scramble::Read("R U F' L D B'").turns);
+  const Grid cube = scramble::ScrambledCube(scramble::Read("R U F' L D B'").moves);
   screen().EnterColours(cube);
   d.Press("btn_Done");
   d.StepFrames(3);

@@ -18,7 +18,7 @@ std::string Letters(const Grid& grid) {
 }
 
 Grid Scrambled() {
-  return scramble::ScrambledCube(scramble::Read("R U2 F' L D B2 R' U").turns);
+  return scramble::ScrambledCube(scramble::Read("R U2 F' L D B2 R' U").moves);
 }
 
 TEST(CubeLink, ACubeComesBackFromItsLink) {

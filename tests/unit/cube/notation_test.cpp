@@ -1,5 +1,5 @@
-// The cube's vocabulary: names, letters and tokens, and their parsers, which
-// take any text and accept only the exact spellings.
+// The cube's vocabulary: names and letters, and their parsers, which take
+// any text and accept only the exact spellings.
 #include "cube/notation.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +22,10 @@ TEST(Notation, FacesAreNamedAndLetteredInFaceIndexOrder) {
     SCOPED_TRACE(c.name);
     EXPECT_STREQ(notation::kFaceNames[c.face], c.name);
     EXPECT_EQ(notation::FaceOfName(c.name), c.face);
-    EXPECT_EQ(notation::FaceOfLetter(c.letter), c.face);
+    EXPECT_EQ(notation::kFaceLetters[static_cast<size_t>(c.face)], c.letter);
   }
   for (const char* bad : {"front", "FRONT", "Front ", "", "Up", "Down"})
     EXPECT_EQ(notation::FaceOfName(bad), -1) << '"' << bad << '"';
-  for (char bad : {'f', 'T', 'X', '\0', ' '}) EXPECT_EQ(notation::FaceOfLetter(bad), -1) << bad;
 }
 
 TEST(Notation, ColoursHaveOneLetterAndOneNameInCodeOrder) {
@@ -55,54 +54,6 @@ TEST(Notation, TheStandardSchemeHasSixDifferentCentres) {
   EXPECT_EQ(colours.size(), 6u);
   EXPECT_EQ(kSolvedFaceColours[FRONT], GREEN);
   EXPECT_EQ(kSolvedFaceColours[TOP], YELLOW);
-}
-
-TEST(Notation, MoveTokensAreInMoveCodeOrderAndParseToTheirTurn) {
-  const struct {
-    const char* token;
-    int code, face;
-    bool reverse;
-    const char* inverse;
-  } cases[] = {
-      {"B", 0, BACK, false, "B'"},  {"B'", 1, BACK, true, "B"},   {"D", 2, BOTTOM, false, "D'"},
-      {"D'", 3, BOTTOM, true, "D"}, {"F", 4, FRONT, false, "F'"}, {"F'", 5, FRONT, true, "F"},
-      {"L", 6, LEFT, false, "L'"},  {"L'", 7, LEFT, true, "L"},   {"R", 8, RIGHT, false, "R'"},
-      {"R'", 9, RIGHT, true, "R"},  {"U", 10, TOP, false, "U'"},  {"U'", 11, TOP, true, "U"}};
-  ASSERT_EQ(notation::kMoveTokens.size(), std::size(cases));
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.token);
-    EXPECT_EQ(notation::kMoveTokens[c.code], c.token);
-    EXPECT_EQ(notation::MoveCode(c.token), c.code);
-    const auto turn = notation::ParseToken(c.token);
-    ASSERT_TRUE(turn);
-    EXPECT_EQ(turn->face, c.face);
-    EXPECT_EQ(turn->reverse, c.reverse);
-    EXPECT_EQ(notation::TokenOf(*turn), c.token);
-    EXPECT_EQ(notation::InverseToken(c.token), c.inverse);
-  }
-}
-
-TEST(Notation, OnlyExactTokensParse) {
-  for (const char* bad : {"", "f", "F2", "F''", "F ", " F", "X", "X'", "'", "FF", "Front"}) {
-    SCOPED_TRACE(std::string("\"") + bad + "\"");
-    EXPECT_FALSE(notation::ParseToken(bad));
-    EXPECT_EQ(notation::MoveCode(bad), -1);
-    EXPECT_EQ(notation::InverseToken(bad), "");
-  }
-  EXPECT_EQ(notation::TokenOf({7, false}), "");
-}
-
-TEST(Notation, SideLettersWalkTheRingFromTheViewingSide) {
-  const struct {
-    char letter;
-    int side;
-    char expected;
-  } cases[] = {{'F', FRONT, 'F'}, {'F', RIGHT, 'R'}, {'R', RIGHT, 'B'}, {'B', RIGHT, 'L'},
-               {'L', RIGHT, 'F'}, {'F', BACK, 'B'},  {'R', BACK, 'L'},  {'F', LEFT, 'L'},
-               {'R', LEFT, 'F'},  {'L', LEFT, 'B'},  {'U', LEFT, 'U'},  {'D', RIGHT, 'D'},
-               {'X', BACK, 'X'}};
-  for (const auto& c : cases)
-    EXPECT_EQ(notation::LetterSeenFrom(c.letter, c.side), c.expected) << c.letter << c.side;
 }
 
 TEST(Notation, StickerNamesRoundTripForEveryStickerAndNothingElseParses) {

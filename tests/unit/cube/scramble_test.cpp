@@ -16,7 +16,7 @@
 
 namespace {
 
-using scramble::Fault;
+using notation::Fault;
 using spatial_cube::Stickers;
 using spatial_cube::Vec;
 
@@ -82,9 +82,9 @@ Grid SpatialScramble(const std::vector<std::pair<char, int>>& moves) {
 }
 
 Grid Typed(const std::string& text) {
-  const scramble::Reading r = scramble::Read(text);
+  const notation::Reading r = scramble::Read(text);
   EXPECT_TRUE(r.ok()) << text << ": fault at " << r.position << " " << r.token;
-  return scramble::ScrambledCube(r.turns);
+  return scramble::ScrambledCube(r.moves);
 }
 
 TEST(SpatialCube, AgreesWithTheGridsFaceTurns) {
@@ -102,12 +102,16 @@ TEST(Scramble, EveryStandardTokenMakesTheCubeAScramblerMakes) {
   const std::vector<std::pair<std::string, int>> suffixes = {
       {"", 1}, {"'", 3}, {"2", 2}, {"2'", 2}, {"\xE2\x80\x99", 3}, {"\xE2\x80\xB2", 3}, {"'2", 2}};
   for (char letter : std::string("FRBLUD"))
-    for (const auto& [suffix, quarters] : suffixes)
-      for (bool lower : {false, true}) {
-        const char written = lower ? static_cast<char>(letter - 'A' + 'a') : letter;
-        const std::string token = std::string(1, written) + suffix;
-        EXPECT_EQ(Typed(token), SpatialScramble({{letter, quarters}})) << token;
-      }
+    for (const auto& [suffix, quarters] : suffixes) {
+      const std::string token = std::string(1, letter) + suffix;
+      EXPECT_EQ(Typed(token), SpatialScramble({{letter, quarters}})) << token;
+      // In lower case the same letter is a wide turn, refused by name.
+      const std::string lower = std::string(1, static_cast<char>(letter - 'A' + 'a')) + suffix;
+      const notation::Reading r = scramble::Read("R " + lower);
+      EXPECT_EQ(r.fault, Fault::kLowerCase) << lower;
+      EXPECT_EQ(r.token, lower);
+      EXPECT_EQ(r.position, 2) << lower;
+    }
 }
 
 TEST(Scramble, LongScramblesAgreeWithTurnsInSpace) {
@@ -152,7 +156,10 @@ TEST(Scramble, FaultsNameThePlaceAndTheMove) {
       {"", Fault::kEmpty, 1, "", 0},
       {"  \n , ", Fault::kEmpty, 1, "", 0},
       {"R U Rw U'", Fault::kWideTurn, 3, "Rw", 4},
-      {"R u r2 uw", Fault::kWideTurn, 4, "uw", 7},
+      {"R u r2 uw", Fault::kLowerCase, 2, "u", 2},
+      {"R rw", Fault::kWideTurn, 2, "rw", 2},
+      {"R 2r", Fault::kWideTurn, 2, "2r", 2},
+      {"RUr'", Fault::kLowerCase, 3, "r'", 2},
       {"2R", Fault::kWideTurn, 1, "2R", 0},
       {"R 3Rw2", Fault::kWideTurn, 2, "3Rw2", 2},
       {"R x U", Fault::kRotation, 2, "x", 2},
@@ -173,38 +180,38 @@ TEST(Scramble, FaultsNameThePlaceAndTheMove) {
       {"<color=red>", Fault::kNotAMove, 1, "<", 0},
   };
   for (const Case& c : cases) {
-    const scramble::Reading r = scramble::Read(c.text);
+    const notation::Reading r = scramble::Read(c.text);
     EXPECT_EQ(r.fault, c.fault) << c.text;
     EXPECT_EQ(r.position, c.position) << c.text;
     EXPECT_EQ(r.token, c.token) << c.text;
     EXPECT_EQ(r.offset, c.offset) << c.text;
-    EXPECT_EQ(r.moves, c.position - 1) << c.text;
+    EXPECT_EQ(r.moves.size(), static_cast<size_t>(c.position - 1)) << c.text;
     EXPECT_EQ(r.length, std::string(c.token).size()) << c.text;
   }
 }
 
 TEST(Scramble, LongFaultyTokensAreQuotedShortWithoutBreakingACharacter) {
-  const scramble::Reading r = scramble::Read("R ''''''''''''''''''''''''");
+  const notation::Reading r = scramble::Read("R ''''''''''''''''''''''''");
   EXPECT_EQ(r.fault, Fault::kNotAMove);
-  EXPECT_EQ(r.token, std::string(scramble::kMaxQuotedBytes, '\'') + "\xE2\x80\xA6");
+  EXPECT_EQ(r.token, std::string(notation::kMaxQuotedBytes, '\'') + "\xE2\x80\xA6");
   EXPECT_EQ(r.length, 24u) << "where it stands is not shortened";
   // Sixteen bytes would cut the sixth three-byte arrow: five are kept.
   std::string arrows;
   for (int i = 0; i < 8; ++i) arrows += "\xE2\x86\x92";
-  const scramble::Reading a = scramble::Read(arrows);
+  const notation::Reading a = scramble::Read(arrows);
   EXPECT_EQ(a.token, arrows.substr(0, 15) + "\xE2\x80\xA6");
   // A broken character at the end of the text is read without running off it.
   EXPECT_EQ(scramble::Read("R \xE2\x86").fault, Fault::kNotAMove);
   EXPECT_EQ(scramble::Read("R \xE2\x86").token, "\xE2\x86");
 }
 
-TEST(Scramble, QuarterTurnsAsWritten) {
-  const scramble::Reading r = scramble::Read("R U2 F'");
+TEST(Scramble, MovesInTheCubesFrame) {
+  // As the scrambler writes them, R U2 F'; the scrambler's R is the app's
+  // Left face and its U the app's Bottom.
+  const notation::Reading r = scramble::Read("R U2 F'");
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(r.moves, 3);
-  const std::vector<notation::QuarterTurn> expected = {
-      {RIGHT, false}, {TOP, false}, {TOP, false}, {FRONT, true}};
-  EXPECT_EQ(r.turns, expected);
+  const std::vector<notation::Move> expected = {{LEFT, 1}, {BOTTOM, 2}, {FRONT, -1}};
+  EXPECT_EQ(r.moves, expected);
 }
 
 }  // namespace

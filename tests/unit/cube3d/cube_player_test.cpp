@@ -31,7 +31,7 @@ TEST(TrackOfNotation, ReadsQuarterAndHalfTurnsAndRefusesAnythingElse) {
       {"R", true, {{RIGHT, 1, "R"}}},
       {"U' F2  D2'\tL",
        true,
-       {{TOP, 3, "U\u2032"}, {FRONT, 2, "F2"}, {BOTTOM, 2, "D2\u2032"}, {LEFT, 1, "L"}}},
+       {{TOP, 3, "U\u2032"}, {FRONT, 2, "F2"}, {BOTTOM, 2, "D2"}, {LEFT, 1, "L"}}},
       {"B B'", true, {{BACK, 1, "B"}, {BACK, 3, "B\u2032"}}},
       {"r", false, {}},
       {"R3", false, {}},

@@ -12,6 +12,7 @@
 
 #include "cli.h"
 #include "cube/pieces.h"
+#include "cube/scramble.h"
 
 namespace {
 
@@ -105,7 +106,11 @@ TEST(CubesolveBinary, BadInputTable) {
       {"empty stdin", {"-"}, "", 2, "expected 54 colour letters, got 0"},
       {"letters and dash", {"GGG", "-"}, "", 2, "give no letters with it"},
       {"unknown move", {"--scramble", "F R3 U"}, "", 2, "unknown move token 'R3' (move 2)"},
-      {"lower-case move", {"--scramble", "f"}, "", 2, "unknown move token 'f' (move 1)"},
+      {"lower-case move", {"--scramble", "F f"}, "", 2, "move 2, 'f', is a wide turn"},
+      {"wide turn", {"--scramble", "Rw"}, "", 2, "move 1, 'Rw', is a wide turn"},
+      {"rotation", {"--scramble", "R x2"}, "", 2, "move 2, 'x2', turns the whole cube"},
+      {"slice move", {"--scramble", "M"}, "", 2, "move 1, 'M', turns a middle layer"},
+      {"empty scramble", {"--scramble", " , "}, "", 2, "the scramble holds no move"},
       {"scramble without value", {"--scramble"}, "", 2, "--scramble needs a value"},
       {"facelet letter",
        {"--facelets", std::string(53, 'U') + "G"},
@@ -176,19 +181,18 @@ TEST(CubesolveBinary, JsonIsWrittenAlsoForAFailingCube) {
 }
 
 TEST(CubesolveBinary, FaceletsLettersAndScrambleAgree) {
-  for (const std::string& scramble :
-       {std::string(""), std::string("F R2 U' B L2 D F' R U2 L'"),
+  for (const std::string& text :
+       {std::string("F R2 U' B L2 D F' R U2 L'"),
         std::string("F F F B R D D B B U R U F U D R L D L D U B U L U")}) {
-    const Grid g =
-        cubesolve::ApplyScramble(SolvedGrid(), *cubesolve::ParseScramble(scramble).value);
-    const Result byScramble = Cubesolve({"--scramble", scramble});
+    const Grid g = scramble::ScrambledCube(scramble::Read(text).moves);
+    const Result byScramble = Cubesolve({"--scramble", text});
     const Result byFacelets = Cubesolve({"--facelets", cubesolve::ToFacelets(g)});
     const Result byLetters = Cubesolve({"-"}, Letters(g) + "\n");
     ASSERT_EQ(byScramble.code, 0) << byScramble.err;
     EXPECT_EQ(byFacelets.code, 0) << byFacelets.err;
     EXPECT_EQ(byLetters.code, 0) << byLetters.err;
-    EXPECT_EQ(byFacelets.out, byScramble.out) << scramble;
-    EXPECT_EQ(byLetters.out, byScramble.out) << scramble;
+    EXPECT_EQ(byFacelets.out, byScramble.out) << text;
+    EXPECT_EQ(byLetters.out, byScramble.out) << text;
     EXPECT_EQ(byScramble.err, "");
   }
   const Result solved = Cubesolve({"--facelets", "-"}, cubesolve::ToFacelets(SolvedGrid()));
@@ -264,7 +268,7 @@ TEST(CubesolveBinary, BadBytesInArgumentsAreShownEscapedOnOneLine) {
       {{"--x\x1b[2J"}, "unknown option '--x\\x1b[2J'"},
       {{"-\x1b"}, "unknown option '-\\x1b'"},
       {{"--random", "--seed", "1\n2"}, "got '1\\x0a2'"},
-      {{"--scramble", "F \x1b[31mR"}, "unknown move token '\\x1b[31mR'"},
+      {{"--scramble", "F \x1b[31mR"}, "unknown move token '\\x1b[31'"},
       {{kSolved.substr(0, 4) + "\x1b" + kSolved.substr(5)}, "bad colour letter '\\x1b'"},
       {{"--frobnicate\\"}, "unknown option '--frobnicate\\\\'"},
   };

@@ -12,7 +12,9 @@
 #include <stdexcept>
 
 #include "app/json.h"
+#include "cube/move.h"
 #include "cube/pieces.h"
+#include "cube/scramble.h"
 #include "cube/turns.h"
 #include "cube/whole_cube.h"
 #include "shortsolve/random_state_scramble.h"
@@ -20,16 +22,18 @@
 
 namespace {
 
-using cubesolve::ApplyScramble;
 using cubesolve::ParseColourLetters;
 using cubesolve::ParseFacelets;
-using cubesolve::ParseScramble;
 using cubesolve::ToFacelets;
 
+// `grid` turned by moves of the cube's own frame (Top up, Front in front).
+Grid Turned(const Grid& grid, const std::string& moves) {
+  const notation::Reading r = notation::Read(moves, notation::kAppHold);
+  EXPECT_TRUE(r.ok() || r.fault == notation::Fault::kEmpty) << moves;
+  return turns::Turned(grid, r.moves);
+}
 Grid Scrambled(const std::string& moves) {
-  auto parsed = ParseScramble(moves);
-  EXPECT_TRUE(parsed) << parsed.error;
-  return ApplyScramble(SolvedGrid(), parsed.value.value_or(std::vector<std::string>{}));
+  return Turned(SolvedGrid(), moves);
 }
 
 TEST(ColourLetters, ReadInGridOrderWithWhitespaceAndEitherCase) {
@@ -49,24 +53,11 @@ TEST(Facelets, FacesMapOneToOneOntoTheGridViews) {
   EXPECT_EQ(ToFacelets(Scrambled("F")), "UUUUUULLLURRURRURRFFFFFFFFFRRRDDDDDDLLDLLDLLDBBBBBBBBB");
   RandomSource random(5);
   for (int i = 0; i < 200; ++i) {
-    const auto moves = cubesolve::RandomScramble(random.Next64());
-    const Grid g = ApplyScramble(SolvedGrid(), moves);
+    const Grid g = scramble::ScrambledCube(cubesolve::RandomScramble(random.Next64()));
     auto parsed = ParseFacelets(ToFacelets(g));
     ASSERT_TRUE(parsed) << parsed.error;
     ASSERT_EQ(*parsed.value, g);
   }
-}
-
-TEST(Scramble, QuarterAndHalfTurns) {
-  EXPECT_EQ(Scrambled("F2"), Scrambled("F F"));
-  EXPECT_EQ(Scrambled("R'"), Scrambled("R R R"));
-  EXPECT_EQ(Scrambled("U2'"), Scrambled("U2"));
-  EXPECT_EQ(Scrambled("  \n"), SolvedGrid());
-  EXPECT_EQ(Scrambled("F R U R' U' F'"), [] {
-    Grid g = SolvedGrid();
-    for (const char* t : {"F", "R", "U", "R'", "U'", "F'"}) turns::TurnToken(g, t);
-    return g;
-  }());
 }
 
 TEST(RandomScramble, FixedBySeedAndNoFaceTwiceInARow) {
@@ -75,8 +66,9 @@ TEST(RandomScramble, FixedBySeedAndNoFaceTwiceInARow) {
   for (uint64_t seed = 0; seed < 100; ++seed) {
     const auto moves = cubesolve::RandomScramble(seed);
     ASSERT_EQ(moves.size(), 25u);
-    for (size_t i = 1; i < moves.size(); ++i) ASSERT_NE(moves[i][0], moves[i - 1][0]);
-    ASSERT_TRUE(ParseScramble(cubesolve::RandomScramble(seed).front()));
+    for (size_t i = 1; i < moves.size(); ++i) ASSERT_NE(moves[i].face, moves[i - 1].face);
+    // Written as a scrambler writes it, it reads back as the same moves.
+    ASSERT_EQ(scramble::Read(notation::Print(moves, notation::kScramblerHold)).moves, moves);
   }
 }
 
@@ -85,7 +77,7 @@ TEST(RandomScramble, FixedBySeedAndNoFaceTwiceInARow) {
 TEST(Moves, ReplayingTheSequenceSolvesTheCube) {
   int withOrientation = 0;
   for (uint64_t seed = 0; seed < 500; ++seed) {
-    const Grid start = ApplyScramble(SolvedGrid(), cubesolve::RandomScramble(seed));
+    const Grid start = scramble::ScrambledCube(cubesolve::RandomScramble(seed));
     const cubesolve::Report report = cubesolve::SolveGrid(start);
     ASSERT_TRUE(report.solved) << seed;
     withOrientation += report.text.find("Turn ") != std::string::npos;
@@ -129,7 +121,7 @@ TEST(Json, ParsesAndCarriesTheResult) {
 TEST(HeldAnotherWay, EveryRotationIsToldHowToHoldItAndNothingAboutPieces) {
   std::vector<Grid> cubes = {SolvedGrid()};
   for (uint64_t seed = 1; seed <= 20; ++seed)
-    cubes.push_back(ApplyScramble(SolvedGrid(), cubesolve::RandomScramble(seed)));
+    cubes.push_back(scramble::ScrambledCube(cubesolve::RandomScramble(seed)));
   const char* const kPieceWords[] = {"edge",  "corner",  "piece",  "flip",
                                      "twist", "swapped", "mirror", "parity"};
   const auto& rotations = whole_cube::AllRotations();
@@ -269,17 +261,11 @@ RunResult RunCli(const std::vector<std::string>& args) {
   return {code, out.str(), err.str()};
 }
 
-// The move tokens of a --short line, replayed on the grid they solve.
-Grid AfterShortLine(Grid grid, const std::string& line) {
-  auto parsed = ParseScramble(line);
-  EXPECT_TRUE(parsed) << parsed.error;
-  return ApplyScramble(grid, parsed.value.value_or(std::vector<std::string>{}));
-}
-
 TEST(Short, PrintsOneLineOfStandardNotationThatSolves) {
+  // The scrambler's R U2 F' are the app's L D2 F'.
   const RunResult three = RunCli({"--short", "--scramble", "R U2 F'"});
   EXPECT_EQ(three.code, 0);
-  EXPECT_EQ(three.out, "F U2 R'\n");  // the only three-move solution
+  EXPECT_EQ(three.out, "F D2 L'\n");  // the only three-move solution
   // A URFDLB string of a random cube: at most 21 moves, and 20 when asked.
   const Grid grid = Scrambled("L D2 R' L' B F L' B F' U' L R' U2 D2 L2 D B2 D2 L' R L D2 L' F' U2");
   for (const std::string max : {"21", "20"}) {
@@ -288,12 +274,13 @@ TEST(Short, PrintsOneLineOfStandardNotationThatSolves) {
     ASSERT_EQ(r.out.back(), '\n');
     const std::string line = r.out.substr(0, r.out.size() - 1);
     EXPECT_LE(std::count(line.begin(), line.end(), ' ') + 1, std::stoi(max)) << line;
-    EXPECT_EQ(AfterShortLine(grid, line), SolvedGrid()) << line;
+    EXPECT_EQ(Turned(grid, line), SolvedGrid()) << line;
   }
 }
 
 TEST(Short, JsonAddsTheShortSolution) {
-  const RunResult r = RunCli({"--short", "--json", "--budget-ms", "5", "--scramble", "F R2 U'"});
+  // As the scrambler writes the app's F R2 U'.
+  const RunResult r = RunCli({"--short", "--json", "--budget-ms", "5", "--scramble", "F L2 D'"});
   ASSERT_EQ(r.code, 0);
   const JsonValue json = ParseJson(r.out);
   EXPECT_EQ(json.Find("short")->string, "U R2 F'");
@@ -311,7 +298,7 @@ TEST(Short, ACubeHeldAnotherWayGetsItsShortSolution) {
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "\n");  // nothing to turn
   // Turned as held, it is solved by the inverse turns of its faces as held.
-  const Grid turned = ApplyScramble(*ParseFacelets(held).value, {"R", "U2"});
+  const Grid turned = Turned(*ParseFacelets(held).value, "R U2");
   const RunResult back = RunCli({"--short", "--facelets", ToFacelets(turned)});
   EXPECT_EQ(back.code, 0) << back.err;
   EXPECT_EQ(back.out, "U2 R'\n");

@@ -89,7 +89,7 @@ TEST(Hints, TheMethodsMovesFinishTheStageFromAnyCaseAndTheSequenceIsTheirStart) 
       EXPECT_FALSE(hint.piece.empty());
       EXPECT_FALSE(hint.target.empty());
       // The sequence, turned as the hold names it, is how the turns begin.
-      std::vector<notation::QuarterTurn> seen = learn::ParseTurns(hint.sequence);
+      std::vector<notation::Move> seen = learn::ParseTurns(hint.sequence);
       ASSERT_FALSE(seen.empty());
       ASSERT_LE(seen.size(), hint.turns.size());
       for (size_t k = 0; k < seen.size(); ++k)

@@ -9,11 +9,11 @@
 
 namespace {
 
-using notation::QuarterTurn;
+using notation::Move;
 
-void Play(learn::PracticeSession& session, const std::vector<QuarterTurn>& turns,
+void Play(learn::PracticeSession& session, const std::vector<Move>& turns,
           double now = 0.0) {
-  for (const QuarterTurn& turn : turns) session.Turn(turn, now);
+  for (const Move& turn : turns) session.Turn(turn, now);
 }
 
 TEST(PracticeSession, TheMethodsMovesFinishTheCaseAndThenTheFiguresStay) {
@@ -28,7 +28,7 @@ TEST(PracticeSession, TheMethodsMovesFinishTheCaseAndThenTheFiguresStay) {
     EXPECT_EQ(session.moves(), session.methodMoves());
     EXPECT_EQ(session.hintsUsed(), 0);
     // Done: the cube takes no more turns and nothing is taken back.
-    EXPECT_FALSE(session.Turn({TOP, false}, 1.0));
+    EXPECT_FALSE(session.Turn({TOP, 1}, 1.0));
     EXPECT_FALSE(session.Undo());
     EXPECT_EQ(session.moves(), session.methodMoves());
   }
@@ -47,7 +47,7 @@ TEST(PracticeSession, UndoTakesBackOneTurnAtATime) {
   Grid expected = practice.start;
   learn::ApplyTurns(expected, learn::ParseTurns("U"));
   EXPECT_EQ(session.cube(), expected);
-  EXPECT_FALSE(session.Turn({9, false}, 0.0)) << "no such face";
+  EXPECT_FALSE(session.Turn({9, 1}, 0.0)) << "no such face";
 }
 
 // The middle layer's insertion breaks the first layer on the way and mends it
@@ -98,7 +98,7 @@ TEST(PracticeSession, AWholeSolveIsTimedFromItsFirstTurnAndFollowsTheStages) {
   EXPECT_EQ(session.stage(), learn::StageReached(whole.start));
   EXPECT_EQ(session.seconds(50.0), 0.0) << "not started";
   double now = 10.0;
-  for (const QuarterTurn& turn : whole.methodTurns) {
+  for (const Move& turn : whole.methodTurns) {
     EXPECT_FALSE(session.caseDone());
     session.Turn(turn, now);
     now += 0.5;
@@ -117,7 +117,7 @@ TEST(PracticeSession, AWholeSolveSeesAReachedStageBroken) {
   learn::ApplyTurns(whole.start, learn::ParseTurns("F R U R' U' F'"));  // at the yellow cross
   session.Begin(whole);
   EXPECT_EQ(session.stage(), 4);
-  session.Turn({FRONT, false}, 0.0);
+  session.Turn({FRONT, 1}, 0.0);
   EXPECT_FALSE(session.earlierStagesWhole());
   EXPECT_EQ(session.stage(), 1);
   EXPECT_EQ(session.TakeBack(), 1);

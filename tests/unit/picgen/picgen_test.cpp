@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "cube/grid.h"
+#include "cube/move.h"
 #include "cube/notation.h"
 #include "cube/turns.h"
 #include "geometry.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cube/move.h"
 #include "cube/my_cube.h"
 #include "platform/headless/headless_driver.h"
 

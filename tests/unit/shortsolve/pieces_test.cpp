@@ -46,7 +46,7 @@ TEST(Pieces, MoveCodesNameTheirTurns) {
   // A clockwise quarter, a half and a counter-clockwise quarter of each face.
   for (int m = 0; m < kMoves; ++m) {
     Grid turned = SolvedGrid();
-    const int face = kGridFace[static_cast<size_t>(FaceOf(m))];
+    const int face = notation::kUrfdlbFaces[static_cast<size_t>(FaceOf(m))];
     if (QuartersOf(m) == 3) {
       turns::Turn(turned, face, true);
     } else {

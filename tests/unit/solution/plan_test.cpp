@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "cube/move.h"
 #include "plan_fixtures.h"
 #include "platform/memory_services.h"
 #include "solver/solver.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube/move.h"
 #include "cube/notation.h"
 #include "cube/pieces.h"
 #include "cube/predicates.h"
