@@ -47,7 +47,7 @@ int StageReached(const Grid& cube) {
 }
 
 std::vector<notation::Move> UntilStageDone(int number, Grid cube,
-                                                  const std::vector<notation::Move>& turns) {
+                                           const std::vector<notation::Move>& turns) {
   std::vector<notation::Move> until;
   for (const notation::Move& turn : turns) {
     if (StageDone(number, cube)) break;

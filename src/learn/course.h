@@ -65,7 +65,7 @@ int StageReached(const Grid& cube);
 // past that point (a turn of Top and its undoing at the end of a set), which
 // counts for nothing.
 std::vector<notation::Move> UntilStageDone(int number, Grid cube,
-                                                  const std::vector<notation::Move>& turns);
+                                           const std::vector<notation::Move>& turns);
 
 // Text keys of a lesson's texts in the language pack:
 //   "Lesson<n>"            its name ("White cross")

@@ -11,8 +11,7 @@ namespace {
 
 using notation::Move;
 
-void Play(learn::PracticeSession& session, const std::vector<Move>& turns,
-          double now = 0.0) {
+void Play(learn::PracticeSession& session, const std::vector<Move>& turns, double now = 0.0) {
   for (const Move& turn : turns) session.Turn(turn, now);
 }
 
