@@ -695,9 +695,9 @@ Parsed<Request> ReadArguments(const std::vector<std::string>& args,
   if (r.source == Source::kNone) return Refused("no cube given; see --help");
   if (r.seed && r.source != Source::kRandom && r.source != Source::kRandomState)
     return Refused("--seed goes with --random or --scramble-random");
-  if (r.source == Source::kRandomState && (r.format || r.shortRequest.asked ||
-                                           r.shortRequest.maxLength != 21 ||
-                                           r.shortRequest.budgetMs != 0))
+  if (r.source == Source::kRandomState &&
+      (r.format || r.shortRequest.asked || r.shortRequest.maxLength != 21 ||
+       r.shortRequest.budgetMs != 0))
     return Refused("--scramble-random prints a scramble only; it goes with --seed alone");
   if (r.shortRequest.asked && r.format && r.format->flag != "--json")
     return Refused("--short prints its own solution; it goes with --json only, not " +
@@ -767,8 +767,7 @@ struct Cube {
 Parsed<Cube> ReadCube(const Request& request, std::istream& in, std::ostream& err) {
   Parsed<Cube> result;
   std::string value = request.value;
-  if (value == "-" && request.source != Source::kRandom &&
-      request.source != Source::kRandomState) {
+  if (value == "-" && request.source != Source::kRandom && request.source != Source::kRandomState) {
     Parsed<std::string> input = ReadStandardInput(in);
     if (!input) {
       result.error = input.error;

@@ -2,6 +2,8 @@
 // each gives the cube it was made from, within 21 moves and never turning
 // one face twice in a row; the cubes they give are evenly spread over the
 // pieces' twists, flips, places and parity.
+#include "shortsolve/random_state_scramble.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +13,6 @@
 
 #include "cube/scramble.h"
 #include "shortsolve/facelets.h"
-#include "shortsolve/random_state_scramble.h"
 #include "shortsolve_fixture.h"
 
 namespace shortsolve {
@@ -55,10 +56,10 @@ TEST(RandomStateScramble, EachGivesItsCubeInAtMost21MovesNoFaceTwiceInARow) {
         ASSERT_NE(t[0], tokens[i - 1][0]) << s.text;
       }
     }
-    const scramble::Reading reading = scramble::Read(s.text);
+    const notation::Reading reading = scramble::Read(s.text);
     ASSERT_TRUE(reading.ok()) << s.text;
-    ASSERT_EQ(reading.moves, s.length) << s.text;
-    const Grid given = scramble::ScrambledCube(reading.turns);
+    ASSERT_EQ(static_cast<int>(reading.moves.size()), s.length) << s.text;
+    const Grid given = scramble::ScrambledCube(reading.moves);
     ASSERT_EQ(given, s.cube) << s.text;
     ASSERT_EQ(ReadPieces(given), s.state) << s.text;
   }
@@ -83,7 +84,8 @@ TEST(RandomStateScramble, TheCubesGivenAreUniformOverTwistsFlipsPlacesAndParity)
   std::array<int, 12> edgeInUf{};    // which edge sits in slot UF
   for (const RandomStateScramble& s : SeededScrambles()) {
     // The state the scramble gives, not the one it was made from.
-    const std::optional<PieceCube> c = ReadPieces(scramble::ScrambledCube(scramble::Read(s.text).turns));
+    const std::optional<PieceCube> c =
+        ReadPieces(scramble::ScrambledCube(scramble::Read(s.text).moves));
     ASSERT_TRUE(c.has_value()) << s.text;
     ASSERT_EQ(OddCornerPermutation(*c), OddEdgePermutation(*c)) << s.text;
     ++cornerTwist[c->co[UFR]];
@@ -112,7 +114,9 @@ TEST(RandomStateScramble, ASeedGivesTheSameScramblesAnotherSeedOthers) {
 // Solutions in the app's hold (Yellow on top) undone for a scrambler holding
 // White on top: the scrambler's U is the app's Bottom, R its Left.
 TEST(RandomStateScramble, ASolutionIsUndoneInTheScramblersHold) {
-  const auto code = [](int face, int quarters) { return static_cast<uint8_t>(3 * face + quarters - 1); };
+  const auto code = [](int face, int quarters) {
+    return static_cast<uint8_t>(3 * face + quarters - 1);
+  };
   struct Case {
     std::vector<uint8_t> solution;
     const char* scramble;
@@ -128,7 +132,7 @@ TEST(RandomStateScramble, ASolutionIsUndoneInTheScramblersHold) {
     const std::string text = ScrambleUndoing(c.solution);
     EXPECT_EQ(text, c.scramble);
     // The solution solves the cube the scramble gives.
-    Grid grid = scramble::ScrambledCube(scramble::Read(text).turns);
+    Grid grid = scramble::ScrambledCube(scramble::Read(text).moves);
     for (uint8_t m : c.solution) ApplyMove(grid, m);
     EXPECT_EQ(grid, SolvedGrid()) << c.scramble;
   }
