@@ -18,6 +18,13 @@
 //                   'impossibleColours', 'unsolvable' (broken lists the
 //                   diagnosis' invariant ids), 'noSolutionWithinMaxLength',
 //                   'timeLimit'
+//   page -> worker  { type: 'scramble', id, seed }
+//                   a random-state scramble: seed (optional) a whole number
+//                   below 2^53, the same scramble for the same seed; without
+//                   one the worker draws a seed from crypto.getRandomValues
+//   worker -> page  { type: 'scramble', id, scramble, length, seed, ms }
+//                   scramble in standard notation for a cube held White on
+//                   top, Green in front ("D2 L' F ..."), at most 21 moves
 //   worker -> page  { type: 'error', message } when the solver cannot start
 /* global createShortSolve */
 'use strict';
@@ -49,10 +56,29 @@ function solve(msg) {
   }
 }
 
+function scramble(msg) {
+  const started = performance.now();
+  let seed = msg.seed;
+  if (!(Number.isSafeInteger(seed) && seed >= 0)) {
+    const words = crypto.getRandomValues(new Uint32Array(2));
+    seed = (words[0] & 0x1fffff) * 2 ** 32 + words[1];
+  }
+  const high = Math.floor(seed / 2 ** 32);
+  const low = seed - high * 2 ** 32;
+  const length = solver._shortsolve_scramble(high, low);
+  const result = JSON.parse(solver.UTF8ToString(solver._shortsolve_result()));
+  postMessage({ type: 'scramble', id: msg.id, scramble: result.scramble, length, seed, ms: performance.now() - started });
+}
+
+function handle(msg) {
+  if (msg.type === 'solve') solve(msg);
+  else scramble(msg);
+}
+
 self.onmessage = (event) => {
   const msg = event.data || {};
-  if (msg.type !== 'solve') return;
-  if (solver) solve(msg);
+  if (msg.type !== 'solve' && msg.type !== 'scramble') return;
+  if (solver) handle(msg);
   else waiting.push(msg);
 };
 
@@ -61,6 +87,6 @@ createShortSolve({ locateFile: (file) => file })
     module._shortsolve_init();
     solver = module;
     postMessage({ type: 'ready', setupMs: module._shortsolve_setup_ms(), tableBytes: module._shortsolve_table_bytes() });
-    while (waiting.length) solve(waiting.shift());
+    while (waiting.length) handle(waiting.shift());
   })
   .catch((e) => postMessage({ type: 'error', message: String((e && e.message) || e) }));

@@ -2,13 +2,15 @@
 // web/shortsolve-worker.js inside a Web Worker. The tables are built once by
 // shortsolve_init; every solve then writes its outcome as a small JSON text
 // that shortsolve_result returns (only fixed words and numbers: nothing that
-// comes in is echoed).
+// comes in is echoed). shortsolve_scramble makes a random-state scramble
+// with the same solver.
 #include <emscripten/emscripten.h>
 
 #include <memory>
 #include <string>
 
 #include "cube/grid.h"
+#include "shortsolve/random_state_scramble.h"
 #include "shortsolve/short_solver.h"
 #include "solver/diagnosis.h"
 
@@ -81,6 +83,16 @@ EMSCRIPTEN_KEEPALIVE int shortsolve_solve(const int32_t* cells, int maxLength, d
       break;
   }
   return -1;
+}
+
+// A random-state scramble of the 64-bit seed high * 2^32 + low; returns its
+// length, and shortsolve_result holds {"scramble": "...", "length": n}.
+EMSCRIPTEN_KEEPALIVE int shortsolve_scramble(uint32_t high, uint32_t low) {
+  shortsolve_init();
+  RandomSource random((static_cast<uint64_t>(high) << 32) | low);
+  const shortsolve::RandomStateScramble made = shortsolve::MakeRandomStateScramble(*solver, random);
+  result = "{\"scramble\":\"" + made.text + "\",\"length\":" + std::to_string(made.length) + "}";
+  return made.length;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* shortsolve_result() {

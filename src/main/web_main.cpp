@@ -192,9 +192,10 @@ EMSCRIPTEN_KEEPALIVE void cube_web_short_answer(int id, int kind, int length, co
                                                 const char* reason, double ms) {
   using Kind = ShortSolutionAnswer::Kind;
   ShortSolutionAnswer answer;
-  answer.kind = kind == static_cast<int>(Kind::kSolution)  ? Kind::kSolution
-                : kind == static_cast<int>(Kind::kRefused) ? Kind::kRefused
-                                                           : Kind::kUnavailable;
+  answer.kind = kind == static_cast<int>(Kind::kSolution)   ? Kind::kSolution
+                : kind == static_cast<int>(Kind::kRefused)  ? Kind::kRefused
+                : kind == static_cast<int>(Kind::kScramble) ? Kind::kScramble
+                                                            : Kind::kUnavailable;
   answer.moves = moves ? moves : "";
   answer.length = length;
   answer.reason = reason ? reason : "";

@@ -228,7 +228,9 @@ class Links {
 // out away from the frames. In the browser a Web Worker loads the solver and
 // builds its tables without holding up the page; natively it runs in
 // process (shortsolve::InProcessShortSolutions). A request is answered on a later frame (or at once); the app asks
-// for the answer with Take until it has it.
+// for the answer with Take until it has it. The same solver also makes
+// random-state scrambles (shortsolve/random_state_scramble.h), so that a
+// screen showing one never waits for the search.
 struct ShortSolutionRequest {
   // The facelet grid as colour codes: Front stickers 0..8, then Right, Back,
   // Left, Top, Bottom.
@@ -243,9 +245,11 @@ struct ShortSolutionAnswer {
     kSolution,     // `moves` solves the cube
     kRefused,      // the solver refused the cube or found none within the limits
     kUnavailable,  // the solver could not be started
+    kScramble,     // `moves` is the random-state scramble asked for (RequestScramble)
   };
   Kind kind = Kind::kUnavailable;
   // Standard notation, half turns as X2 ("R U2 F'"); "" for a solved cube.
+  // A scramble is written for a cube held White on top, Green in front.
   std::string moves;
   int length = 0;
   // Why there is no solution: the solver's word for a refusal
@@ -264,6 +268,10 @@ class ShortSolutionService {
   // Asks for a solution (preparing first when needed); returns the
   // request's number, above 0.
   virtual int Request(const ShortSolutionRequest& request) = 0;
+  // Asks for a random-state scramble (preparing first when needed), the
+  // same one for the same seed; without a seed a new one each time. Seeds
+  // are whole numbers below 2^53. Returns the request's number, above 0.
+  virtual int RequestScramble(std::optional<uint64_t> seed) = 0;
   // The answer to request `id` once it has come; it is handed out once.
   virtual std::optional<ShortSolutionAnswer> Take(int id) = 0;
 };

@@ -1,6 +1,9 @@
 #include "shortsolve/in_process_short_solutions.h"
 
+#include <random>
+
 #include "cube/grid.h"
+#include "shortsolve/random_state_scramble.h"
 #include "shortsolve/short_solver.h"
 
 namespace shortsolve {
@@ -47,23 +50,39 @@ engine::ShortSolutionAnswer Solve(const engine::ShortSolutionRequest& request) {
 int InProcessShortSolutions::Request(const engine::ShortSolutionRequest& request) {
   Prepare();
   const int id = next_++;
-  pending_[id] = request;
+  pending_[id] = {request, false, 0};
   requests_.push_back(request);
+  return id;
+}
+
+int InProcessShortSolutions::RequestScramble(std::optional<uint64_t> seed) {
+  Prepare();
+  const int id = next_++;
+  scrambles_.push_back(seed);
+  const uint64_t drawn =
+      seed ? *seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+  pending_[id] = {{}, true, drawn};
   return id;
 }
 
 std::optional<engine::ShortSolutionAnswer> InProcessShortSolutions::Take(int id) {
   const auto it = pending_.find(id);
   if (it == pending_.end() || held_) return std::nullopt;
-  const engine::ShortSolutionRequest request = it->second;
+  const Pending request = it->second;
   pending_.erase(it);
+  engine::ShortSolutionAnswer answer;
   if (unavailable_) {
-    engine::ShortSolutionAnswer answer;
     answer.kind = engine::ShortSolutionAnswer::Kind::kUnavailable;
     answer.reason = reason_;
     return answer;
   }
-  return Solve(request);
+  if (!request.scramble) return Solve(request.solve);
+  RandomSource random(request.seed);
+  const RandomStateScramble made = MakeRandomStateScramble(Solver(), random);
+  answer.kind = engine::ShortSolutionAnswer::Kind::kScramble;
+  answer.moves = made.text;
+  answer.length = made.length;
+  return answer;
 }
 
 }  // namespace shortsolve

@@ -22,6 +22,7 @@ class InProcessShortSolutions : public engine::ShortSolutionService {
   // ShortSolutionService
   void Prepare() override { ++prepares_; }
   int Request(const engine::ShortSolutionRequest& request) override;
+  int RequestScramble(std::optional<uint64_t> seed) override;
   std::optional<engine::ShortSolutionAnswer> Take(int id) override;
 
   // Script. While held, no request is answered. While unavailable, every
@@ -36,12 +37,21 @@ class InProcessShortSolutions : public engine::ShortSolutionService {
   int prepares() const { return prepares_; }
   // Every request made, in order (also those answered since).
   const std::vector<engine::ShortSolutionRequest>& requests() const { return requests_; }
+  // Every scramble asked for: its seed, nothing for none.
+  const std::vector<std::optional<uint64_t>>& scrambleRequests() const { return scrambles_; }
   // Requests not yet answered.
   int pending() const { return static_cast<int>(pending_.size()); }
 
  private:
-  std::map<int, engine::ShortSolutionRequest> pending_;
+  // A pending request: a solution, or a scramble of a seed.
+  struct Pending {
+    engine::ShortSolutionRequest solve;
+    bool scramble = false;
+    uint64_t seed = 0;
+  };
+  std::map<int, Pending> pending_;
   std::vector<engine::ShortSolutionRequest> requests_;
+  std::vector<std::optional<uint64_t>> scrambles_;
   int next_ = 1;
   int prepares_ = 0;
   bool held_ = false;

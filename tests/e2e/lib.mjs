@@ -116,6 +116,16 @@ export async function press(page, device, selector) {
   else await el.click();
 }
 
+// Runs a tool of the native build (build/, or CUBE_NATIVE_BUILD_DIR) with
+// `args`, building it first when it is missing; its standard output, trimmed.
+export function nativeTool(name, args) {
+  const built = path.join(ROOT, process.env.CUBE_NATIVE_BUILD_DIR || 'build');
+  const exe = path.join(built, 'tools', name, name);
+  if (!fs.existsSync(exe))
+    execFileSync('cmake', ['--build', built, '-j', process.env.CUBE_JOBS || '4', '--target', name], { stdio: 'ignore' });
+  return execFileSync(exe, args, { encoding: 'utf8' }).trim();
+}
+
 export function freePort() {
   return new Promise((resolve, reject) => {
     const srv = net.createServer();

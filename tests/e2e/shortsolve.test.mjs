@@ -3,7 +3,7 @@
 // protocol (web/shortsolve-worker.js).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { BASE_URL, DESKTOP, openContext, withPage } from './lib.mjs';
+import { BASE_URL, DESKTOP, nativeTool, openContext, withPage } from './lib.mjs';
 
 // Facelet grids as 54 colour codes (Front 0..8, Right, Back, Left, Top, Bottom).
 const R_U_F = [2,2,4,2,2,4,5,5,4,2,1,1,2,4,4,2,4,4,0,0,0,3,1,1,3,1,1,2,2,5,0,0,5,0,0,1,3,3,3,3,3,3,0,0,5,4,4,3,5,5,1,5,5,1];
@@ -53,5 +53,42 @@ test('the worker builds its tables, solves and refuses by its protocol', async (
     assert.deepEqual([replies.flipped.type, replies.flipped.reason, replies.flipped.broken], ['refused', 'unsolvable', ['flippedEdge']]);
     assert.deepEqual([replies.short.type, replies.short.reason], ['refused', 'badInput']);
     assert.deepEqual([replies.tooShort.type, replies.tooShort.reason], ['refused', 'noSolutionWithinMaxLength']);
+  });
+});
+
+test('the worker makes random-state scrambles: a seed gives the one cubesolve gives', async () => {
+  await withPage(ctx, 'shortsolve-worker-scramble', async (page) => {
+    await page.goto(`${BASE_URL}files.json`);
+    const replies = await page.evaluate(async () => {
+      const worker = new Worker('shortsolve-worker.js');
+      const replies = {};
+      const done = new Promise((resolve, reject) => {
+        worker.onerror = (e) => reject(new Error(e.message));
+        worker.onmessage = (e) => {
+          if (e.data.type !== 'scramble') return;
+          replies[e.data.id] = e.data;
+          if (Object.keys(replies).length === 4) resolve();
+        };
+      });
+      worker.postMessage({ type: 'scramble', id: 'seeded', seed: 5 });
+      worker.postMessage({ type: 'scramble', id: 'large', seed: 2 ** 53 - 1 });
+      worker.postMessage({ type: 'scramble', id: 'new1' });
+      worker.postMessage({ type: 'scramble', id: 'new2', seed: -3 }); // no seed: a new one
+      await done;
+      worker.terminate();
+      return replies;
+    });
+    const move = "[URFDLB]['2]?";
+    for (const id of ['seeded', 'large', 'new1', 'new2']) {
+      const r = replies[id];
+      assert.match(r.scramble, new RegExp(`^(${move} ){1,20}${move}$`), id);
+      assert.equal(r.scramble.split(' ').length, r.length, id);
+      assert.ok(r.length >= 2 && r.length <= 21, id);
+    }
+    assert.equal(replies.seeded.seed, 5);
+    assert.equal(replies.seeded.scramble, nativeTool('cubesolve', ['--scramble-random', '--seed', '5']));
+    assert.equal(replies.large.scramble, nativeTool('cubesolve', ['--scramble-random', '--seed', String(2 ** 53 - 1)]));
+    assert.notEqual(replies.new1.scramble, replies.new2.scramble);
+    assert.ok(Number.isSafeInteger(replies.new2.seed) && replies.new2.seed >= 0);
   });
 });

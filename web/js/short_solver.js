@@ -64,6 +64,8 @@ function onMessage(m) {
   } else if (pending.has(m.id)) {
     if (m.type === 'solution') {
       answer(m.id, 'kSolution', { length: Math.trunc(finite(m.length)), moves: text(m.moves), ms: finite(m.ms) });
+    } else if (m.type === 'scramble') {
+      answer(m.id, 'kScramble', { length: Math.trunc(finite(m.length)), moves: text(m.scramble), ms: finite(m.ms) });
     } else {
       answer(m.id, 'kRefused', { reason: text(m.reason) || 'refused', ms: finite(m.ms) });
     }
@@ -93,6 +95,17 @@ function start() {
   }, START_TIMEOUT_MS);
 }
 
+function send(id, message) {
+  if (!worker) start();
+  pending.set(id, performance.now());
+  if (!worker) {
+    // Answered after the app's call has returned.
+    queueMicrotask(() => answer(id, 'kUnavailable', { reason: figures.failure || 'unavailable' }));
+    return;
+  }
+  worker.postMessage(message);
+}
+
 export const shortSolver = Object.freeze({
   // Starts the worker unless it runs.
   prepare() {
@@ -100,14 +113,12 @@ export const shortSolver = Object.freeze({
   },
   // Asks for a solution of 54 colour codes; the answer goes to the app.
   request(id, facelets, options) {
-    if (!worker) start();
-    pending.set(id, performance.now());
-    if (!worker) {
-      // Answered after the app's call has returned.
-      queueMicrotask(() => answer(id, 'kUnavailable', { reason: figures.failure || 'unavailable' }));
-      return;
-    }
-    worker.postMessage({ type: 'solve', id, facelets: Array.from(facelets), options: { ...options } });
+    send(id, { type: 'solve', id, facelets: Array.from(facelets), options: { ...options } });
+  },
+  // Asks for a random-state scramble (seed: a whole number below 2^53, or
+  // null for a new one); the answer goes to the app.
+  scramble(id, seed) {
+    send(id, Number.isSafeInteger(seed) && seed >= 0 ? { type: 'scramble', id, seed } : { type: 'scramble', id });
   },
   // { state, starts, startedAt, readyAt, setupMs, tableBytes, failure,
   // answers: [{ id, kind, length, ms, roundTripMs }] }: times in ms of

@@ -89,6 +89,9 @@ EM_JS(void, cube_js_short_request,
   var cells = Array.from(HEAP32.subarray(facelets >> 2, (facelets >> 2) + 54));
   CubeHost.shortSolver.request(id, cells, { maxLength: maxLength, budgetMs: budgetMs, timeLimitMs: timeLimitMs });
 });
+EM_JS(void, cube_js_short_scramble, (int id, double seed), {
+  CubeHost.shortSolver.scramble(id, seed >= 0 ? seed : null);
+});
 EM_JS(void, cube_js_key_delivered, (const char* name), { CubeHost.keyDelivered(UTF8ToString(name)); });
 
 EM_JS(void, cube_js_ui_reset, (const char* scene, int placeholder), {
@@ -200,6 +203,9 @@ void PlatformTexts(const char* json) {
 }
 void ShortSolverPrepare() {
   cube_js_short_prepare();
+}
+void ShortSolverScramble(int id, double seed) {
+  cube_js_short_scramble(id, seed);
 }
 void ShortSolverRequest(int id, const int32_t* facelets, int maxLength, double budgetMs,
                         double timeLimitMs) {

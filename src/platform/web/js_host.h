@@ -38,6 +38,8 @@ void PlatformTexts(const char* json);  // {"key": "text", ...}
 // runs; ask it to solve 54 colour codes, answered through
 // cube_web_short_answer.
 void ShortSolverPrepare();
+// A random-state scramble of `seed` (below 0: none), answered like a solve.
+void ShortSolverScramble(int id, double seed);
 void ShortSolverRequest(int id, const int32_t* facelets, int maxLength, double budgetMs,
                         double timeLimitMs);
 

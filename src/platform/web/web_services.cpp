@@ -335,6 +335,13 @@ int WebShortSolutions::Request(const ShortSolutionRequest& request) {
   return id;
 }
 
+int WebShortSolutions::RequestScramble(std::optional<uint64_t> seed) {
+  const int id = next_++;
+  // Seeds go to the page as a double: whole numbers below 2^53 exactly.
+  js::ShortSolverScramble(id, seed ? static_cast<double>(*seed & ((1ull << 53) - 1)) : -1.0);
+  return id;
+}
+
 std::optional<ShortSolutionAnswer> WebShortSolutions::Take(int id) {
   const auto it = answers_.find(id);
   if (it == answers_.end()) return std::nullopt;

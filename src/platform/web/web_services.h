@@ -124,6 +124,7 @@ class WebShortSolutions : public ShortSolutionService {
  public:
   void Prepare() override;
   int Request(const ShortSolutionRequest& request) override;
+  int RequestScramble(std::optional<uint64_t> seed) override;
   std::optional<ShortSolutionAnswer> Take(int id) override;
 
   // From the page: the answer to request `id`.

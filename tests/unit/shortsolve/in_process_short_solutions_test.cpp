@@ -7,7 +7,9 @@
 
 #include "cube/grid.h"
 #include "cube/turns.h"
+#include "cube/scramble.h"
 #include "shortsolve/in_process_short_solutions.h"
+#include "shortsolve/random_state_scramble.h"
 
 namespace {
 
@@ -110,6 +112,36 @@ TEST(InProcessShortSolutions, RefusalsCarryTheSolversWord) {
     EXPECT_EQ(answer->reason, c.reason);
     EXPECT_EQ(answer->moves, "");
   }
+}
+
+// A scramble asked for: the seeded one is the scramble maker's of that seed,
+// answered like a solve (held, unavailable); unseeded ones differ.
+TEST(InProcessShortSolutions, ScramblesOfASeedOrNew) {
+  InProcessShortSolutions solutions;
+  const int seeded = solutions.RequestScramble(99);
+  const int fresh = solutions.RequestScramble(std::nullopt);
+  const int other = solutions.RequestScramble(std::nullopt);
+  EXPECT_EQ(solutions.pending(), 3);
+  solutions.Hold(true);
+  EXPECT_FALSE(solutions.Take(seeded).has_value());
+  solutions.Hold(false);
+  const std::optional<ShortSolutionAnswer> answer = solutions.Take(seeded);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->kind, Kind::kScramble);
+  RandomSource random(99);
+  const shortsolve::RandomStateScramble made =
+      shortsolve::MakeRandomStateScramble(shortsolve::ShortSolver(), random);
+  EXPECT_EQ(answer->moves, made.text);
+  EXPECT_EQ(answer->length, made.length);
+  EXPECT_TRUE(scramble::Read(answer->moves).ok());
+  EXPECT_NE(solutions.Take(fresh)->moves, solutions.Take(other)->moves);
+  EXPECT_EQ(solutions.scrambleRequests(),
+            (std::vector<std::optional<uint64_t>>{99, std::nullopt, std::nullopt}));
+  solutions.SetUnavailable(true, "gone");
+  const std::optional<ShortSolutionAnswer> none = solutions.Take(solutions.RequestScramble(1));
+  ASSERT_TRUE(none.has_value());
+  EXPECT_EQ(none->kind, Kind::kUnavailable);
+  EXPECT_EQ(none->reason, "gone");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class ScriptedShortSolutions : public engine::ShortSolutionService {
  public:
   void Prepare() override {}
   int Request(const engine::ShortSolutionRequest&) override { return ++requests; }
+  int RequestScramble(std::optional<uint64_t>) override { return ++requests; }
   std::optional<engine::ShortSolutionAnswer> Take(int id) override {
     if (id != requests || taken == id) return std::nullopt;
     taken = id;
