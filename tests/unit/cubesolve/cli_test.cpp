@@ -362,9 +362,11 @@ TEST(ScrambleRandom, PrintsTheSeededScrambleAloneAndScrambleTakesIt) {
   ASSERT_EQ(fresh.err.rfind(told, 0), 0u) << fresh.err;
   const std::string seed = fresh.err.substr(told.size(), fresh.err.find(')') - told.size());
   EXPECT_EQ(RunCli({"--scramble-random", "--seed=" + seed}).out, fresh.out);
-  // --scramble reads it back (half turns and primes included) and solves it.
-  const RunResult solved = RunCli({"--scramble", made.text});
-  EXPECT_EQ(solved.code, 0) << solved.err;
+  // --scramble reads it back (half turns and primes included, the cube held
+  // White on top) as the cube it was made from.
+  const RunResult read = RunCli({"--json", "--scramble", made.text});
+  EXPECT_EQ(read.code, 0) << read.err;
+  EXPECT_EQ(ParseJson(read.out).Find("facelets")->string, ToFacelets(made.cube));
 }
 
 TEST(ScrambleRandom, GoesWithSeedAlone) {
