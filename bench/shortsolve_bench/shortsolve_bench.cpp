@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cube/grid.h"
-#include "shortsolve/facelets.h"
+#include "cube/piece_cube.h"
 #include "shortsolve/random_cube.h"
 #include "shortsolve/short_solver.h"
 
@@ -26,7 +26,7 @@ const std::vector<Grid>& Cubes() {
     std::vector<Grid> all;
     RandomSource random(20261222);
     for (int i = 0; i < kCubes; ++i)
-      all.push_back(shortsolve::DrawPieces(shortsolve::RandomCube(random)));
+      all.push_back(pieces::DrawPieces(shortsolve::RandomCube(random)));
     return all;
   }();
   return grids;

@@ -9,7 +9,7 @@
 #include "cube/grid.h"
 #include "cube/turns.h"
 #include "platform/memory_services.h"
-#include "solver/random_source.h"
+#include "cube/random_source.h"
 #include "solver/solver.h"
 
 namespace {

@@ -45,8 +45,8 @@
 #include "capture/touch_gesture.h"
 #include "cube/grid.h"
 #include "platform/engine.h"
-#include "solver/diagnosis.h"
-#include "solver/validation.h"
+#include "cube/diagnosis.h"
+#include "cube/validation.h"
 
 class LinkOpener;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cube/pieces.h"
-#include "solver/diagnosis.h"
-#include "solver/validation.h"
+#include "cube/diagnosis.h"
+#include "cube/validation.h"
 
 namespace entry_guidance {
 

@@ -7,7 +7,7 @@
 #include "cube/pieces.h"
 #include "learn/course.h"
 #include "learn/method_moves.h"
-#include "shortsolve/facelets.h"
+#include "cube/piece_cube.h"
 
 namespace learn {
 
@@ -33,7 +33,7 @@ void AddStickers(std::vector<Facelet>& to, const std::array<Facelet, N>& slot) {
 
 // Level 1 for set `set` on `cube`.
 void PointAtPieces(Hint& hint, const Grid& cube) {
-  const std::optional<shortsolve::PieceCube> pieces = shortsolve::ReadPieces(cube);
+  const std::optional<pieces::PieceCube> pieces = pieces::ReadPieces(cube);
   if (!pieces) return;
   if (hint.set < 12) {
     const SetPiece& home = kSetPieces[hint.set];

@@ -12,7 +12,7 @@
 #include "cube/grid.h"
 #include "shortsolve/random_state_scramble.h"
 #include "shortsolve/short_solver.h"
-#include "solver/diagnosis.h"
+#include "cube/diagnosis.h"
 
 namespace {
 

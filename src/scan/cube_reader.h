@@ -33,7 +33,7 @@
 
 #include "cube/grid.h"
 #include "scan/face_reader.h"
-#include "solver/diagnosis.h"
+#include "cube/diagnosis.h"
 
 namespace scan {
 

@@ -19,9 +19,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shortsolve/piece_cube.h"
+#include "cube/piece_cube.h"
 
 namespace shortsolve {
+
+// The piece level is the cube's (cube/piece_cube.h).
+using namespace pieces;
 
 struct Twist {
   static constexpr int kSize = 2187;

@@ -2,10 +2,13 @@
 // arrangement of the pieces that face turns can reach is equally likely.
 #pragma once
 
-#include "shortsolve/piece_cube.h"
-#include "solver/random_source.h"
+#include "cube/piece_cube.h"
+#include "cube/random_source.h"
 
 namespace shortsolve {
+
+// The piece level is the cube's (cube/piece_cube.h).
+using namespace pieces;
 
 PieceCube RandomCube(RandomSource& random);
 

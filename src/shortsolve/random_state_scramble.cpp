@@ -1,7 +1,7 @@
 #include "shortsolve/random_state_scramble.h"
 
 #include "cube/move.h"
-#include "shortsolve/facelets.h"
+#include "cube/piece_cube.h"
 #include "shortsolve/random_cube.h"
 
 namespace shortsolve {

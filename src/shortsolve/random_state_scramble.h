@@ -16,11 +16,14 @@
 #include <string>
 
 #include "cube/grid.h"
-#include "shortsolve/piece_cube.h"
+#include "cube/piece_cube.h"
+#include "cube/random_source.h"
 #include "shortsolve/short_solver.h"
-#include "solver/random_source.h"
 
 namespace shortsolve {
+
+// The piece level is the cube's (cube/piece_cube.h).
+using namespace pieces;
 
 struct RandomStateScramble {
   PieceCube state;   // the random cube

@@ -18,10 +18,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "shortsolve/piece_cube.h"
+#include "cube/piece_cube.h"
 #include "shortsolve/tables.h"
 
 namespace shortsolve {
+
+// The piece level is the cube's (cube/piece_cube.h).
+using namespace pieces;
 
 struct Limits {
   // The longest solution wanted, in face turns. One of 20 or fewer always
@@ -47,7 +50,7 @@ double NowMs();
 
 struct SearchResult {
   bool found = false;
-  std::vector<uint8_t> moves;  // face-turn codes (piece_cube.h), in the cube's own frame
+  std::vector<uint8_t> moves;  // face-turn codes (cube/move.h), in the cube's own frame
   // Nothing shorter than the result (or nothing at all within maxLength)
   // exists among the phase-1 paths of every length: the search ran out.
   bool exhausted = false;

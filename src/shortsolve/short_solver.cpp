@@ -1,8 +1,8 @@
 #include "shortsolve/short_solver.h"
 
 #include "cube/move.h"
+#include "cube/piece_cube.h"
 #include "cube/turns.h"
-#include "shortsolve/facelets.h"
 
 namespace shortsolve {
 

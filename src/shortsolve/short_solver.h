@@ -1,10 +1,10 @@
 // The short solver: a near-optimal solution of any solvable cube in face
 // turns (quarter and half turns), found by the two-phase search.
 //
-// Layers, each its own file: facelets.h reads the pieces off the facelet
-// grid, piece_cube.h composes pieces, coordinates.h turns them into numbers,
-// symmetry.h and pruning.h reduce and fill the tables of tables.h, search.h
-// runs the search. This file is the entrance: it refuses, through the
+// Layers, each its own file: the cube's piece level (cube/piece_cube.h)
+// reads the pieces off the facelet grid and composes them, coordinates.h
+// turns them into numbers, symmetry.h and pruning.h reduce and fill the
+// tables of tables.h, search.h runs the search. This file is the entrance: it refuses, through the
 // diagnosis, every grid that is no solvable cube, and never searches one. A
 // cube held another way (the diagnosis finds its centres a whole-cube turn of
 // the standard scheme) is solved as held: the moves turn the faces of the
@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
+#include "cube/diagnosis.h"
 #include "cube/grid.h"
 #include "cube/move.h"
 #include "shortsolve/search.h"
 #include "shortsolve/tables.h"
-#include "solver/diagnosis.h"
 
 namespace shortsolve {
 
@@ -42,7 +42,7 @@ enum class Outcome {
 
 struct ShortSolution {
   Outcome outcome = Outcome::kNotFound;
-  std::vector<uint8_t> moves;  // face-turn codes (piece_cube.h), in the grid's own frame
+  std::vector<uint8_t> moves;  // face-turn codes (cube/move.h), in the grid's own frame
   Diagnosis diagnosis;
   SearchResult search;  // the search's figures (empty when refused)
 

@@ -1,7 +1,7 @@
 #include "shortsolve/symmetry.h"
 
 #include "cube/grid.h"
-#include "shortsolve/facelets.h"
+#include "cube/piece_cube.h"
 
 namespace shortsolve {
 namespace {

@@ -19,10 +19,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "cube/piece_cube.h"
 #include "shortsolve/coordinates.h"
-#include "shortsolve/piece_cube.h"
 
 namespace shortsolve {
+
+// The piece level is the cube's (cube/piece_cube.h).
+using namespace pieces;
 
 constexpr int kSyms = 16;
 constexpr int kPhase1Syms = 8;

@@ -5,7 +5,7 @@
 #include "app/text_keys.h"
 #include "cube/cube_link.h"
 #include "solution/steps_screen.h"
-#include "solver/validation.h"
+#include "cube/validation.h"
 
 namespace {
 

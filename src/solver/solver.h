@@ -26,7 +26,7 @@
 #include "cube/grid.h"
 #include "cube/predicates.h"
 #include "cube/turns.h"
-#include "solver/random_source.h"
+#include "cube/random_source.h"
 
 class MovesTest : public turns::FaceTurnMembers<MovesTest>,
                   public StagePredicateMembers<MovesTest> {

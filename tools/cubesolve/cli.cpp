@@ -24,7 +24,7 @@
 #include "shortsolve/random_state_scramble.h"
 #include "shortsolve/short_solver.h"
 #include "solver/solver.h"
-#include "solver/validation.h"
+#include "cube/validation.h"
 
 namespace cubesolve {
 namespace {

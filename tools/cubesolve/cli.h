@@ -17,7 +17,7 @@
 
 #include "cube/grid.h"
 #include "cube/move.h"
-#include "solver/diagnosis.h"
+#include "cube/diagnosis.h"
 
 namespace cubesolve {
 

@@ -7,7 +7,7 @@
 #include "cube/turns.h"
 #include "scan/face_reader.h"
 #include "scan/lab_colour.h"
-#include "solver/random_source.h"
+#include "cube/random_source.h"
 
 namespace photogen {
 

@@ -14,7 +14,7 @@
 #include "capture/solver_component.h"
 #include "capture_fixture.h"
 #include "cube/pieces.h"
-#include "solver/random_source.h"
+#include "cube/random_source.h"
 #include "solver/solver.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "app/json.h"
 #include "capture_fixture.h"
 #include "cli.h"
-#include "solver/random_source.h"
+#include "cube/random_source.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "cube/turns.h"
 #include "cube/whole_cube.h"
 #include "shortsolve/random_state_scramble.h"
-#include "solver/random_source.h"
+#include "cube/random_source.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <vector>
 
-#include "solver/random_source.h"
+#include "cube/random_source.h"
 
 namespace {
 

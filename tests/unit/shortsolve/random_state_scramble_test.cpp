@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cube/scramble.h"
-#include "shortsolve/facelets.h"
+#include "cube/piece_cube.h"
 #include "shortsolve_fixture.h"
 
 namespace shortsolve {

@@ -2,10 +2,10 @@
 // per test program) and cubes of the phase-2 subgroup.
 #pragma once
 
-#include "shortsolve/piece_cube.h"
+#include "cube/piece_cube.h"
 #include "shortsolve/short_solver.h"
 #include "shortsolve/tables.h"
-#include "solver/random_source.h"
+#include "cube/random_source.h"
 
 namespace shortsolve {
 

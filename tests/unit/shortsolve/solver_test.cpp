@@ -8,7 +8,7 @@
 #include "cube/grid.h"
 #include "cube/my_cube.h"
 #include "platform/memory_services.h"
-#include "shortsolve/facelets.h"
+#include "cube/piece_cube.h"
 #include "shortsolve/random_cube.h"
 #include "shortsolve_fixture.h"
 

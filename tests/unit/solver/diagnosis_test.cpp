@@ -1,7 +1,7 @@
 // The solvability diagnosis: each invariant on hand-made grids, scrambles
 // that keep every invariant, and the solver's behaviour on grids that break
 // one.
-#include "solver/diagnosis.h"
+#include "cube/diagnosis.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "grids.h"
 #include "platform/memory_services.h"
 #include "solver/solver.h"
-#include "solver/validation.h"
+#include "cube/validation.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "cube/grid.h"
 #include "cube/pieces.h"
 #include "cube/turns.h"
-#include "solver/random_source.h"
+#include "cube/random_source.h"
 
 namespace grids {
 

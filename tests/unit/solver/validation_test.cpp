@@ -1,6 +1,6 @@
 // The colour-set validation: counts, edge and corner classes, and what it
 // deliberately does not look at.
-#include "solver/validation.h"
+#include "cube/validation.h"
 
 #include <gtest/gtest.h>
 

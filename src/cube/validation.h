@@ -1,7 +1,7 @@
 // Colour-set validation of a captured grid: every colour exactly nine times,
 // each of the twelve edge pieces and each of the eight corner pieces exactly
 // once. Only colour sets are checked: orientations, centre positions and
-// parities are not (see solver/diagnosis.h for those).
+// parities are not (see cube/diagnosis.h for those).
 //
 // The capture screen keeps the working results as its own fields: it either
 // derives from ColourSetValidation (so `eYG`, `count`, ... are its fields and

@@ -1,6 +1,8 @@
 // The cube as pieces: which corner and which edge sits in every slot, and how
-// each is turned there. This is the level on which moves and symmetries are
-// composed; the coordinates of the search are read off it.
+// each is turned there, read off a facelet grid and drawn back as one. This
+// is the level on which moves and symmetries are composed, the diagnosis
+// judges a cube (cube/diagnosis.h) and the short solver reads its
+// coordinates.
 //
 // Slots are those of cube/pieces.h: corners UFR UFL UBL UBR DFR DFL DBL DBR
 // (pieces::kCorners) and edges UR UF UL UB DR DF DL DB FR FL BL BR
@@ -17,15 +19,23 @@
 //
 // a * b is "a, then b": (a * b).cp[i] = a.cp[b.cp[i]]. A cube turned by a move
 // is cube * MoveCube(move).
+//
+// Reading a grid. A sticker's colour names the face whose centre shows it in
+// `faceColours` (by grid face index; the standard scheme by default), so a
+// cube held in any orientation reads as the same pieces relative to its own
+// centres.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
+#include "cube/grid.h"
+#include "cube/move.h"
 #include "cube/notation.h"
 
-namespace shortsolve {
+namespace pieces {
 
 struct PieceCube {
   std::array<uint8_t, 8> cp{0, 1, 2, 3, 4, 5, 6, 7};
@@ -40,11 +50,11 @@ struct PieceCube {
 enum CornerSlot : uint8_t { UFR, UFL, UBL, UBR, DFR, DFL, DBL, DBR };
 enum EdgeSlot : uint8_t { UR, UF, UL, UB, DR, DF, DL, DB, FR, FL, BL, BR };
 
-// The 18 face turns, move = 3 * face + (quarter turns - 1), faces in the
-// order of facelet strings, U R F D L B (notation::kUrfdlbFaces: these are
-// the face-turn codes of cube/move.h). Faces f and
-// f + 3 are opposite; face % 3 is the axis.
-constexpr int kMoves = 18;
+// The 18 face turns by face-turn code (cube/move.h): move = 3 * face +
+// (quarter turns - 1), faces in the order of facelet strings, U R F D L B
+// (notation::kUrfdlbFaces). Faces f and f + 3 are opposite; face % 3 is the
+// axis.
+constexpr int kMoves = notation::kFaceTurnCodes;
 enum Face : uint8_t { kU, kR, kF, kD, kL, kB };
 constexpr int FaceOf(int move) {
   return move / 3;
@@ -82,4 +92,24 @@ inline const PieceCube& MoveCube(int move) {
 bool OddCornerPermutation(const PieceCube& c);
 bool OddEdgePermutation(const PieceCube& c);
 
-}  // namespace shortsolve
+// The pieces of `grid`, or nothing when a slot shows colours that no piece
+// has (two stickers of one colour, or of opposite faces). A corner whose
+// colours run in mirror order reads with an orientation of 3 or more; the
+// diagnosis refuses such grids. The grid's centres are not looked at.
+std::optional<PieceCube> ReadPieces(const Grid& grid,
+                                    const std::array<int32_t, 6>& faceColours = kSolvedFaceColours);
+
+// The grid that shows `cube` in the standard colours, centres included.
+Grid DrawPieces(const PieceCube& cube);
+
+// Parity of a permutation (true when odd).
+template <size_t N>
+constexpr bool OddPermutation(const std::array<uint8_t, N>& perm) {
+  int inversions = 0;
+  for (size_t i = 0; i < N; ++i)
+    for (size_t j = i + 1; j < N; ++j)
+      if (perm[i] > perm[j]) ++inversions;
+  return inversions % 2 == 1;
+}
+
+}  // namespace pieces

@@ -1,4 +1,4 @@
-#include "solver/validation.h"
+#include "cube/validation.h"
 
 namespace validation {
 
