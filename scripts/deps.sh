@@ -23,11 +23,9 @@ cube_ensure_apt() {
 
 cube_ensure_npm() {
   # Browser tests and tools: playwright-core drives Debian's chromium.
-  if [ -f package-lock.json ]; then
-    if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
-      echo "== npm ci"
-      PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
-    fi
+  if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
+    echo "== npm ci"
+    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
   fi
 }
 

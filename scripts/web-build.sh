@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Builds the browser app into build-web/site: the WebAssembly app and the
 # short solver's worker (Emscripten, build dir build-web), the generated
-# pictures (native picgen, when the tool exists), the resources bundled into
-# one data file with its index, icons, the page's script bundled from web/js,
-# the service worker, and brotli and gzip copies of every file worth
-# compressing.
+# pictures (native picgen), the resources bundled into one data file with its
+# index, icons, the page's script bundled from web/js, the service worker,
+# and brotli and gzip copies of every file worth compressing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -23,7 +22,7 @@ cmake --build "$BUILD" -j "$JOBS" --target cube_web shortsolve_worker
 PICTURES=$BUILD/pictures
 if [ "${CUBE_REUSE_PICTURES:-0}" = 1 ] && [ -d "$PICTURES/Images" ]; then
   echo "== web: pictures kept from the last build (CUBE_REUSE_PICTURES=1)"
-elif [ -f tools/picgen/CMakeLists.txt ]; then
+else
   rm -rf "$PICTURES"
   mkdir -p "$PICTURES"
   echo "== web: pictures (picgen, native build $NATIVE)"
@@ -32,10 +31,6 @@ elif [ -f tools/picgen/CMakeLists.txt ]; then
   fi
   cmake --build "$NATIVE" -j "$JOBS" --target picgen
   "$NATIVE/tools/picgen/picgen" --out "$PICTURES"
-else
-  rm -rf "$PICTURES"
-  mkdir -p "$PICTURES"
-  echo "== web: no picgen yet, no generated pictures"
 fi
 
 echo "== web: site ($SITE)"
@@ -52,10 +47,7 @@ cp web/shortsolve-worker.js "$BUILD/src/main/shortsolve.js" "$BUILD/src/main/sho
 node web/tools/engine_codes.mjs . "$BUILD/js-gen/engine_codes.js"
 node web/tools/js_bundle.mjs --search "$BUILD/js-gen" web/js/main.js "$PARTS/page.js"
 node web/tools/icons.mjs "$PARTS/icons"
-RESOURCE_DIRS=()
-[ -d assets ] && RESOURCE_DIRS+=("$ROOT/assets")
-RESOURCE_DIRS+=("$ROOT/$PICTURES")
-node web/tools/resource_bundle.mjs "$PARTS" "${RESOURCE_DIRS[@]}"
+node web/tools/resource_bundle.mjs "$PARTS" "$ROOT/assets" "$ROOT/$PICTURES"
 rm -rf "$SITE"
 cp -r "$PARTS" "$SITE"
 node web/tools/finish.mjs "$SITE" web/sw.js

@@ -58,7 +58,10 @@ if (!outDir || dirs.length === 0) {
 
 const chosen = new Map(); // resource path -> absolute file
 for (const dir of dirs) {
-  if (!fs.existsSync(dir)) continue;
+  if (!fs.existsSync(dir)) {
+    console.error(`resource_bundle: ${dir} is missing`);
+    process.exit(1);
+  }
   for (const rel of listFiles(dir)) {
     const ext = path.extname(rel).toLowerCase();
     if (!TEXT_EXT.has(ext) && !TEXTURE_EXT.has(ext)) continue;
