@@ -1,6 +1,5 @@
 #include "capture/capture_screen.h"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "app/solution_place.h"
 #include "app/text_keys.h"
 #include "app/tutorial_pages.h"
+#include "capture/capture_messages.h"
 #include "capture/cube_scanner.h"
 #include "capture/entry_guidance.h"
 #include "capture/link_opener.h"
@@ -24,8 +24,6 @@ using engine::GameObject;
 
 // Longest tap ray, in world units.
 constexpr float kRayLength = 100.0f;
-// The pulse blends white towards half-transparent black.
-constexpr engine::Color kPulseDark{0.0f, 0.0f, 0.0f, 0.5f};
 
 template <class Fn>
 void VisitBelow(GameObject* root, const Fn& fn) {
@@ -35,59 +33,6 @@ void VisitBelow(GameObject* root, const Fn& fn) {
     VisitBelow(child.get(), fn);
   }
 }
-
-engine::MeshRenderer* RendererOf(GameObject* o) {
-  return o ? o->GetComponent<engine::MeshRenderer>() : nullptr;
-}
-
-// The quarter turns of the whole cube about the world axes.
-engine::Quat TurnRotation(capture_orientation::Turn turn) {
-  switch (turn) {
-    case capture_orientation::Turn::Up:
-      return engine::QuatFromEuler(90.0f, 0.0f, 0.0f);
-    case capture_orientation::Turn::Down:
-      return engine::QuatFromEuler(-90.0f, 0.0f, 0.0f);
-    case capture_orientation::Turn::Left:
-      return engine::QuatFromEuler(0.0f, 90.0f, 0.0f);
-    case capture_orientation::Turn::Right:
-      break;
-  }
-  return engine::QuatFromEuler(0.0f, -90.0f, 0.0f);
-}
-
-const char* TurnName(capture_orientation::Turn turn) {
-  switch (turn) {
-    case capture_orientation::Turn::Up:
-      return "Up";
-    case capture_orientation::Turn::Down:
-      return "Down";
-    case capture_orientation::Turn::Left:
-      return "Left";
-    case capture_orientation::Turn::Right:
-      break;
-  }
-  return "Right";
-}
-
-// The rotation of the model in a pose: the turns that lead there, made in
-// order from upright.
-engine::Quat PoseRotation(capture_orientation::Orientation pose) {
-  engine::Quat q = engine::QuatIdentity();
-  for (capture_orientation::Turn turn : capture_orientation::TurnsTo(pose))
-    q = glm::normalize(TurnRotation(turn) * q);
-  return q;
-}
-
-// Undo keeps this many changes; older ones are dropped.
-constexpr size_t kUndoLimit = 10000;
-
-// Outlines behind the stickers, as a share of the sticker's size: the
-// selected sticker's is thick and white, a sticker to check has a thinner
-// one in a colour no sticker has.
-constexpr float kSelectedOutline = 1.12f;
-constexpr float kCheckOutline = 1.07f;
-constexpr engine::Color kSelectedOutlineColour{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color kCheckOutlineColour{1.0f, 0.16f, 0.84f, 1.0f};
 
 // The colour of each letter key, and the whole-cube turn of each arrow key
 // (as the swipes of the same direction).
@@ -121,18 +66,6 @@ std::string_view SwipeHintKey(capture_orientation::Turn turn) {
   return text_keys::kSwipeHintDown;
 }
 
-// A character of a link as it can be shown: control characters by number.
-std::string Showable(const std::string& character) {
-  if (character.size() == 1) {
-    const auto c = static_cast<unsigned char>(character[0]);
-    if (c < 0x20 || c == 0x7F) {
-      static constexpr char kHex[] = "0123456789ABCDEF";
-      return std::string("U+00") + kHex[c >> 4] + kHex[c & 15];
-    }
-  }
-  return character;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- lifecycle
@@ -146,17 +79,17 @@ void CaptureCube3::Start() {
   // A scan drives the model: swipes wait until it ends.
   StartRoutine(touch1->CheckHorizontalSwipes(
       [this] {
-        if (!inputLocked) TurnLeft();
+        if (!model.Previewing()) TurnLeft();
       },
       [this] {
-        if (!inputLocked) TurnRight();
+        if (!model.Previewing()) TurnRight();
       }));
   StartRoutine(touch1->CheckVerticalSwipes(
       [this] {
-        if (!inputLocked) TurnDown();
+        if (!model.Previewing()) TurnDown();
       },
       [this] {
-        if (!inputLocked) TurnUp();
+        if (!model.Previewing()) TurnUp();
       }));
 
   target = engine::QuatIdentity();
@@ -167,17 +100,14 @@ void CaptureCube3::Start() {
   Cube = engine::Find("Torvic's cube");
   if (Cube) Cube->SetActive(true);
   if (MessageBox) MessageBox->SetActive(false);
-
-  selectedBlock = Sticker(FRONT, 0);
+  view_.Bind(Cube, Materials, Gray, Outlines);
   lerp = true;
-  top = TOP;
-  front = FRONT;
 
   if (tutorial) {
     tutorial->text = [this](std::string_view key) { return TextOf(key); };
     // Closing the tutorial greys an empty cube; a restored one is kept.
     tutorial->onClosed = [this] {
-      if (CurrentDraft().HasEntries())
+      if (model.HasEntries())
         SpawnClick();
       else
         PaintGray();
@@ -185,11 +115,16 @@ void CaptureCube3::Start() {
     if (tutorial->Tutorial) tutorial->Tutorial->SetActive(false);
   }
   if (ConfirmBox) ConfirmBox->SetActive(false);
-  undoHistory.clear();
-  if (const std::optional<capture_draft::Draft> draft = capture_draft::Load())
-    ShowDraft(*draft);
+
+  // The stored draft is shown as it was left; opening stores nothing.
+  const std::optional<capture_draft::Draft> draft = capture_draft::Load();
+  poseAtOnce_ = true;  // the first drawing puts the cube in its pose at once
+  model.onChanged = [this] { ModelChanged(); };
+  if (draft)
+    model.Restore(*draft);
   else
     PaintGray();
+  started_ = true;
   RefreshButtons();
   // A link the app was opened with (or that arrived meanwhile) is entered
   // over what was restored, as a change Undo takes back; so is one that
@@ -206,20 +141,13 @@ void CaptureCube3::TakeLink() {
 
 void CaptureCube3::Update() {
   // (While a scan drives the model no sticker is selected for entry.)
-  if (lerp && selectedBlock && !inputLocked) {
-    if (auto* renderer = RendererOf(selectedBlock)) {
-      const float t = engine::Time().time;
-      const float p = 0.5f - std::fabs(std::fmod(t, 1.0f) - 0.5f);
-      renderer->material().color = engine::Lerp(engine::kWhite, kPulseDark, p);
-    }
-  }
+  view_.Pulse(engine::Time().time, lerp);
 
   TakeLink();
   HandleKeys();
-  if (selectedBlock != outlinedSelection_ || inputLocked != outlinedLocked_) RefreshOutlines();
 
   const engine::InputState& input = engine::Input();
-  if (inputLocked) return;
+  if (model.Previewing()) return;
   if (input.touchCount() == 0 || input.GetTouch(0).phase != engine::TouchPhase::Began) return;
   auto* camera = cam ? cam->GetComponent<engine::Camera>() : nullptr;
   if (!camera) return;
@@ -233,9 +161,7 @@ void CaptureCube3::Update() {
     return;
   }
   SpawnClick();
-  Unhighlight();
-  selectedBlock = hit->gameObject;
-  SaveDraft();
+  model.Select(*tapped);
 }
 
 void CaptureCube3::FixedUpdate() {
@@ -245,55 +171,39 @@ void CaptureCube3::FixedUpdate() {
   TorvicsCube->SetRotation(engine::QuatLerp(TorvicsCube->rotation(), target, blend));
 }
 
+void CaptureCube3::ModelChanged() {
+  view_.Draw(model);
+  // The pose: eased there after a turn or an entry, shown at once when the
+  // model was put there (a restored draft, the end of a scan).
+  engine::Quat posed = capture_cube_view::PoseRotation(model.shownPose());
+  if (glm::dot(posed, target) < 0.0f) posed = -posed;
+  target = posed;
+  if (poseAtOnce_ || model.restores() != restoresShown_) {
+    poseAtOnce_ = false;
+    restoresShown_ = model.restores();
+    if (TorvicsCube) TorvicsCube->SetRotation(target);
+  }
+  if (started_ && !model.Previewing()) SaveDraft();
+  RefreshButtons();
+}
+
 // ---------------------------------------------------------------- colours
 
 void CaptureCube3::SetColor(int c) {
   SpawnClick();
-  if (!selectedBlock) return;
-  const std::optional<notation::Facelet> selected =
-      notation::ParseStickerName(selectedBlock->name());
-  if (!selected) return;
-  if (c < 0 || c >= static_cast<int>(Materials.size())) return;
-  if (auto* renderer = RendererOf(selectedBlock)) {
-    if (ColourAt(selected->face, selected->sticker) != c) Remember();
-    renderer->SetMaterial(Materials[c]);
-    renderer->material().color = engine::kWhite;
-  }
-  checkMarks[selected->face][selected->sticker] = false;
-  notice_.clear();
-  selectedBlock = Sticker(front, GetNextBlock(selected->sticker));
-  SaveDraft();
-  RefreshButtons();
+  model.SetColor(c);
 }
 
 void CaptureCube3::PaintGray() {
   SpawnClick();
   if (TutorialShowing()) return;
-  GreyAll();
-}
-
-void CaptureCube3::GreyAll() {
-  Grid grey{};
-  for (auto& face : grey) face.fill(notation::kNoColour);
-  PaintColours(grey);
-  checkMarks = {};
-  notice_.clear();
-  SetDefaultFocus();
+  model.Clear();
 }
 
 void CaptureCube3::ClearSelected() {
   SpawnClick();
-  if (TutorialShowing() || !selectedBlock) return;
-  const std::optional<notation::Facelet> selected =
-      notation::ParseStickerName(selectedBlock->name());
-  if (!selected || selected->sticker == 4) return;
-  if (ColourAt(selected->face, selected->sticker) == notation::kNoColour) return;
-  Remember();
-  if (auto* renderer = RendererOf(selectedBlock)) renderer->SetMaterial(Gray);
-  checkMarks[selected->face][selected->sticker] = false;
-  notice_.clear();
-  SaveDraft();
-  RefreshButtons();
+  if (TutorialShowing()) return;
+  model.ClearSelected();
 }
 
 void CaptureCube3::AskClear() {
@@ -301,9 +211,8 @@ void CaptureCube3::AskClear() {
     SpawnClick();
     return;
   }
-  if (!CurrentDraft().HasEntries()) {
+  if (!model.HasEntries()) {
     PaintGray();  // nothing to lose: no question
-    SaveDraft();
     return;
   }
   SpawnClick();
@@ -313,15 +222,13 @@ void CaptureCube3::AskClear() {
 void CaptureCube3::AskStartAgain() {
   SpawnClick();
   if (TutorialShowing()) return;
-  if (CurrentDraft() == capture_draft::Draft::Empty()) return;  // nothing to empty
+  if (model.draft() == capture_draft::Draft::Empty()) return;  // nothing to empty
   Ask(Pending::StartAgain, text_keys::kConfirmStartAgain, text_keys::kStartAgain);
 }
 
 void CaptureCube3::StartAgain() {
+  model.StartAgain();
   capture_draft::Discard();
-  undoHistory.clear();
-  ShowDraft(capture_draft::Draft::Empty());
-  RefreshButtons();
 }
 
 void CaptureCube3::Ask(Pending what, std::string_view questionKey, std::string_view confirmKey) {
@@ -344,18 +251,14 @@ void CaptureCube3::Confirm() {
   CloseConfirm();
   switch (what) {
     case Pending::Clear:
-      if (TutorialShowing()) return;
-      Remember();
-      GreyAll();
-      break;
+      if (!TutorialShowing()) model.Clear();
+      return;
     case Pending::StartAgain:
       StartAgain();
       return;
     case Pending::None:
       return;
   }
-  SaveDraft();
-  RefreshButtons();
 }
 
 void CaptureCube3::CancelConfirm() {
@@ -365,101 +268,25 @@ void CaptureCube3::CancelConfirm() {
 
 void CaptureCube3::Undo() {
   SpawnClick();
-  if (TutorialShowing() || undoHistory.empty()) return;
-  const Snapshot last = undoHistory.back();
-  undoHistory.pop_back();
-  const Grid before = ShownColours();
-  for (int f = 0; f < 6; ++f)
-    for (int i = 0; i < 9; ++i)
-      if (before[f][i] != last.colours[f][i]) checkMarks[f][i] = false;
-  notice_.clear();
-  PaintColours(last.colours);
-  Select(last.selected);
-  SaveDraft();
-  RefreshButtons();
+  if (TutorialShowing()) return;
+  model.Undo();
 }
 
 // ---------------------------------------------------------------- draft
 
-int32_t CaptureCube3::ColourAt(int face, int index) const {
-  const auto* renderer = RendererOf(Sticker(face, index));
-  if (!renderer) return notation::kNoColour;
-  const engine::TexturePtr& texture = renderer->material().mainTexture;
-  for (int j = 0; j < 6; ++j)
-    if (Materials[j].mainTexture == texture) return j;
-  return notation::kNoColour;
-}
-
-void CaptureCube3::PaintColours(const Grid& colours) {
-  for (int face = 0; face < 6; ++face)
-    for (int n = 0; n < 9; ++n) {
-      if (n == 4) continue;  // the centres keep the scene's colours
-      auto* renderer = RendererOf(Sticker(face, n));
-      if (!renderer) continue;
-      const int32_t c = colours[face][n];
-      renderer->SetMaterial(notation::IsColour(c) ? Materials[c] : Gray);
-      renderer->material().color = engine::kWhite;
-    }
-}
-
-void CaptureCube3::Select(std::optional<notation::Facelet> sticker) {
-  GameObject* chosen = sticker ? Sticker(sticker->face, sticker->sticker) : nullptr;
-  if (!chosen) {
-    SetDefaultFocus();
-    return;
-  }
-  Unhighlight();
-  selectedBlock = chosen;
-}
-
-capture_draft::Draft CaptureCube3::CurrentDraft() const {
-  capture_draft::Draft draft;
-  for (int f = 0; f < 6; ++f)
-    for (int i = 0; i < 9; ++i) draft.colours[f][i] = ColourAt(f, i);
-  if (selectedBlock) draft.selected = notation::ParseStickerName(selectedBlock->name());
-  draft.pose = orientation();
-  return draft;
-}
-
-void CaptureCube3::ShowDraft(const capture_draft::Draft& draft) {
-  PaintColours(draft.colours);
-  top = draft.pose.top;
-  front = draft.pose.front;
-  target = PoseRotation(draft.pose);
-  if (TorvicsCube) TorvicsCube->SetRotation(target);
-  Select(draft.selected);
-}
-
 void CaptureCube3::SaveDraft() {
-  static_cast<void>(capture_draft::Store(CurrentDraft()));
-}
-
-void CaptureCube3::Remember() {
-  Snapshot snapshot;
-  for (int f = 0; f < 6; ++f)
-    for (int i = 0; i < 9; ++i) snapshot.colours[f][i] = ColourAt(f, i);
-  if (selectedBlock) snapshot.selected = notation::ParseStickerName(selectedBlock->name());
-  if (undoHistory.size() >= kUndoLimit) undoHistory.erase(undoHistory.begin());
-  undoHistory.push_back(snapshot);
+  static_cast<void>(capture_draft::Store(model.draft()));
 }
 
 void CaptureCube3::RefreshButtons() {
-  if (UndoButton) UndoButton->SetInteractable(!undoHistory.empty());
+  if (UndoButton) UndoButton->SetInteractable(model.CanUndo());
   if (StartAgainButton)
-    StartAgainButton->SetInteractable(!(CurrentDraft() == capture_draft::Draft::Empty()));
+    StartAgainButton->SetInteractable(!(model.draft() == capture_draft::Draft::Empty()));
   RefreshGuidance();
 }
 
-Grid CaptureCube3::ShownColours() const {
-  Grid colours{};
-  for (int f = 0; f < 6; ++f)
-    for (int i = 0; i < 9; ++i) colours[f][i] = ColourAt(f, i);
-  return colours;
-}
-
 void CaptureCube3::RefreshGuidance() {
-  const Grid colours = ShownColours();
-  const std::array<int, 6> counts = entry_guidance::ColourCounts(colours);
+  const std::array<int, 6> counts = model.ColourCounts();
   for (int k = 0; k < 6; ++k) {
     if (CountTexts[k]) CountTexts[k]->SetText(entry_guidance::CountLabel(counts[k]));
     if (GameObject* button = ColourButtons[k]) {
@@ -473,9 +300,9 @@ void CaptureCube3::RefreshGuidance() {
     }
   }
   if (Hint) {
-    std::string hint = notice_;
+    std::string hint = model.notice();
     if (hint.empty()) {
-      const entry_guidance::SwipeHint next = entry_guidance::HintFor(colours, orientation());
+      const entry_guidance::SwipeHint next = model.Hint();
       if (next.kind == entry_guidance::SwipeHint::Kind::kSwipe)
         hint = TextOf(SwipeHintKey(next.turn));
       else if (next.kind == entry_guidance::SwipeHint::Kind::kAllDone)
@@ -483,60 +310,28 @@ void CaptureCube3::RefreshGuidance() {
     }
     Hint->SetText(hint);
   }
-  RefreshOutlines();
-}
-
-void CaptureCube3::RefreshOutlines() {
-  outlinedSelection_ = selectedBlock;
-  outlinedLocked_ = inputLocked;
-  for (int f = 0; f < 6; ++f)
-    for (int i = 0; i < 9; ++i) {
-      GameObject* outline = Outlines[f][i];
-      if (!outline) continue;
-      const bool selected = selectedBlock && !inputLocked && selectedBlock == Sticker(f, i);
-      const bool check = checkMarks[f][i] && i != 4;
-      outline->SetActive(selected || check);
-      if (!selected && !check) continue;
-      const float size = selected ? kSelectedOutline : kCheckOutline;
-      outline->SetLocalScale(engine::Vec3(size, size, 1.0f));
-      if (auto* renderer = RendererOf(outline))
-        renderer->material().color = selected ? kSelectedOutlineColour : kCheckOutlineColour;
-    }
-}
-
-bool CaptureCube3::ReadStickers() {
-  // A sticker's colour is told by its material's main texture: each renderer
-  // holds its own copy of the material, the textures are shared.
-  for (int f = 0; f < 6; ++f) {
-    for (int i = 0; i < 9; ++i) {
-      auto* renderer = RendererOf(Sticker(f, i));
-      if (!renderer) continue;
-      const engine::TexturePtr& texture = renderer->material().mainTexture;
-      if (texture == Gray.mainTexture) return false;
-      for (int j = 0; j < 6; ++j)
-        if (Materials[j].mainTexture == texture) {
-          cube[f][i] = j;
-          break;
-        }
-    }
-  }
-  return true;
 }
 
 void CaptureCube3::Done() {
   if (TutorialShowing()) return;
-  if (!ReadStickers()) {
-    SpawnBadClick();
-    ShowMessage(TextOf(text_keys::kInputAllColors));
-    return;
-  }
+  // The colours come from the model, face by face; the first grey sticker
+  // stops the copy.
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i) {
+      const int32_t colour = model.colours()[f][i];
+      if (!notation::IsColour(colour)) {
+        SpawnBadClick();
+        ShowMessage(TextOf(text_keys::kInputAllColors));
+        return;
+      }
+      cube[f][i] = colour;
+    }
 
+  const capture_messages::TextOf text = [this](std::string_view key) { return TextOf(key); };
   if (!IsValid()) {
     SpawnBadClick();
-    for (const notation::Facelet& f : entry_guidance::ImpossiblePieceStickers(cube))
-      checkMarks[f.face][f.sticker] = true;
-    RefreshOutlines();
-    ShowMessage(InvalidMessage(cube));
+    model.MarkForCheck(entry_guidance::ImpossiblePieceStickers(cube));
+    ShowMessage(capture_messages::Invalid(text, cube));
     engine::LogLine("Invalid");
     return;
   }
@@ -570,103 +365,30 @@ void CaptureCube3::Done() {
     engine::LoadScene(scene_names::kSolution);
   } else {
     SpawnBadClick();
-    for (const notation::Facelet& f : entry_guidance::ImpossiblePieceStickers(cube))
-      checkMarks[f.face][f.sticker] = true;
-    RefreshOutlines();
-    ShowMessage(NotSolvableMessage(Diagnose(cube)));
+    model.MarkForCheck(entry_guidance::ImpossiblePieceStickers(cube));
+    ShowMessage(capture_messages::NotSolvable(text, Diagnose(cube)));
   }
-}
-
-std::string CaptureCube3::InvalidMessage(const Grid& colours) const {
-  std::string msg = TextOf(text_keys::kInvalid);
-  const auto add = [&msg](const std::string& part) {
-    if (part.empty()) return;
-    if (!msg.empty()) msg += "\n\n";
-    msg += part;
-  };
-  const std::string off =
-      entry_guidance::OffCounts(entry_guidance::ColourCounts(colours), [this](int32_t colour) {
-        return TextOf(text_keys::kColourKeys[static_cast<size_t>(colour)]);
-      });
-  if (!off.empty()) add(Lang::ReplaceAll(TextOf(text_keys::kCountsOff), "{counts}", off));
-  if (!entry_guidance::ImpossiblePieceStickers(colours).empty())
-    add(TextOf(text_keys::kImpossiblePieces));
-  return msg;
 }
 
 // ---------------------------------------------------------------- ways in
 
-void CaptureCube3::EnterColours(const Grid& colours,
-                                const std::array<std::array<bool, 9>, 6>& check,
+void CaptureCube3::EnterColours(const Grid& colours, const CaptureModel::Marks& check,
                                 const std::string& notice) {
-  Grid shown{};
-  for (int f = 0; f < 6; ++f)
-    for (int i = 0; i < 9; ++i)
-      shown[f][i] = notation::IsColour(colours[f][i]) ? colours[f][i] : notation::kNoColour;
-  for (int f = 0; f < 6; ++f) shown[f][4] = kSolvedFaceColours[f];
-  if (shown != ShownColours()) Remember();
-  PaintColours(shown);
-  checkMarks = check;
-  for (auto& face : checkMarks) face[4] = false;
-  // Upright, eased there from where the model is.
-  top = TOP;
-  front = FRONT;
-  target = engine::QuatIdentity();
-  SetDefaultFocus();
-  SaveDraft();
-  notice_ = notice;
-  RefreshButtons();
+  model.EnterColours(colours, check, notice);
 }
 
 void CaptureCube3::OpenLink(const cube_link::Reading& reading) {
   if (reading.cube) {
-    EnterColours(*reading.cube);
+    model.EnterColours(*reading.cube);
     return;
   }
   if (reading.fault == cube_link::Fault::kNotALink) return;
-  Grid empty{};
-  for (auto& face : empty) face.fill(notation::kNoColour);
-  EnterColours(empty);
-  std::string msg;
-  switch (reading.fault) {
-    case cube_link::Fault::kLetter:
-      msg =
-          Lang::ReplaceAll(TextOf(text_keys::kLinkLetter), "{n}", std::to_string(reading.position));
-      msg = Lang::ReplaceAll(std::move(msg), "{char}",
-                             engine::LiteralText(Showable(reading.character)));
-      break;
-    case cube_link::Fault::kLength:
-      msg =
-          Lang::ReplaceAll(TextOf(text_keys::kLinkLength), "{n}", std::to_string(reading.letters));
-      break;
-    case cube_link::Fault::kCentres:
-      msg = TextOf(text_keys::kLinkCentres);
-      break;
-    case cube_link::Fault::kCounts:
-      msg = Lang::ReplaceAll(TextOf(text_keys::kLinkCounts), "{counts}",
-                             entry_guidance::OffCounts(reading.counts, [this](int32_t colour) {
-                               return TextOf(text_keys::kColourKeys[static_cast<size_t>(colour)]);
-                             }));
-      break;
-    case cube_link::Fault::kNone:
-    case cube_link::Fault::kNotALink:
-      break;
-  }
+  model.EnterColours(capture_draft::Draft::Empty().colours);
+  const std::string msg =
+      capture_messages::LinkFault([this](std::string_view key) { return TextOf(key); }, reading);
   engine::LogLine("Link refused: " + engine::PlainText(msg));
   SpawnBadClick();
   ShowMessage(msg);
-}
-
-void CaptureCube3::PreviewColours(const Grid& colours) {
-  PaintColours(colours);
-}
-
-void CaptureCube3::PreviewPose(capture_orientation::Orientation pose) {
-  if (!capture_orientation::Valid(pose)) return;
-  top = pose.top;
-  front = pose.front;
-  target = PoseRotation(pose);
-  Select(std::nullopt);
 }
 
 bool CaptureCube3::DialogShowing() const {
@@ -684,48 +406,12 @@ void CaptureCube3::HandleKeys() {
       CloseMessage();
     return;
   }
-  if (DialogShowing() || inputLocked) return;
+  if (DialogShowing() || model.Previewing()) return;
   for (const auto& [key, turn] : kTurnKeys)
     if (input.GetKeyDown(key)) Turn(turn);
   for (const auto& [key, colour] : kColourKeys)
     if (input.GetKeyDown(key)) SetColor(colour);
   if (input.GetKeyDown(engine::Key::Backspace)) ClearSelected();
-}
-
-std::string CaptureCube3::NotSolvableMessage(const Diagnosis& diagnosis) const {
-  std::string msg = TextOf(text_keys::kNotSolvable);
-  std::vector<std::string_view> reasons;
-  auto add = [&reasons](std::string_view key) {
-    for (std::string_view k : reasons)
-      if (k == key) return;
-    reasons.push_back(key);
-  };
-  if (diagnosis.validColours) {
-    if (!diagnosis.centresStandard) {
-      // Every other judgement assumes the standard centres.
-      add(text_keys::kNotSolvableCentres);
-    } else {
-      for (Invariant broken : diagnosis.broken) switch (broken) {
-          case Invariant::kFlippedEdge:
-            add(text_keys::kNotSolvableEdgeFlip);
-            break;
-          case Invariant::kTwistedCorner:
-          case Invariant::kMirroredCorner:
-            add(text_keys::kNotSolvableCornerTwist);
-            break;
-          case Invariant::kSwappedPieces:
-            add(text_keys::kNotSolvableSwap);
-            break;
-        }
-    }
-  }
-  for (std::string_view key : reasons) {
-    std::string reason = TextOf(key);
-    if (reason.empty()) continue;
-    if (!msg.empty()) msg += "\n\n";
-    msg += reason;
-  }
-  return msg;
 }
 
 // ---------------------------------------------------------------- screen
@@ -811,31 +497,7 @@ void CaptureCube3::TurnRight() {
 }
 
 void CaptureCube3::Turn(capture_orientation::Turn turn) {
-  target = glm::normalize(TurnRotation(turn) * target);
-  SetTopAndFront(TurnName(turn));
-  SetDefaultFocus();
-  SaveDraft();
-  RefreshButtons();
-}
-
-void CaptureCube3::SetTopAndFront(const std::string& dir) {
-  const std::optional<capture_orientation::Turn> turn = capture_orientation::TurnOfName(dir);
-  if (!turn) return;
-  const capture_orientation::Orientation turned = capture_orientation::Turned(orientation(), *turn);
-  top = turned.top;
-  front = turned.front;
-}
-
-void CaptureCube3::SetDefaultFocus() {
-  Unhighlight();
-  if (const auto* order = capture_orientation::OrderFor(orientation()))
-    selectedBlock = Sticker(front, order->first);
-}
-
-int CaptureCube3::GetNextBlock(int current) const {
-  const auto* order = capture_orientation::OrderFor(orientation());
-  if (!order || current < 0 || current > 8) return current;
-  return order->next[static_cast<size_t>(current)];
+  model.Turn(turn);
 }
 
 void CaptureCube3::CopyCube(const Grid& cubeFrom, Grid& cubeTo) {
@@ -850,13 +512,6 @@ bool CaptureCube3::TutorialShowing() const {
 }
 
 // ---------------------------------------------------------------- helpers
-
-GameObject* CaptureCube3::Sticker(int face, int index) const {
-  const std::string name = notation::StickerName({face, index});
-  if (name.empty()) return nullptr;
-  if (Cube) return Cube->FindDescendant(name);
-  return engine::Find(name);
-}
 
 Lang* CaptureCube3::LangTable() const {
   Data* data = Global ? Global->GetComponent<Data>() : nullptr;
@@ -874,10 +529,6 @@ void CaptureCube3::SpawnClick() {
 
 void CaptureCube3::SpawnBadClick() {
   if (BadClick) engine::Spawn(BadClick);
-}
-
-void CaptureCube3::Unhighlight() {
-  if (auto* renderer = RendererOf(selectedBlock)) renderer->material().color = engine::kWhite;
 }
 
 MovesTestComponent* CaptureCube3::Solver() const {

@@ -7,7 +7,6 @@
 #include "app/capture_orientation.h"
 #include "app/lang.h"
 #include "app/text_keys.h"
-#include "capture/capture_screen.h"
 
 namespace {
 
@@ -35,6 +34,14 @@ void CubeScanner::Start() {
   Layout();
 }
 
+void CubeScanner::SpawnClick() const {
+  if (Click) engine::Spawn(Click);
+}
+
+void CubeScanner::SpawnBadClick() const {
+  if (BadClick) engine::Spawn(BadClick);
+}
+
 void CubeScanner::OnDestroy() {
   if (mode_ == Mode::kCamera)
     if (engine::CameraFeed* camera = engine::Services().camera) camera->Stop();
@@ -43,9 +50,9 @@ void CubeScanner::OnDestroy() {
 // ---------------------------------------------------------------- controls
 
 void CubeScanner::ScanWithCamera() {
-  if (!capture) return;
-  capture->SpawnClick();
-  if (capture->DialogShowing()) return;
+  if (!model) return;
+  SpawnClick();
+  if (busy && busy()) return;
   engine::CameraFeed* camera = engine::Services().camera;
   Begin(camera ? Mode::kCamera : Mode::kPhotos);
   if (camera) {
@@ -57,48 +64,46 @@ void CubeScanner::ScanWithCamera() {
 }
 
 void CubeScanner::ScanPhotos() {
-  if (!capture) return;
-  capture->SpawnClick();
-  if (capture->DialogShowing()) return;
+  if (!model) return;
+  SpawnClick();
+  if (busy && busy()) return;
   Begin(Mode::kPhotos);
 }
 
 void CubeScanner::PickPhotos() {
-  if (!capture || mode_ != Mode::kPhotos) return;
-  capture->SpawnClick();
+  if (!model || mode_ != Mode::kPhotos) return;
+  SpawnClick();
   if (engine::PhotoPicker* photos = engine::Services().photos)
     photos->Pick(kMostPhotos - session_.TakenCount());
 }
 
 void CubeScanner::TakeNow() {
-  if (!capture || mode_ != Mode::kCamera) return;
+  if (!model || mode_ != Mode::kCamera) return;
   const ScanSession::Outcome outcome = session_.TakeNow();
-  if (outcome == ScanSession::Outcome::kNoFace) capture->SpawnBadClick();
+  if (outcome == ScanSession::Outcome::kNoFace) SpawnBadClick();
   Handle(outcome);
 }
 
 void CubeScanner::Previous() {
-  if (!capture || !Scanning()) return;
-  capture->SpawnClick();
+  if (!model || !Scanning()) return;
+  SpawnClick();
   if (!session_.Back()) return;
   statusHeld_ = false;
-  capture->PreviewColours(session_.Shown());
+  model->PreviewColours(session_.Shown());
   ShowAsked();
   SetStatus("");
 }
 
 void CubeScanner::Cancel() {
-  if (!capture || !Scanning()) return;
-  capture->SpawnClick();
+  if (!model || !Scanning()) return;
+  SpawnClick();
   End();
-  capture->ShowDraft(before_);
-  capture->RefreshGuidance();
 }
 
 // ---------------------------------------------------------------- frames
 
 void CubeScanner::Update() {
-  if (!Scanning() || !capture) return;
+  if (!Scanning() || !model) return;
   if (engine::Input().GetKeyDown(engine::Key::Escape)) {
     Cancel();
     return;
@@ -154,7 +159,7 @@ void CubeScanner::ReadPickedPhotos() {
     // A photo that is not the face asked for stops the ones after it: they
     // would be taken for the wrong faces.
     if (outcome == ScanSession::Outcome::kNoFace || outcome == ScanSession::Outcome::kSameFace) {
-      capture->SpawnBadClick();
+      SpawnBadClick();
       return;
     }
   }
@@ -177,14 +182,14 @@ void CubeScanner::Handle(ScanSession::Outcome outcome, const std::string& photoN
       SetStatus(camera ? text_keys::kScanSameFace : text_keys::kPhotoSameFace, photoName);
       break;
     case ScanSession::Outcome::kTaken:
-      capture->SpawnClick();
-      capture->PreviewColours(session_.Shown());
+      SpawnClick();
+      model->PreviewColours(session_.Shown());
       ShowAsked();
       SetStatus(camera ? text_keys::kScanNoFace : std::string_view());
       break;
     case ScanSession::Outcome::kFinished:
-      capture->SpawnClick();
-      capture->PreviewColours(session_.Shown());
+      SpawnClick();
+      model->PreviewColours(session_.Shown());
       Finish();
       break;
   }
@@ -193,7 +198,6 @@ void CubeScanner::Handle(ScanSession::Outcome outcome, const std::string& photoN
 // ---------------------------------------------------------------- scan
 
 void CubeScanner::Begin(Mode mode) {
-  before_ = capture->CurrentDraft();
   session_.Restart();
   mode_ = mode;
   lastFrame_ = 0;
@@ -202,11 +206,10 @@ void CubeScanner::Begin(Mode mode) {
   startedAt_ = engine::Time().time;
   statusKey_.clear();
   statusHeld_ = false;
-  capture->inputLocked = true;
   Layout();
   SetStatus("");
   if (Progress) Progress->SetValue(0.0f);
-  capture->PreviewColours(session_.Shown());
+  model->PreviewColours(session_.Shown());
   ShowAsked();
 }
 
@@ -214,7 +217,7 @@ void CubeScanner::End() {
   if (mode_ == Mode::kCamera)
     if (engine::CameraFeed* camera = engine::Services().camera) camera->Stop();
   mode_ = Mode::kOff;
-  if (capture) capture->inputLocked = false;
+  if (model) model->EndPreview();
   Layout();
 }
 
@@ -229,8 +232,8 @@ void CubeScanner::SwitchToPhotos(bool refused) {
 void CubeScanner::ShowAsked() {
   const int face = session_.Asked();
   if (face >= ScanSession::kFaces) return;
-  if (Prompt) Prompt->SetText(capture->TextOf(text_keys::ScanFaceKey(face)));
-  capture->PreviewPose(kPoses[static_cast<size_t>(face)]);
+  if (Prompt) Prompt->SetText(TextOf(text_keys::ScanFaceKey(face)));
+  model->PreviewPose(kPoses[static_cast<size_t>(face)]);
   if (PreviousButton) PreviousButton->SetInteractable(session_.TakenCount() > 0);
   if (Progress) Progress->SetValue(0.0f);
 }
@@ -242,14 +245,14 @@ void CubeScanner::SetStatus(std::string_view key, const std::string& name) {
     Status->SetText("");
     return;
   }
-  Status->SetText(Lang::ReplaceAll(capture->TextOf(key), "{name}", engine::LiteralText(name)));
+  Status->SetText(Lang::ReplaceAll(TextOf(key), "{name}", engine::LiteralText(name)));
 }
 
 void CubeScanner::Finish() {
   const scan::CubeReading reading = session_.Read();
   const auto colourWord = [this](int face) {
     const int32_t colour = kSolvedFaceColours[static_cast<size_t>(face < 0 ? 0 : face % 6)];
-    return capture->TextOf(text_keys::kColourKeys[static_cast<size_t>(colour)]);
+    return TextOf(text_keys::kColourKeys[static_cast<size_t>(colour)]);
   };
   if (reading.refusal == scan::CubeRefusal::kUnreadableCentre ||
       reading.refusal == scan::CubeRefusal::kSameCentres) {
@@ -261,12 +264,12 @@ void CubeScanner::Finish() {
     else
       session_.Retake(face);
     std::string msg =
-        capture->TextOf(alike ? text_keys::kScanSameCentres : text_keys::kScanUnreadableCentre);
+        TextOf(alike ? text_keys::kScanSameCentres : text_keys::kScanUnreadableCentre);
     msg = Lang::ReplaceAll(std::move(msg), "{colour}", colourWord(reading.faces[0]));
     msg = Lang::ReplaceAll(std::move(msg), "{colour2}", colourWord(reading.faces[1]));
     engine::LogLine(alike ? "Scan: two faces alike" : "Scan: a centre not read");
-    capture->SpawnBadClick();
-    capture->PreviewColours(session_.Shown());
+    SpawnBadClick();
+    model->PreviewColours(session_.Shown());
     ShowAsked();
     statusKey_.clear();
     if (Status) Status->SetText(msg);
@@ -282,8 +285,7 @@ void CubeScanner::Finish() {
                                   : reading.LeastSureCount() > 0 ? text_keys::kScanCheck
                                                                  : text_keys::kScanRead;
   End();
-  capture->ShowDraft(before_);
-  capture->EnterColours(reading.colours, reading.leastSure, capture->TextOf(notice));
+  model->EnterColours(reading.colours, reading.leastSure, TextOf(notice));
 }
 
 void CubeScanner::Layout() {

@@ -18,23 +18,29 @@
 // there with a word on it.
 //
 // Cancel, Escape and the back gesture end the scan and give back the entry
-// as it was. Nothing of a scan is stored until it ends: the draft keeps
-// the entry as it was before.
+// as it was. Nothing of a scan is stored until it ends: the model shows it
+// as a preview (capture/capture_model.h) and the entry waits untouched.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "app/capture_draft.h"
+#include "capture/capture_model.h"
 #include "capture/scan_session.h"
 #include "platform/engine.h"
-
-class CaptureCube3;
 
 class CubeScanner : public engine::Component {
  public:
   // Set by the scene.
-  CaptureCube3* capture = nullptr;
+  CaptureModel* model = nullptr;  // the capture screen's
+  engine::Prefab Click;           // feedback
+  engine::Prefab BadClick;
+  // Looks up a language text; empty texts without it.
+  std::function<std::string(std::string_view key)> text;
+  // True while something else is open over the cube: a scan does not start.
+  std::function<bool()> busy;
   engine::GameObject* View = nullptr;        // the scan view: shown while scanning
   engine::GameObject* Buttons = nullptr;     // its buttons, below the model
   engine::GameObject* CameraView = nullptr;  // the camera's picture (a tap takes the face)
@@ -79,9 +85,12 @@ class CubeScanner : public engine::Component {
   void ReadPickedPhotos();
   void Layout();
 
+  std::string TextOf(std::string_view key) const { return text ? text(key) : std::string(); }
+  void SpawnClick() const;
+  void SpawnBadClick() const;
+
   Mode mode_ = Mode::kOff;
   ScanSession session_;
-  capture_draft::Draft before_;  // the entry as it was when the scan began
   uint64_t lastFrame_ = 0;
   engine::CameraStatus cameraWas_ = engine::CameraStatus::kOff;
   int framesRead_ = 0;

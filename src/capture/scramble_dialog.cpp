@@ -2,7 +2,6 @@
 
 #include "app/lang.h"
 #include "app/text_keys.h"
-#include "capture/capture_screen.h"
 
 void ScrambleDialog::Start() {
   if (Box) Box->SetActive(false);
@@ -19,45 +18,48 @@ void ScrambleDialog::Update() {
   if (Showing() && engine::Input().GetKeyDown(engine::Key::Escape)) Close();
 }
 
+void ScrambleDialog::Spawn(const engine::Prefab& feedback) const {
+  if (feedback) engine::Spawn(feedback);
+}
+
 void ScrambleDialog::Open() {
-  if (!capture) return;
-  capture->SpawnClick();
-  if (capture->DialogShowing()) return;
-  if (Title) Title->SetText(capture->TextOf(text_keys::kScrambleTitle));
+  if (!model) return;
+  Spawn(Click);
+  if (busy && busy()) return;
+  if (Title) Title->SetText(TextOf(text_keys::kScrambleTitle));
   if (Error) Error->SetText("");
   if (Box) Box->SetActive(true);
-  if (capture->Cube) capture->Cube->SetActive(false);
+  if (Cube) Cube->SetActive(false);
   if (Field) Field->Select(0, Field->text().size());
 }
 
 void ScrambleDialog::Close() {
-  if (capture) capture->SpawnClick();
+  Spawn(Click);
   if (Box) Box->SetActive(false);
-  if (capture && capture->Cube) capture->Cube->SetActive(true);
+  if (Cube) Cube->SetActive(true);
 }
 
 void ScrambleDialog::Apply() {
-  if (!capture || !Showing()) return;
+  if (!model || !Showing()) return;
   const notation::Reading reading = scramble::Read(Field ? Field->text() : std::string());
   if (!reading.ok()) {
-    capture->SpawnBadClick();
+    Spawn(BadClick);
     if (Error) Error->SetText(FaultMessage(reading));
     if (Field) Field->Select(reading.offset, reading.length);
     engine::LogLine("Scramble refused at move " + std::to_string(reading.position));
     return;
   }
   Close();
-  capture->EnterColours(scramble::ScrambledCube(reading.moves));
+  model->EnterColours(scramble::ScrambledCube(reading.moves));
 }
 
 std::string ScrambleDialog::FaultMessage(const notation::Reading& reading) const {
-  if (!capture) return "";
   std::string_view key;
   switch (reading.fault) {
     case notation::Fault::kNone:
       return "";
     case notation::Fault::kEmpty:
-      return capture->TextOf(text_keys::kScrambleEmpty);
+      return TextOf(text_keys::kScrambleEmpty);
     case notation::Fault::kLowerCase:
       key = text_keys::kScrambleLowerCase;
       break;
@@ -74,6 +76,6 @@ std::string ScrambleDialog::FaultMessage(const notation::Reading& reading) const
       key = text_keys::kScrambleNotAMove;
       break;
   }
-  std::string msg = Lang::ReplaceAll(capture->TextOf(key), "{n}", std::to_string(reading.position));
+  std::string msg = Lang::ReplaceAll(TextOf(key), "{n}", std::to_string(reading.position));
   return Lang::ReplaceAll(std::move(msg), "{move}", engine::LiteralText(reading.token));
 }

@@ -6,18 +6,26 @@
 // gesture close it; what was typed stays for the next time.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "capture/capture_model.h"
 #include "cube/scramble.h"
 #include "platform/engine.h"
-
-class CaptureCube3;
 
 class ScrambleDialog : public engine::Component {
  public:
   // Set by the scene.
-  CaptureCube3* capture = nullptr;
-  engine::GameObject* Box = nullptr;  // the overlay, hidden until opened
+  CaptureModel* model = nullptr;  // the capture screen's
+  engine::Prefab Click;           // feedback
+  engine::Prefab BadClick;
+  // Looks up a language text; empty texts without it.
+  std::function<std::string(std::string_view key)> text;
+  // True while something else is open over the cube: the dialog does not open.
+  std::function<bool()> busy;
+  engine::GameObject* Cube = nullptr;  // the 3D cube, hidden while the dialog shows
+  engine::GameObject* Box = nullptr;   // the overlay, hidden until opened
   engine::InputField* Field = nullptr;
   engine::Text* Title = nullptr;
   engine::Text* Error = nullptr;  // what is wrong with the text (empty: nothing)
@@ -33,4 +41,8 @@ class ScrambleDialog : public engine::Component {
   bool Showing() const { return Box && Box->activeSelf(); }
   // The message for a scramble that cannot be read ("" when it can).
   std::string FaultMessage(const notation::Reading& reading) const;
+
+ private:
+  std::string TextOf(std::string_view key) const { return text ? text(key) : std::string(); }
+  void Spawn(const engine::Prefab& feedback) const;
 };

@@ -82,11 +82,24 @@ void BuildCaptureScene(engine::World& world) {
   capture->Materials = materials.colours;
   capture->Gray = materials.gray;
   capture->Outlines = outlines;
+  // The other ways in change the screen's model; they take its texts and
+  // feedback, and wait while something else is open over the cube.
+  const auto text = [capture](std::string_view key) { return capture->TextOf(key); };
+  const auto busy = [capture] { return capture->DialogShowing(); };
   auto* scramble = screen->AddComponent<ScrambleDialog>();
-  scramble->capture = capture;
+  scramble->model = &capture->model;
+  scramble->Click = capture->Click;
+  scramble->BadClick = capture->BadClick;
+  scramble->text = text;
+  scramble->busy = busy;
+  scramble->Cube = model.root;
   capture->scrambleDialog = scramble;
   auto* scanner = screen->AddComponent<CubeScanner>();
-  scanner->capture = capture;
+  scanner->model = &capture->model;
+  scanner->Click = capture->Click;
+  scanner->BadClick = capture->BadClick;
+  scanner->text = text;
+  scanner->busy = busy;
   capture->scanner = scanner;
 
   GameObject* instruction =

@@ -77,14 +77,14 @@ TEST_F(CaptureDraftScreen, EveryWayBackShowsTheSameColoursSelectionAndPose) {
     EnterSome();
     const Grid colours = Shown();
     const std::string selected = Selected();
-    const Orientation pose{screen().top, screen().front};
+    const Orientation pose{screen().model.pose().top, screen().model.pose().front};
     way.leave(d);
     d.StepFrame();
     ASSERT_NE(d.sceneName(), "GetCubeV2");
     Reopen();
     EXPECT_EQ(Shown(), colours);
     EXPECT_EQ(Selected(), selected);
-    EXPECT_EQ((Orientation{screen().top, screen().front}), pose);
+    EXPECT_EQ((Orientation{screen().model.pose().top, screen().model.pose().front}), pose);
     EXPECT_LT(engine::QuatAngle(d.Object("Torvic's cube").rotation(), screen().target), 0.5f);
   }
 }
@@ -114,8 +114,8 @@ TEST_F(CaptureDraftScreen, ANewVisitRestoresTheStoredDraft) {
                 colours[f][i] < 0 ? restored.Gray.mainTexture
                                   : restored.Materials[colours[f][i]].mainTexture)
           << f << " " << i;
-  ASSERT_NE(restored.selectedBlock, nullptr);
-  EXPECT_EQ(restored.selectedBlock->name(), selected);
+  ASSERT_TRUE(restored.model.selected().has_value());
+  EXPECT_EQ(notation::StickerName(*restored.model.selected()), selected);
 }
 
 TEST_F(CaptureDraftScreen, EveryStoredPoseIsShownAsItWasLeft) {
@@ -156,8 +156,8 @@ TEST_F(CaptureDraftScreen, ARefusedDraftIsLoggedRemovedAndTheCubeStartsEmpty) {
     Open();
     EXPECT_EQ(Shown(), Draft::Empty().colours);
     EXPECT_EQ(Selected(), "Front 0");
-    EXPECT_EQ(screen().top, TOP);
-    EXPECT_EQ(screen().front, FRONT);
+    EXPECT_EQ(screen().model.pose().top, TOP);
+    EXPECT_EQ(screen().model.pose().front, FRONT);
     EXPECT_EQ(
         d.CountLogLine("The capture draft is refused (" + capture_draft::Decode(stored).problem +
                        "); the capture screen starts from an empty cube"),
@@ -301,8 +301,8 @@ TEST_F(CaptureDraftScreen, StartAgainAsksThenEmptiesTheDraftAndTurnsTheCubeUprig
   d.Press("btn_ConfirmYes");
   EXPECT_FALSE(d.IsShown("ConfirmBox"));
   EXPECT_EQ(Shown(), Draft::Empty().colours);
-  EXPECT_EQ(screen().top, TOP);
-  EXPECT_EQ(screen().front, FRONT);
+  EXPECT_EQ(screen().model.pose().top, TOP);
+  EXPECT_EQ(screen().model.pose().front, FRONT);
   EXPECT_EQ(Selected(), "Front 0");
   EXPECT_FALSE(d.Interactable("btn_Undo"));
   EXPECT_FALSE(d.Interactable("btn_StartAgain"));

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -80,7 +81,8 @@ class CaptureScene : public ::testing::Test {
 
   CaptureCube3& screen() { return d.ComponentOf<CaptureCube3>("CaptureCanvas"); }
   std::string Selected() {
-    return screen().selectedBlock ? screen().selectedBlock->name() : std::string("(none)");
+    const std::optional<notation::Facelet> selected = screen().model.selected();
+    return selected ? notation::StickerName(*selected) : std::string("(none)");
   }
   const engine::Material& MaterialOf(int face, int index) {
     return d.MaterialOf(notation::StickerName({face, index}));
@@ -102,16 +104,9 @@ class CaptureScene : public ::testing::Test {
       }
     return g;
   }
-  // Gives every sticker the material of its colour in `grid` (as if the
-  // user had entered it); values outside 0..5 leave the sticker grey.
-  void Enter(const Grid& grid) {
-    for (int f = 0; f < 6; ++f)
-      for (int i = 0; i < 9; ++i) {
-        auto& r = d.ComponentOf<engine::MeshRenderer>(notation::StickerName({f, i}));
-        const int32_t c = grid[f][i];
-        r.SetMaterial(c >= 0 && c < 6 ? screen().Materials[c] : screen().Gray);
-      }
-  }
+  // Enters the colours of `grid` at once (values outside 0..5 leave the
+  // sticker grey), as a typed scramble or a link does.
+  void Enter(const Grid& grid) { screen().EnterColours(grid); }
   // Lets the cube's easing finish.
   void Settle() { d.StepSeconds(6.0f); }
 };

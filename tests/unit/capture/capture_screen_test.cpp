@@ -95,8 +95,8 @@ TEST_F(CaptureScene, StartsGreyWithStandardCentresAndItsTexts) {
     for (int i = 0; i < 9; ++i)
       EXPECT_EQ(ColourOf(f, i), i == 4 ? kSolvedFaceColours[f] : 6) << f << " " << i;
   EXPECT_EQ(Selected(), "Front 0");
-  EXPECT_EQ(screen().top, TOP);
-  EXPECT_EQ(screen().front, FRONT);
+  EXPECT_EQ(screen().model.pose().top, TOP);
+  EXPECT_EQ(screen().model.pose().front, FRONT);
   EXPECT_TRUE(d.IsShown("Torvic's cube"));
   EXPECT_FALSE(d.IsShown("MessageBox"));
 }
@@ -145,10 +145,10 @@ TEST_F(CaptureScene, LastStickerOfTheOrderWrapsToTheFirst) {
   // Upside down (order B) the last sticker is 0 and the first 8.
   screen().TurnUp();
   screen().TurnUp();
-  ASSERT_EQ(screen().top, BOTTOM);
-  ASSERT_EQ(screen().front, BACK);
+  ASSERT_EQ(screen().model.pose().top, BOTTOM);
+  ASSERT_EQ(screen().model.pose().front, BACK);
   EXPECT_EQ(Selected(), "Back 8");
-  screen().selectedBlock = &d.Object("Back 0");
+  screen().model.Select({BACK, 0});
   d.Press("btn_Blue");
   EXPECT_EQ(Selected(), "Back 8");
 }
@@ -164,18 +164,18 @@ TEST_F(CaptureScene, PaintingAnotherVisibleFaceMovesOnInTheFrontFace) {
 
 TEST_F(CaptureScene, SetColorWithoutAStickerOnlyClicks) {
   Open();
-  screen().selectedBlock = nullptr;
+  // The selection is never a centre nor off the cube: such a selection is
+  // refused and the one before stays.
+  for (notation::Facelet off : {notation::Facelet{FRONT, 4}, notation::Facelet{6, 0},
+                                notation::Facelet{FRONT, 9}, notation::Facelet{-1, 0}})
+    EXPECT_FALSE(screen().model.Select(off));
+  EXPECT_EQ(Selected(), "Front 0");
   d.audio().Clear();
-  d.Press("btn_Red");
+  screen().SetColor(6);  // no such colour
   EXPECT_EQ(d.audio().Count("click"), 1);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(ColourOf(FRONT, i), i == 4 ? GREEN : 6);
-
-  screen().selectedBlock = &d.Object("Piece 0 0 0");  // not a sticker
-  screen().SetColor(RED);
+  EXPECT_EQ(Selected(), "Front 0");
   EXPECT_NE(d.MaterialOf("Piece 0 0 0").mainTexture, screen().Materials[RED].mainTexture);
-  screen().selectedBlock = &d.Object("Front 0");
-  screen().SetColor(6);  // no such colour
-  EXPECT_EQ(ColourOf(FRONT, 0), 6);
 }
 
 // ---------------------------------------------------------------- taps
@@ -232,8 +232,8 @@ TEST_F(CaptureScene, SwipesTurnTheCubeAndMoveTheFocus) {
     Open();
     const Vec2 from(180.0f, c.move.y < 0 ? 800.0f : 40.0f);  // beside the cube
     d.Swipe(from, from + c.move);
-    EXPECT_EQ(screen().top, c.top);
-    EXPECT_EQ(screen().front, c.front);
+    EXPECT_EQ(screen().model.pose().top, c.top);
+    EXPECT_EQ(screen().model.pose().front, c.front);
     EXPECT_EQ(Selected(), c.focus);
   }
 }
@@ -265,8 +265,8 @@ TEST_F(CaptureScene, AfterRandomTurnsTheNamesMatchWhatTheCameraSees) {
       }
     }
     Settle();
-    const std::string topName = notation::kFaceNames[screen().top];
-    const std::string frontName = notation::kFaceNames[screen().front];
+    const std::string topName = notation::kFaceNames[screen().model.pose().top];
+    const std::string frontName = notation::kFaceNames[screen().model.pose().front];
     orientations.insert({topName, frontName});
     SCOPED_TRACE("turns " + path + " -> top " + topName + ", front " + frontName);
     EXPECT_LT(engine::QuatAngle(d.Object("Torvic's cube").rotation(), screen().target), 0.5f);
@@ -358,6 +358,26 @@ TEST_F(CaptureScene, DoneSolvesARealCubeAndOpensTheSolution) {
   d.StepFrame();
   EXPECT_EQ(d.sceneName(), "solutionListWithDynamicImages");
   EXPECT_TRUE(d.Exists("Stub"));
+}
+
+TEST_F(CaptureScene, DoneReadsTheModelNotTheStickersMaterials) {
+  Open();
+  d.RegisterScene("solutionListWithDynamicImages",
+                  [](engine::World& w) { w.CreateObject("Stub"); });
+  const Grid grid = Scrambled(5);
+  Enter(grid);
+  // The stickers drawn otherwise behind the screen's back: grey, and one
+  // another colour. Done still hands on the cube the model holds.
+  for (int f = 0; f < 6; ++f)
+    for (int i = 0; i < 9; ++i)
+      d.ComponentOf<engine::MeshRenderer>(notation::StickerName({f, i}))
+          .SetMaterial(i == 0 ? screen().Materials[RED] : screen().Gray);
+  d.Press("btn_Done");
+  EXPECT_TRUE(d.HasLogLine("Valid"));
+  EXPECT_EQ(screen().cube, grid);
+  EXPECT_EQ(d.ComponentOf<Data>("Global").originalCube, grid);
+  d.StepFrame();
+  EXPECT_EQ(d.sceneName(), "solutionListWithDynamicImages");
 }
 
 // A grid from the solved cube with some stickers changed.

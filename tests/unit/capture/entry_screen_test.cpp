@@ -77,10 +77,12 @@ TEST_F(EntryScreen, KeysColourTurnAndClearAsTheControlsDo) {
                         {engine::Key::RightArrow, capture_orientation::Turn::Right},
                         {engine::Key::DownArrow, capture_orientation::Turn::Down}};
   for (const Case& c : cases) {
-    const capture_orientation::Orientation expected =
-        capture_orientation::Turned({screen().top, screen().front}, c.turn);
+    const capture_orientation::Orientation expected = capture_orientation::Turned(
+        {screen().model.pose().top, screen().model.pose().front}, c.turn);
     Key(c.key);
-    EXPECT_EQ((capture_orientation::Orientation{screen().top, screen().front}), expected);
+    EXPECT_EQ(
+        (capture_orientation::Orientation{screen().model.pose().top, screen().model.pose().front}),
+        expected);
   }
 }
 
@@ -91,7 +93,7 @@ TEST_F(EntryScreen, KeysWaitWhileADialogIsOpenAndEscapeClosesIt) {
   Key(engine::Key::R);
   Key(engine::Key::LeftArrow);
   EXPECT_EQ(ColourOf(FRONT, 0), 6);
-  EXPECT_EQ(screen().front, FRONT);
+  EXPECT_EQ(screen().model.pose().front, FRONT);
   Key(engine::Key::Escape);
   EXPECT_FALSE(d.IsShown("MessageBox"));
   EXPECT_EQ(d.sceneName(), "GetCubeV2") << "Escape closes a dialog, it does not leave";
@@ -130,7 +132,7 @@ TEST_F(EntryScreen, AHintNamesTheSwipeOnceTheFaceInFrontIsIn) {
   d.Press("btn_Green");
   EXPECT_EQ(d.TextOf("txt_Hint"), Text("SwipeHintLeft"));
   d.Swipe({300, 400}, {100, 400});  // left: the Right face comes to the front
-  EXPECT_EQ(screen().front, RIGHT);
+  EXPECT_EQ(screen().model.pose().front, RIGHT);
   EXPECT_EQ(d.TextOf("txt_Hint"), "");
   screen().EnterColours(SolvedGrid());
   EXPECT_EQ(d.TextOf("txt_Hint"), Text("AllEntered"));
@@ -182,7 +184,7 @@ TEST_F(EntryScreen, InvalidSaysWhichCountsAreOffAndOutlinesImpossiblePieces) {
   d.Press("btn_Yellow");
   d.StepFrame();
   EXPECT_FALSE(Outlined(TOP, 7) && Selected() != "Top 7");
-  EXPECT_FALSE(screen().checkMarks[TOP][7]);
+  EXPECT_FALSE(screen().model.checks()[TOP][7]);
 }
 
 // ---------------------------------------------------------------- scramble
@@ -199,8 +201,8 @@ TEST_F(EntryScreen, ATypedScrambleIsEnteredAsOneChangeInTheDraft) {
   const Grid expected = scramble::ScrambledCube(scramble::Read("R U' F2 D B'").moves);
   EXPECT_EQ(Shown(), expected);
   EXPECT_EQ(Stored()->colours, expected);
-  EXPECT_EQ(screen().front, FRONT);
-  EXPECT_EQ(screen().top, TOP);
+  EXPECT_EQ(screen().model.pose().front, FRONT);
+  EXPECT_EQ(screen().model.pose().top, TOP);
   d.Press("btn_Undo");
   EXPECT_EQ(Shown(), before);
 }
@@ -355,14 +357,18 @@ TEST_F(ScanScreen, SixFacesFromTheCameraFillTheCubeAsOneChange) {
   for (int f = 0; f < 6; ++f) {
     SCOPED_TRACE(f);
     EXPECT_EQ(d.TextOf("txt_ScanPrompt"), english.getString("ScanFace" + std::to_string(f)));
-    EXPECT_EQ((capture_orientation::Orientation{screen().top, screen().front}), poses[f])
+    EXPECT_EQ((capture_orientation::Orientation{screen().model.shownPose().top,
+                                                screen().model.shownPose().front}),
+              poses[f])
         << "the model shows the face asked for";
     Show(Face(f), 20);
     if (f < 5) {
       // Its colours show at once; swipes and taps do not turn the model.
       for (int i = 0; i < 9; ++i) EXPECT_EQ(ColourOf(f, i), shoot.cube[f][i]);
       d.Swipe({300, 400}, {100, 400});
-      EXPECT_EQ((capture_orientation::Orientation{screen().top, screen().front}), poses[f + 1]);
+      EXPECT_EQ((capture_orientation::Orientation{screen().model.shownPose().top,
+                                                  screen().model.shownPose().front}),
+                poses[f + 1]);
     }
   }
   // Back on the capture view with the cube read, upright.
@@ -371,8 +377,8 @@ TEST_F(ScanScreen, SixFacesFromTheCameraFillTheCubeAsOneChange) {
   EXPECT_EQ(d.camera().Stops(), 1);
   EXPECT_EQ(Shown(), shoot.cube);
   EXPECT_EQ(Stored()->colours, shoot.cube);
-  EXPECT_EQ(screen().front, FRONT);
-  EXPECT_EQ(screen().top, TOP);
+  EXPECT_EQ(screen().model.pose().front, FRONT);
+  EXPECT_EQ(screen().model.pose().top, TOP);
   EXPECT_GT(scanner().FramesRead(), 100);
   d.Press("btn_Undo");
   EXPECT_EQ(Shown(), before);
@@ -506,7 +512,7 @@ TEST_F(ScanScreen, TheLeastSureStickersOfAReadingAreOutlinedForACheck) {
   for (int f = 0; f < 6; ++f)
     for (int i = 0; i < 9; ++i) {
       if (i == 4) continue;
-      EXPECT_EQ(screen().checkMarks[f][i], reading.leastSure[f][i]) << f << " " << i;
+      EXPECT_EQ(screen().model.checks()[f][i], reading.leastSure[f][i]) << f << " " << i;
       if (reading.leastSure[f][i]) {
         EXPECT_TRUE(Outlined(f, i)) << f << " " << i;
       }

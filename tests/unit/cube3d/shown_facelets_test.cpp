@@ -55,8 +55,8 @@ TEST_F(ShownFaceletsCapture, TheCaptureCubeAsEnteredAndAsTurned) {
   // right.
   for (int k = 0; k < 2; ++k) screen().TurnUp();
   for (int k = 0; k < 2; ++k) screen().TurnLeft();
-  ASSERT_EQ(screen().top, BOTTOM);
-  ASSERT_EQ(screen().front, FRONT);
+  ASSERT_EQ(screen().model.pose().top, BOTTOM);
+  ASSERT_EQ(screen().model.pose().front, FRONT);
   Settle();
   const std::optional<std::string> rolled = cube_model::ShownFacelets(d.world());
   ASSERT_TRUE(rolled.has_value());

@@ -57,7 +57,7 @@ class SceneWalk : public ::testing::Test {
     for (int f = 0; f < 6; ++f)
       for (int i = 0; i < 9; ++i) {
         if (i == 4) continue;
-        capture.selectedBlock = &d.Object(notation::StickerName({f, i}));
+        capture.model.Select({f, i});
         d.Press(kColourButtons[grid[f][i]]);
       }
   }

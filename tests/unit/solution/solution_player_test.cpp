@@ -298,10 +298,7 @@ TEST_F(PlayerSteps, MyCubeDoesNotMatchOpensTheCaptureScreenOnTheStepsCube) {
   Grid inHand = step.before;
   turns::TurnToken(inHand, "U");
   auto& capture = d.ComponentOf<CaptureCube3>("CaptureCanvas");
-  for (int f = 0; f < 6; ++f)
-    for (int i = 0; i < 9; ++i)
-      d.ComponentOf<engine::MeshRenderer>(notation::StickerName({f, i}))
-          .SetMaterial(capture.Materials[static_cast<size_t>(inHand[f][i])]);
+  capture.EnterColours(inHand);
   d.Press("btn_Done");
   d.StepFrame();
   ASSERT_EQ(d.sceneName(), solution_test::kScene);

@@ -12,6 +12,7 @@
 #include "cube3d/cube_model.h"
 #include "scenes/capture_scene.h"
 #include "screen_fixtures.h"
+#include "solution/cube_model.h"
 #include "solution/plan.h"
 #include "solution/starting_cube.h"
 
@@ -464,10 +465,7 @@ TEST_F(Steps, ShowsTheCubeEnteredOnTheCaptureScreen) {
   d.LoadScene("GetCubeV2");
   d.StepFrame();
   auto& capture = d.ComponentOf<CaptureCube3>("CaptureCanvas");
-  for (int f = 0; f < 6; ++f)
-    for (int i = 0; i < 9; ++i)
-      d.ComponentOf<engine::MeshRenderer>(notation::StickerName({f, i}))
-          .SetMaterial(capture.Materials[grid[f][i]]);
+  capture.EnterColours(grid);
   d.log().Clear();
   d.Press("btn_Done");
   d.StepFrame();
