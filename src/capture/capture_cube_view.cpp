@@ -24,20 +24,21 @@ engine::MeshRenderer* RendererOf(engine::GameObject* o) {
 void CaptureCubeView::Bind(engine::GameObject* cube, const std::array<engine::Material, 6>& colours,
                            const engine::Material& gray,
                            const std::array<std::array<engine::GameObject*, 9>, 6>& outlines) {
-  colours_ = colours;
-  gray_ = gray;
+  materials_ = {colours, gray};
   outlines_ = outlines;
   pulsing_ = nullptr;
+  cube_ = {};
+  cube_.root = cube;
   for (int f = 0; f < 6; ++f)
     for (int i = 0; i < 9; ++i) {
       const std::string name = notation::StickerName({f, i});
-      stickers_[f][i] = cube ? cube->FindDescendant(name) : engine::Find(name);
+      cube_.stickers[f][i] = cube ? cube->FindDescendant(name) : engine::Find(name);
     }
 }
 
 engine::GameObject* CaptureCubeView::Sticker(int face, int index) const {
   if (face < 0 || face >= 6 || index < 0 || index >= 9) return nullptr;
-  return stickers_[face][index];
+  return cube_.stickers[face][index];
 }
 
 engine::GameObject* CaptureCubeView::Sticker(std::optional<notation::Facelet> at) const {
@@ -45,17 +46,10 @@ engine::GameObject* CaptureCubeView::Sticker(std::optional<notation::Facelet> at
 }
 
 void CaptureCubeView::Draw(const CaptureModel& model) {
-  const Grid& colours = model.shownColours();
+  cube_model::Paint(cube_, materials_, model.shownColours());
   const std::optional<notation::Facelet> selected = model.shownSelection();
   for (int f = 0; f < 6; ++f)
     for (int i = 0; i < 9; ++i) {
-      if (auto* renderer = RendererOf(stickers_[f][i])) {
-        const int32_t c = colours[f][i];
-        const engine::Material& material = notation::IsColour(c) ? colours_[c] : gray_;
-        if (renderer->material().mainTexture != material.mainTexture)
-          renderer->SetMaterial(material);
-        renderer->material().color = engine::kWhite;
-      }
       engine::GameObject* outline = outlines_[f][i];
       if (!outline) continue;
       const bool isSelected = selected && *selected == notation::Facelet{f, i};

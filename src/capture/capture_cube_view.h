@@ -16,8 +16,9 @@
 #include <array>
 #include <optional>
 
-#include "capture/capture_model.h"
 #include "app/capture_orientation.h"
+#include "capture/capture_model.h"
+#include "cube3d/cube_model.h"
 #include "platform/engine.h"
 
 class CaptureCubeView {
@@ -39,10 +40,9 @@ class CaptureCubeView {
   engine::GameObject* Sticker(std::optional<notation::Facelet> at) const;
 
  private:
-  std::array<std::array<engine::GameObject*, 9>, 6> stickers_{};
+  cube_model::CubeModel cube_;  // its stickers
+  cube_model::StickerMaterials materials_;
   std::array<std::array<engine::GameObject*, 9>, 6> outlines_{};
-  std::array<engine::Material, 6> colours_;
-  engine::Material gray_;
   engine::GameObject* pulsing_ = nullptr;
 };
 

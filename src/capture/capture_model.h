@@ -46,8 +46,8 @@
 #include <vector>
 
 #include "app/capture_draft.h"
-#include "capture/entry_guidance.h"
 #include "app/capture_orientation.h"
+#include "capture/entry_guidance.h"
 #include "cube/grid.h"
 #include "cube/notation.h"
 

@@ -12,7 +12,6 @@
 #include "cube3d/cube_model.h"
 #include "scenes/capture_scene.h"
 #include "screen_fixtures.h"
-#include "solution/cube_model.h"
 #include "solution/plan.h"
 #include "solution/starting_cube.h"
 
