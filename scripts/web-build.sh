@@ -2,8 +2,9 @@
 # Builds the browser app into build-web/site: the WebAssembly app and the
 # short solver's worker (Emscripten, build dir build-web), the generated
 # pictures (native picgen), the resources bundled into one data file with its
-# index, icons, the page's script bundled from web/js, the service worker,
-# and brotli and gzip copies of every file worth compressing.
+# index, icons, the page's script bundled from web/js by esbuild (its source
+# map beside the site, not in it), the service worker, and brotli and gzip
+# copies of every file worth compressing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -45,7 +46,9 @@ cp "$BUILD/src/main/app.js" "$BUILD/src/main/app.wasm" "$PARTS/"
 cp web/shortsolve-worker.js "$BUILD/src/main/shortsolve.js" "$BUILD/src/main/shortsolve.wasm" "$PARTS/"
 # The page's modules in one script, with the codes read from the engine's enums.
 node web/tools/engine_codes.mjs . "$BUILD/js-gen/engine_codes.js"
-node web/tools/js_bundle.mjs --search "$BUILD/js-gen" web/js/main.js "$PARTS/page.js"
+# Its source map stays out of the site, in $BUILD/sourcemaps.
+node web/tools/page_bundle.mjs --search "$BUILD/js-gen" web/js/main.js "$PARTS/page.js" \
+  "$BUILD/sourcemaps/page.js.map"
 node web/tools/icons.mjs "$PARTS/icons"
 node web/tools/resource_bundle.mjs "$PARTS" "$ROOT/assets" "$ROOT/$PICTURES"
 rm -rf "$SITE"

@@ -9,7 +9,7 @@ import path from 'node:path';
 import vm from 'node:vm';
 import { fileURLToPath } from 'node:url';
 import { engineCodes, moduleText, readEnum } from '../../web/tools/engine_codes.mjs';
-import { bundle } from '../../web/tools/js_bundle.mjs';
+import { bundlePage } from '../../web/tools/page_bundle.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
@@ -31,7 +31,7 @@ test('enumerators are read with their values as C++ gives them', () => {
 });
 
 // protocol.js with the codes of this checkout's headers.
-function protocol() {
+async function protocol() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'engine-codes-'));
   fs.writeFileSync(path.join(dir, 'engine_codes.js'), moduleText(engineCodes(ROOT)));
   fs.writeFileSync(
@@ -39,12 +39,13 @@ function protocol() {
     `import * as p from '${path.relative(dir, path.join(ROOT, 'web/js/protocol.js'))}';\nresult.p = p;\n`,
   );
   const result = {};
-  vm.runInNewContext(bundle(path.join(dir, 'entry.js'), [dir]), { result });
+  const { code } = await bundlePage(path.join(dir, 'entry.js'), { search: [dir] });
+  vm.runInNewContext(code, { result });
   return result.p;
 }
 
-test('browser keys map to the engine keys of input.h, letters and Backspace included', () => {
-  const p = protocol();
+test('browser keys map to the engine keys of input.h, letters and Backspace included', async () => {
+  const p = await protocol();
   const header = fs.readFileSync(path.join(ROOT, 'src/platform/input.h'), 'utf8');
   const order = Object.keys(readEnum(header, 'Key'));
   const cases = [

@@ -1,6 +1,6 @@
 // The page's entry: installs the host the C++ side calls, the input, the
 // navigation, the house adverts and the automation surface, then loads and
-// starts the app. web/tools/js_bundle.mjs bundles it with its imports.
+// starts the app. web/tools/page_bundle.mjs bundles it with its imports.
 import { installAudio, prepareAudio } from './audio.js';
 import { installAutomation } from './automation.js';
 import { installCamera } from './camera.js';
