@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube/random_source.h"
 #include "cube/turns.h"
 #include "platform/memory_services.h"
-#include "cube/random_source.h"
+#include "solver/solution.h"
 #include "solver/solver.h"
 
 namespace {
@@ -74,6 +75,24 @@ void BM_GenerateSolution(benchmark::State& state) {
   if (!allSolved) state.SkipWithError("a scramble was not solved");
 }
 BENCHMARK(BM_GenerateSolution);
+
+void BM_ReadSolution(benchmark::State& state) {
+  engine::ScopedMemoryServices services;
+  std::vector<std::string> texts;
+  MovesTest solver;
+  for (const Grid& g : Scrambles()) {
+    solver.cube = g;
+    solver.GenerateSolution();
+    texts.push_back(solver.completeSolution);
+  }
+  size_t i = 0;
+  for (auto _ : state) {
+    auto r = method::Read(texts[i]);
+    benchmark::DoNotOptimize(r);
+    if (++i == texts.size()) i = 0;
+  }
+}
+BENCHMARK(BM_ReadSolution);
 
 }  // namespace
 

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "cube/move.h"
+#include "cube/piece_cube.h"
 #include "cube/pieces.h"
 #include "learn/course.h"
 #include "learn/method_moves.h"
-#include "cube/piece_cube.h"
 
 namespace learn {
 
@@ -98,22 +98,22 @@ Hint HintFor(int lesson, const Grid& cube) {
   hint.lesson = LessonOf(lesson).number;
   const Lesson& stage = LessonOf(lesson);
   if (stage.done(cube)) return hint;
-  const std::optional<MethodSets> sets = SolveInSets(cube);
+  const std::optional<method::Solution> sets = SolveInSets(cube);
   if (!sets) return hint;
   hint.earlierBroken = !EarlierStagesWhole(stage.number, cube);
   const int first = hint.earlierBroken ? 0 : stage.firstSet;
   hint.turns = UntilStageDone(stage.number, cube, TurnsOfSets(*sets, first, stage.lastSet));
   for (int set = first; set <= stage.lastSet && hint.set < 0; ++set) {
-    for (const MethodStep& step : (*sets)[static_cast<size_t>(set)]) {
-      if (step.turns.empty()) continue;
+    for (const method::Step& step : sets->sets[static_cast<size_t>(set)]) {
+      if (step.moves.empty()) continue;
       hint.set = set;
       hint.side = TaughtSide(set, step);
       // The step as far as the stage needs it (its ending may be a turn of
       // Top that the stage does without).
-      const size_t needed = std::min(step.turns.size(), hint.turns.size());
+      const size_t needed = std::min(step.moves.size(), hint.turns.size());
       for (size_t k = 0; k < needed; ++k) {
         if (!hint.sequence.empty()) hint.sequence += ' ';
-        hint.sequence += TokenSeenFrom(step.turns[k], hint.side);
+        hint.sequence += TokenSeenFrom(step.moves[k], hint.side);
       }
       break;
     }

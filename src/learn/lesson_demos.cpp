@@ -83,12 +83,12 @@ Demo DemoOf(int lesson, int index) {
   ApplyTurns(cube, setup);
   demo.start = ShowOnlyStage(lesson, SolvedGrid());
   ApplyTurns(demo.start, setup);
-  const std::optional<MethodSets> sets = SolveInSets(cube);
+  const std::optional<method::Solution> sets = SolveInSets(cube);
   if (!sets) return demo;
   demo.turns = UntilStageDone(lesson, cube, TurnsOfSets(*sets, stage.firstSet, stage.lastSet));
   for (int set = stage.firstSet; set <= stage.lastSet; ++set) {
-    const std::vector<MethodStep>& steps = (*sets)[static_cast<size_t>(set)];
-    if (!steps.empty() && !steps.front().turns.empty()) {
+    const std::vector<method::Step>& steps = sets->sets[static_cast<size_t>(set)];
+    if (!steps.empty() && !steps.front().moves.empty()) {
       demo.side = TaughtSide(set, steps.front());
       break;
     }

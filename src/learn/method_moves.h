@@ -14,35 +14,26 @@
 #include "cube/grid.h"
 #include "cube/move.h"
 #include "cube/notation.h"
+#include "solver/solution.h"
 
 namespace learn {
 
-inline constexpr int kSolutionSets = 16;
-
-// One step of a set: the viewing side it is taught from (FRONT, RIGHT, BACK
-// or LEFT: the face the user holds towards themselves, Top up) and its turns
-// in the cube's own frame.
-struct MethodStep {
-  int side = FRONT;
-  std::vector<notation::Move> turns;
-};
-
-using MethodSets = std::array<std::vector<MethodStep>, kSolutionSets>;
-
-// The solver's steps for `cube`, by set; nothing when the solver cannot
-// solve it (a colouring no real cube has, or a flipped top edge).
-std::optional<MethodSets> SolveInSets(const Grid& cube);
+// The solver's solution for `cube` (solver/solution.h: every step as the
+// side it is seen from and its quarter turns in the cube's own frame);
+// nothing when the solver cannot solve it (a colouring no real cube has, or
+// a flipped top edge).
+std::optional<method::Solution> SolveInSets(const Grid& cube);
 
 // The turns of sets first..last (inclusive), in order.
-std::vector<notation::Move> TurnsOfSets(const MethodSets& sets, int first, int last);
+std::vector<notation::Move> TurnsOfSets(const method::Solution& solution, int first, int last);
 
 // The side a step of set `set` is taught from: for the cross the face of
 // the edge's colour, for a corner the side that has its slot at the front
 // right, and for the middle and last layers the solver's own side.
-int TaughtSide(int set, const MethodStep& step);
+int TaughtSide(int set, const method::Step& step);
 
-// The move tokens of `text` separated by spaces (empty pieces and anything
-// that is no token skipped), as the solver writes them.
+// The moves of `text` in standard notation in the cube's own frame
+// (notation::Read in the app's hold); those before a fault when it has one.
 std::vector<notation::Move> ParseTurns(std::string_view text);
 
 // Turns `cube` by `turns`.

@@ -35,7 +35,7 @@ PracticeCase MakeCase(int lesson, uint64_t seed) {
   // always solves.
   for (int attempt = 0;; ++attempt) {
     Grid cube = Scramble(seed, attempt);
-    const std::optional<MethodSets> sets = SolveInSets(cube);
+    const std::optional<method::Solution> sets = SolveInSets(cube);
     if (!sets) continue;
     ApplyTurns(cube, TurnsOfSets(*sets, 0, stage.firstSet - 1));
     if (stage.done(cube)) continue;
@@ -52,10 +52,10 @@ PracticeCase MakeWholeCube(uint64_t seed) {
   made.seed = seed;
   for (int attempt = 0;; ++attempt) {
     const Grid cube = Scramble(seed, attempt);
-    const std::optional<MethodSets> sets = SolveInSets(cube);
+    const std::optional<method::Solution> sets = SolveInSets(cube);
     if (!sets || IsStep5Layer3Complete(cube)) continue;
     made.start = cube;
-    made.methodTurns = TurnsOfSets(*sets, 0, kSolutionSets - 1);
+    made.methodTurns = TurnsOfSets(*sets, 0, method::kSets - 1);
     return made;
   }
 }

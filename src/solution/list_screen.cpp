@@ -2,11 +2,14 @@
 
 #include "app/data.h"
 #include "app/solution_place.h"
+#include "cube/move.h"
 #include "solution/plan.h"
+#include "solution/plan_text.h"
+#include "solver/solution.h"
 
 namespace {
 
-constexpr int kLastSet = plan::kNumberOfSets - 1;
+constexpr int kLastSet = method::kSets - 1;
 
 std::string Opening(int set) {
   switch (set) {
@@ -23,13 +26,19 @@ std::string Opening(int set) {
   return "1. Yellow face pointing to top, Green face pointing to you\n  ";
 }
 
-// The numbered sentence of a middle-layer step, after its number.
+// The numbered sentence of a middle-layer step after an orientation line,
+// after its number.
 const char* Sentence(const std::string& line) {
-  if (line == "Turn Left") return ". \n Yellow face pointing to top, Red face pointing to you\n";
-  if (line == "Turn Right")
-    return ". \n Yellow face pointing to top, Orange face pointing to you\n";
-  if (line == "Turn Back") return ". \n Yellow face pointing to top, Blue face pointing to you\n";
-  return nullptr;
+  switch (method::SideOfOrientationLine(line)) {
+    case LEFT:
+      return ". \n Yellow face pointing to top, Red face pointing to you\n";
+    case RIGHT:
+      return ". \n Yellow face pointing to top, Orange face pointing to you\n";
+    case BACK:
+      return ". \n Yellow face pointing to top, Blue face pointing to you\n";
+    default:
+      return nullptr;
+  }
 }
 constexpr const char* kFrontSentence =
     ". \n Yellow face pointing to top, Green face pointing to you\n  ";
@@ -50,12 +59,21 @@ const char* OrientationSentence(char c) {
   }
 }
 
-// The side of a relative-move line that follows an orientation line.
-std::string SideOf(const std::string& line) {
-  if (line == "Turn Left") return "Left";
-  if (line == "Turn Right") return "Right";
-  if (line == "Turn Back") return "Back";
-  return "";
+// The lines of set `set` as the list reads them: each step's moves as the
+// user holding its side names them, a space before each. From the middle
+// layer on, a step seen from another side than the front has its
+// orientation line before it, and the lines end with an empty one, as the
+// set's lines of the stored text do.
+std::vector<std::string> LinesOf(const method::Solution& solution, int set) {
+  std::vector<std::string> lines;
+  if (set < 0 || set >= static_cast<int>(solution.sets.size())) return lines;
+  for (const method::Step& step : solution.sets[static_cast<size_t>(set)]) {
+    if (set >= method::kMiddleLayerSet && step.side != FRONT)
+      lines.push_back("Turn " + std::string(notation::kFaceNames[static_cast<size_t>(step.side)]));
+    lines.push_back(method::MoveLine(step, notation::SideHold(step.side)));
+  }
+  if (set >= method::kMiddleLayerSet) lines.emplace_back();
+  return lines;
 }
 
 }  // namespace
@@ -117,9 +135,10 @@ void Moves::SetCurrentMoves(int c) {
   engine::SetTextIn(Below("InstructionsText"), LayerOf(c) + "\n" + GetCurrentStep(c));
   if (T) T->SetText("");
 
-  const std::string setText = model->texts.Steps[current].value_or("");
-  std::vector<std::string> lines = plan::Split(setText, '\n');
-  if (plan::Trim(setText).empty()) {
+  const std::vector<std::string> lines = LinesOf(model->solution, current);
+  bool nothing = true;
+  for (const std::string& line : lines) nothing = nothing && plan::Trim(line).empty();
+  if (nothing) {
     if (T) T->SetText("Already Solved");
     // The rows of the set before stay as they were; its pictures are not
     // this set's, so they are put out of sight.
@@ -130,11 +149,6 @@ void Moves::SetCurrentMoves(int c) {
   }
   if (nextRowButton) nextRowButton->SetInteractable(true);
   if (previousRowButton) previousRowButton->SetInteractable(true);
-
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    const std::string side = SideOf(lines[i]);
-    if (!side.empty()) lines[i + 1] = plan::ConvertSolution(lines[i + 1], side);
-  }
 
   std::string block;
   if (current <= 7) {

@@ -1,14 +1,14 @@
-// The solution plan: 16 named sets, each a list of steps, where a step is one
-// viewing side and a run of moves written relative to that side, with copies
-// of the cube before and after it. Built from the set texts that
-// SolutionSets::CreateSets cuts (solution/plan_text.h) and a working cube,
-// which the build turns through the whole solution.
+// The solution plan: the 16 named sets of a solution (solver/solution.h),
+// each a list of steps, where a step is one viewing side and a run of moves
+// written relative to that side, with the cube before and after it and
+// before and after each of its moves.
 //
-// Building never reads out of range, whatever the set texts hold. A set whose
-// text is absent, or in which an orientation line is not followed by a move
-// line, is built from what can be read and marked not `readable`; the plan is
-// `readable` only when all 16 sets are. Set texts cut from a readable solution
-// text always give a readable plan.
+// The plan is built in one replay of the solution from its starting cube:
+// every step of every set in order, every move turning the working cube
+// once. Only steps with moves become steps of the plan; a set without any is
+// already solved. The moves are the solution's, in the cube's own frame; a
+// step shows them as the user holding its side towards them names them
+// (notation::InHold with the side's hold).
 #pragma once
 
 #include <array>
@@ -16,8 +16,23 @@
 #include <vector>
 
 #include "cube/grid.h"
-#include "cube/my_cube.h"
-#include "solution/plan_text.h"
+#include "cube/move.h"
+#include "cube3d/player_track.h"
+#include "solver/solution.h"
+
+namespace solution {
+
+// One move of a step, with the cube before and after it.
+struct MoveFrame {
+  std::string token;    // the move as the step names it, relative to its side ("F", "U'")
+  int code = -1;        // its move code (the picture set, cube/move.h)
+  notation::Move move;  // the move in the cube's own frame
+  Grid before{};        // the cube before the move, in the cube's own frame
+  Grid view{};          // `before` as seen from the step's side (MyCube::RotateCube)
+  Grid after{};         // the cube after the move
+};
+
+}  // namespace solution
 
 class Instructions {
  public:
@@ -25,48 +40,27 @@ class Instructions {
    public:
     class Steps {
      public:
-      // Keeps `orientation`; `rawSteps` becomes the conversion of the given
-      // moves for `orientation`, trimmed, with runs of blanks between moves
-      // narrowed to one space. Copies the cube's grid; does not turn it.
-      Steps(const std::string& orientation, const std::string& rawSteps, const MyCube& myCube);
-
       std::string orientation;  // "Front", "Right", "Back" or "Left"
-      std::string rawSteps;     // moves relative to `orientation`, single spaces
+      int side = FRONT;         // the same as a face index
+      std::string rawSteps;     // the moves relative to `orientation`, single spaces
       Grid cube{};              // the working cube before the step
       Grid afterCube{};         // the working cube after the step
-
-      // Replays the step on the working cube and keeps the result in `afterCube`.
-      void PerformMoves(MyCube& myCube);
-      void SetCube(const Grid& cube);
-      static void CopyCube(const Grid& fromCube, Grid& toCube);
-      static std::string ConvertSolution(const std::string& solution, const std::string& side) {
-        return plan::ConvertSolution(solution, side);
-      }
-      // Rewrites four first-two-layer patterns into longer equivalent forms.
-      static std::string Simplify(const std::string& solution);
+      // The colours of the face up and of the face towards the user (their
+      // centres), which is all a 3D view needs to turn its model the same way.
+      player::HeldPose pose;
+      std::vector<solution::MoveFrame> moves;  // every move, in order
     };
-
-    // Builds set `i` from entry `i` of `subSteps`, replaying every step on
-    // `myCube`.
-    Sets(int i, const plan::SetTexts& subSteps, MyCube& myCube);
 
     std::string name;
     std::vector<Steps> steps;  // NumSteps entries; empty when alreadySolved
     int NumSteps = 0;
     bool alreadySolved = false;
     Grid cube{};  // the working cube before the set
-    bool readable = true;
-
-    // Lines whose trimmed text is neither empty nor an orientation line.
-    static int GetNumberOfSteps(const std::vector<std::string>& temp);
-    static void CopyCube(const Grid& cubeFrom, Grid& cubeTo);
-    void SetCube(const Grid& cube);
   };
 
-  // Builds the 16 sets in set-number order; on return `myCube` holds the cube
-  // after the whole solution.
-  Instructions(const plan::SetTexts& Steps, MyCube& myCube);
+  // The plan of a complete solution, replayed from `start`.
+  Instructions(const method::Solution& solution, const Grid& start);
 
   std::vector<Sets> sets;  // 16 entries
-  bool readable = true;
+  Grid finish{};           // the working cube after the whole plan
 };

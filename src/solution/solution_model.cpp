@@ -1,9 +1,8 @@
 #include "solution/solution_model.h"
 
 #include "app/data.h"
-#include "cube/move.h"
-#include "cube/my_cube.h"
-#include "cube/notation.h"
+#include "cube/predicates.h"
+#include "cube/turns.h"
 #include "platform/services.h"
 #include "solution/starting_cube.h"
 
@@ -15,9 +14,9 @@ SolutionModel::Status SolutionModel::Ensure(const std::optional<Grid>& captured)
 }
 
 SolutionModel::Status SolutionModel::Build(const std::optional<Grid>& captured) {
-  texts = SolutionSets{};
+  text.clear();
+  solution = method::Solution{};
   instructions.reset();
-  stepMoves.clear();
   start = Grid{};
   finish = Grid{};
   startIsCaptured = false;
@@ -28,80 +27,54 @@ SolutionModel::Status SolutionModel::Build(const std::optional<Grid>& captured) 
     engine::LogLine("No solution is stored");
     return status_ = Status::Missing;
   }
-  texts.testString = prefs->GetString(pref_keys::kSolution);
-  texts.CreateSets();
-  if (!texts.Readable()) {
-    engine::LogLine("The stored solution cannot be read: " + texts.problem);
+  text = prefs->GetString(pref_keys::kSolution);
+  method::TextReading reading = method::Read(text);
+  if (reading.solution && !reading.solution->complete())
+    reading.problem = "it stops after \"" + std::string(method::kSetNames[method::kLastLayerSet]) +
+                      "\": the last layer of its cube cannot be solved";
+  else if (reading.solution && reading.solution->HasError())
+    for (size_t set = 0; set < reading.solution->sets.size() && reading.problem.empty(); ++set)
+      for (const method::Step& step : reading.solution->sets[set])
+        if (!step.error.empty()) {
+          reading.problem = "set \"" + std::string(method::kSetNames[set]) +
+                            "\" holds a line that is no moves: \"" + step.error + "\"";
+          break;
+        }
+  if (!reading.problem.empty()) {
+    engine::LogLine("The stored solution cannot be read: " + reading.problem);
     return status_ = Status::Unreadable;
   }
+  solution = std::move(*reading.solution);
 
-  // The one build of the plan: on the entered cube when there is one. The
-  // build reports every piece that is no move.
-  MyCube working(captured.value_or(SolvedGrid()));
-  instructions.emplace(texts.Steps, working);
-  ++builds_;
-  if (!instructions->readable) {
-    instructions.reset();
-    engine::LogLine("The stored solution cannot be read");
-    return status_ = Status::Unreadable;
-  }
-  startIsCaptured = captured.has_value() && working.IsSolved();
-  if (startIsCaptured) {
-    start = *captured;
-    finish = working.cube;
-  } else {
+  // The one build of the plan: on the entered cube when the solution solves
+  // it, else on the cube it solves.
+  startIsCaptured =
+      captured.has_value() && IsSolved(turns::Turned(*captured, solution_cube::MovesOf(solution)));
+  if (!startIsCaptured)
     engine::LogLine(
         "The entered cube does not match the stored solution; it is shown on the cube "
         "that the solution solves");
-    start = solution_cube::Undo(*instructions);
-    finish = solution_cube::Reseat(*instructions, start);
-  }
-  Frame();
+  start = startIsCaptured ? *captured : solution_cube::Undo(solution);
+  instructions.emplace(solution, start);
+  finish = instructions->finish;
+  ++builds_;
   return status_ = Status::Solution;
 }
 
-void SolutionModel::Frame() {
-  // A replay of what the build has reported already.
-  engine::ScopedLogSilence quiet;
-  stepMoves.assign(instructions->sets.size(), {});
-  for (size_t s = 0; s < instructions->sets.size(); ++s) {
-    for (const auto& step : instructions->sets[s].steps) {
-      StepMoves frames;
-      frames.side = step.orientation;
-      const int front = std::max(notation::FaceOfName(step.orientation), FRONT);
-      frames.pose = {step.cube[TOP][4], step.cube[front][4]};
-      frames.before = step.cube;
-      frames.after = step.afterCube;
-      MyCube cube(step.cube);
-      for (const std::string& piece : plan::Split(step.rawSteps, ' ')) {
-        if (plan::Trim(piece).empty()) continue;
-        MoveFrame move;
-        move.token = piece;
-        move.code = notation::MoveCode(piece);
-        move.before = cube.cube;
-        move.view = cube.RotateCube(step.orientation, cube.cube);
-        cube.Move(piece, step.orientation);
-        move.after = cube.cube;
-        frames.moves.push_back(std::move(move));
-      }
-      stepMoves[s].push_back(std::move(frames));
-    }
-  }
-}
-
-const StepMoves* SolutionModel::StepAt(Position position) const {
-  if (position.set < 0 || position.set >= static_cast<int>(stepMoves.size())) return nullptr;
-  const auto& set = stepMoves[static_cast<size_t>(position.set)];
-  if (position.step < 0 || position.step >= static_cast<int>(set.size())) return nullptr;
-  return &set[static_cast<size_t>(position.step)];
+const Instructions::Sets::Steps* SolutionModel::StepAt(Position position) const {
+  if (!instructions || position.set < 0 ||
+      position.set >= static_cast<int>(instructions->sets.size()))
+    return nullptr;
+  const auto& steps = instructions->sets[static_cast<size_t>(position.set)].steps;
+  if (position.step < 0 || position.step >= static_cast<int>(steps.size())) return nullptr;
+  return &steps[static_cast<size_t>(position.step)];
 }
 
 std::vector<const MoveFrame*> SolutionModel::MovesOfSet(int set) const {
   std::vector<const MoveFrame*> moves;
-  if (set < 0 || set >= static_cast<int>(stepMoves.size())) return moves;
-  for (const StepMoves& step : stepMoves[static_cast<size_t>(set)])
-    for (const MoveFrame& move : step.moves)
-      if (move.code >= 0) moves.push_back(&move);
+  if (!instructions || set < 0 || set >= static_cast<int>(instructions->sets.size())) return moves;
+  for (const auto& step : instructions->sets[static_cast<size_t>(set)].steps)
+    for (const MoveFrame& move : step.moves) moves.push_back(&move);
   return moves;
 }
 

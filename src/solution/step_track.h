@@ -2,13 +2,12 @@
 #pragma once
 
 #include "cube3d/player_track.h"
-#include "solution/solution_model.h"
+#include "solution/plan.h"
 
 namespace solution {
 
-// The track of a step of the plan: its move tokens turned from the step's
-// side into the cube's frame, labelled as the step writes them; pieces that
-// are no move token are left out (they turn nothing).
-player::Track TrackOfStep(const StepMoves& step);
+// The track of a step of the plan: its moves in the cube's frame, from the
+// cube before it, held in its pose, each labelled as the step names it.
+player::Track TrackOfStep(const Instructions::Sets::Steps& step);
 
 }  // namespace solution

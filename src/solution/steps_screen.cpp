@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kLastSet = plan::kNumberOfSets - 1;
+constexpr int kLastSet = method::kSets - 1;
 constexpr int kMaxPictures = pictures::kSlots;
 
 engine::Button* ButtonOf(engine::GameObject* o) {
@@ -142,13 +142,13 @@ void InstructiveSteps::ShowNotice(State state) {
       Text(state == State::Missing ? text_keys::kSolutionMissing : text_keys::kSolutionUnreadable));
 }
 
-void InstructiveSteps::SetMove(int pos, int rM, const MyCube& cube) {
+void InstructiveSteps::SetMove(int pos, int rM, const Grid& view) {
   if (rM < 0) {
     // Not a move: the slot shows nothing rather than an earlier picture.
     pictures.ClearSlot(pos);
     return;
   }
-  static_cast<void>(pictures.DrawMove(pos, rM, cube.rotatedCube));
+  static_cast<void>(pictures.DrawMove(pos, rM, view));
 }
 
 void InstructiveSteps::ShowSlots(int count) {
@@ -171,28 +171,21 @@ void InstructiveSteps::SetSteps() {
     if (OrientationText) OrientationText->SetText(Text(text_keys::kAlreadySolved));
   } else if (currentSubStep >= 0 && currentSubStep < static_cast<int>(set.steps.size())) {
     const Instructions::Sets::Steps& step = set.steps[currentSubStep];
-    myCube = MyCube(step.cube);
-    const std::vector<std::string> pieces = plan::Split(step.rawSteps, ' ');
-    int handled = 0;
+    // Each picture in the colours the cube shows, from the step's side, just
+    // before its move.
     int drawn = 0;
-    int playerMove = 0;  // the player plays the pieces that are moves
-    for (int k = 0; k < kMaxPictures && k < static_cast<int>(pieces.size()); ++k) {
-      static_cast<void>(myCube.RotateCube(step.orientation, myCube.cube));
-      const std::string& piece = pieces[k];
-      if (!plan::Trim(piece).empty()) {
-        const int code = pictures::PictureSets::MoveStringToInt(piece);
-        if (code >= 0) moveOfSlot_[static_cast<size_t>(k)] = playerMove++;
-        SetMove(k, code, myCube);
-        if (OrientationText)
-          OrientationText->SetText(data_ ? data_->GetOrientationInstructions(step.orientation)
-                                         : Text(text_keys::kOrientationTop) +
-                                               Text(text_keys::OrientationKey(step.orientation)));
-        myCube.Move(piece, step.orientation);
-        drawn = k + 1;
-      }
-      handled = k + 1;
+    for (int k = 0; k < kMaxPictures && k < static_cast<int>(step.moves.size()); ++k) {
+      const solution::MoveFrame& frame = step.moves[static_cast<size_t>(k)];
+      moveOfSlot_[static_cast<size_t>(k)] = k;
+      SetMove(k, frame.code, frame.view);
+      drawn = k + 1;
     }
-    for (int slot = handled; slot < kMaxPictures; ++slot) pictures.ClearImage(slot, 21);
+    if (OrientationText && drawn > 0)
+      OrientationText->SetText(data_ ? data_->GetOrientationInstructions(step.orientation)
+                                     : Text(text_keys::kOrientationTop) +
+                                           Text(text_keys::OrientationKey(step.orientation)));
+    myCube = MyCube(step.afterCube);
+    for (int slot = drawn; slot < kMaxPictures; ++slot) pictures.ClearImage(slot, 21);
     ShowSlots(drawn);
   }
   if (FinishCard) FinishCard->SetActive(false);
@@ -226,7 +219,7 @@ void InstructiveSteps::LoadPlayer(Arrival arrival) {
   markedSlot_ = -2;  // the marker is placed anew
   MarkPicture(-1);
   if (!player || !model) return;
-  const solution::StepMoves* step = model->StepAt({currentStep, currentSubStep});
+  const Instructions::Sets::Steps* step = model->StepAt({currentStep, currentSubStep});
   player::Track track;
   if (step) {
     track = solution::TrackOfStep(*step);
@@ -283,9 +276,8 @@ bool InstructiveSteps::CalmMoment() const {
 void InstructiveSteps::ShowFinish() {
   if (!FinishCard || !model) return;
   int total = 0;
-  for (const auto& set : model->stepMoves)
-    for (const solution::StepMoves& step : set)
-      total += static_cast<int>(solution::TrackOfStep(step).moves.size());
+  for (const auto& set : instructions->sets)
+    for (const auto& step : set.steps) total += static_cast<int>(step.moves.size());
   std::string summary;
   const float since =
       data_ && data_->solvedAt >= 0.0f ? engine::Time().time - data_->solvedAt : -1.0f;
@@ -312,10 +304,10 @@ void InstructiveSteps::CubeDoesNotMatch() {
   if (instructions && currentStep >= 0 && currentStep <= kLastSet) {
     // The cube as it should be before the step, held as the step says, for
     // the user to correct what differs and solve again.
-    const solution::StepMoves* step = model->StepAt({currentStep, currentSubStep});
+    const Instructions::Sets::Steps* step = model->StepAt({currentStep, currentSubStep});
     capture_draft::Draft draft = capture_draft::Draft::Of(
-        step ? step->before : instructions->sets[static_cast<size_t>(currentStep)].cube);
-    const int side = step ? std::max(notation::FaceOfName(step->side), FRONT) : FRONT;
+        step ? step->cube : instructions->sets[static_cast<size_t>(currentStep)].cube);
+    const int side = step ? step->side : FRONT;
     draft.pose = {TOP, side};
     if (const capture_orientation::ReadingOrder* order = capture_orientation::OrderFor(draft.pose))
       draft.selected = notation::Facelet{side, order->first};

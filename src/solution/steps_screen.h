@@ -132,8 +132,9 @@ class InstructiveSteps : public engine::Component {
   void SetButtonStatus();
   bool Next();
   bool Previous();
-  // Draws move code `rM` into slot `pos` in the colours of `cube`'s view.
-  void SetMove(int pos, int rM, const MyCube& cube);
+  // Draws move code `rM` into slot `pos` in the colours of `view` (the cube
+  // before the move as seen from the step's side).
+  void SetMove(int pos, int rM, const Grid& view);
   // The end of the plan: set 15 already solved or on its last step.
   bool AtEnd() const;
   // Slots drawn for the step shown (the others are hidden).

@@ -103,22 +103,22 @@ void MovesTest::SetCorner(int fSide, int rSide) {
   const std::string_view(*table)[3];
   int32_t x, y;  // cyclic colour order of the piece: WHITE, x, y
   if (fSide == GREEN && rSide == ORANGE) {
-    completeSolution += "\nWhiteGreenOrangeCorner\n";
+    Header(4, true);
     table = kGreenOrange;
     x = ORANGE;
     y = GREEN;
   } else if (fSide == GREEN && rSide == RED) {
-    completeSolution += "\nWhiteGreenRedCorner\n";
+    Header(5, true);
     table = kGreenRed;
     x = GREEN;
     y = RED;
   } else if (fSide == BLUE && rSide == RED) {
-    completeSolution += "\nWhiteRedBlueCorner\n";
+    Header(6, true);
     table = kBlueRed;
     x = RED;
     y = BLUE;
   } else if (fSide == ORANGE && rSide == BLUE) {
-    completeSolution += "\nWhiteBlueOrangeCorner\n";
+    Header(7, true);
     table = kOrangeBlue;
     x = BLUE;
     y = ORANGE;

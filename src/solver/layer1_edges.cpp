@@ -94,20 +94,20 @@ void MovesTest::SetEdge(int Mat) {
   std::string_view notFound = "Error";
   switch (Mat) {
     case ORANGE:
-      completeSolution += "RightWhiteEdge\n";
+      Header(0);
       table = kOrange;
       break;
     case BLUE:
-      completeSolution += "\nBackWhiteEdge\n";
+      Header(1, true);
       table = kBlue;
       break;
     case RED:
-      completeSolution += "\nLeftWhiteEdge\n";
+      Header(2, true);
       table = kRed;
       notFound = "Error: Could not find Red White edge";
       break;
     case GREEN:
-      completeSolution += "\nFrontWhiteEdge\n";
+      Header(3, true);
       table = kGreen;
       break;
     default:

@@ -123,7 +123,7 @@ void MovesTest::SetLayer3Edges() {
 }
 
 void MovesTest::SolveLayer3() {
-  completeSolution += "TopYellowPlus\n";
+  Header(12);
   if (!IsSolvable()) {
     notSolvable = true;
     return;
@@ -146,7 +146,7 @@ void MovesTest::SolveLayer3() {
     return;
   }
 
-  completeSolution += "TopYellowCorner\n";
+  Header(13);
   if (!IsStep2Layer3Complete()) {
     for (int pass = 0; pass < 5; ++pass) {
       if (IsStep2Layer3Complete()) break;
@@ -191,7 +191,7 @@ void MovesTest::SolveLayer3() {
     }
   }
 
-  completeSolution += "TopCorners\n";
+  Header(14);
   for (int pass = 0; pass < 2; ++pass) {
     if (IsStep3Layer3Complete()) continue;
     SetLayer3Corners();
@@ -216,7 +216,7 @@ void MovesTest::SolveLayer3() {
     RunLine(solution);
   }
 
-  completeSolution += "TopEdges\n";
+  Header(15);
   for (int pass = 0; pass < 2; ++pass) {
     if (IsStep5Layer3Complete()) break;
     SetLayer3Edges();

@@ -13,15 +13,25 @@ MovesTest::MovesTest() {
   steps.reserve(32);
 }
 
-void MovesTest::GenerateSolution() {
+void MovesTest::RunStages() {
   completeSolution.clear();
   solution.clear();
   notSolvable = false;
   SolveLayer1();
   SolveLayer2();
   SolveLayer3();
+}
+
+void MovesTest::GenerateSolution() {
+  RunStages();
   if (engine::Prefs* prefs = engine::Services().prefs)
     prefs->SetString("Solution", completeSolution);
+}
+
+method::Solution MovesTest::Solve() {
+  RunStages();
+  // The text is the solver's own: it always reads.
+  return method::Read(completeSolution).solution.value_or(method::Solution{});
 }
 
 void MovesTest::FinishStep() {
@@ -51,19 +61,24 @@ void MovesTest::SolveLayer1() {
 
 void MovesTest::SolveLayer2() {
   struct Slot {
-    std::string_view header;
+    int set;
     int fSide, rSide;
   };
-  static constexpr Slot kSlots[4] = {{"\nGreenOrangeEdge\n", GREEN, ORANGE},
-                                     {"OrangeBlueEdge\n", ORANGE, BLUE},
-                                     {"BlueRedEdge\n", BLUE, RED},
-                                     {"RedGreenEdge\n", RED, GREEN}};
+  static constexpr Slot kSlots[4] = {
+      {8, GREEN, ORANGE}, {9, ORANGE, BLUE}, {10, BLUE, RED}, {11, RED, GREEN}};
   for (const Slot& slot : kSlots) {
-    completeSolution += slot.header;
+    // The first ends the last corner's move line.
+    Header(slot.set, slot.set == 8);
     SetLayer2Edge(slot.fSide, slot.rSide);
     FinishStep();
     completeSolution += '\n';
   }
+}
+
+void MovesTest::Header(int set, bool endLineBefore) {
+  if (endLineBefore) completeSolution += '\n';
+  completeSolution += method::kSetNames[static_cast<size_t>(set)];
+  completeSolution += '\n';
 }
 
 void MovesTest::Split(std::string_view text) {

@@ -13,8 +13,9 @@
 // When a top edge is flipped the text stops after "TopYellowPlus" and
 // `notSolvable` is set.
 //
-// Usage: copy a grid into `cube`, call GenerateSolution(), then read
-// `notSolvable`, `completeSolution` and IsStep5Layer3Complete().
+// Usage: copy a grid into `cube`, call GenerateSolution() (which stores the
+// text) or Solve() (which returns the solution as data, solver/solution.h,
+// and stores nothing), then read `notSolvable` and IsStep5Layer3Complete().
 #pragma once
 
 #include <array>
@@ -25,8 +26,9 @@
 
 #include "cube/grid.h"
 #include "cube/predicates.h"
-#include "cube/turns.h"
 #include "cube/random_source.h"
+#include "cube/turns.h"
+#include "solver/solution.h"
 
 class MovesTest : public turns::FaceTurnMembers<MovesTest>,
                   public StagePredicateMembers<MovesTest> {
@@ -52,6 +54,9 @@ class MovesTest : public turns::FaceTurnMembers<MovesTest>,
 
   // Solves `cube` in place and stores the solution text under "Solution".
   void GenerateSolution();
+  // Solves `cube` in place and returns the solution; stores nothing. Its
+  // stored form is `completeSolution`.
+  method::Solution Solve();
 
   // IsStep5Layer3Complete(): the cube is solved (with the other stage
   // predicates, StagePredicateMembers).
@@ -96,6 +101,11 @@ class MovesTest : public turns::FaceTurnMembers<MovesTest>,
   void SetLayer3Edges();
 
  private:
+  // Runs the three layers on `cube` into a new text.
+  void RunStages();
+  // Appends the header line of set `set` (method::kSetNames), ending the
+  // line before it first when `endLineBefore`.
+  void Header(int set, bool endLineBefore = false);
   // Finishes a first- or middle-layer step: executes `solution`, moves it into
   // the text and clears it.
   void FinishStep();

@@ -19,12 +19,12 @@
 #include "cube/pieces.h"
 #include "cube/scramble.h"
 #include "cube/turns.h"
+#include "cube/validation.h"
 #include "platform/memory_services.h"
 #include "platform/text_encoding.h"
 #include "shortsolve/random_state_scramble.h"
 #include "shortsolve/short_solver.h"
 #include "solver/solver.h"
-#include "cube/validation.h"
 
 namespace cubesolve {
 namespace {
@@ -240,27 +240,6 @@ std::vector<notation::Move> RandomScramble(uint64_t seed, int length) {
   return moves;
 }
 
-std::vector<std::string> MovesOfText(std::string_view text) {
-  std::vector<std::string> moves;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    if (line.empty() || line[0] != ' ') continue;  // headers and orientation lines
-    size_t pos = 0;
-    while (pos < line.size()) {
-      size_t next = line.find(' ', pos);
-      if (next == std::string_view::npos) next = line.size();
-      const std::string_view token = line.substr(pos, next - pos);
-      if (!token.empty()) moves.emplace_back(token);
-      pos = next + 1;
-    }
-  }
-  return moves;
-}
-
 std::string DescribeColourSet(const Grid& grid) {
   ColourSetValidation validation;
   if (validation.IsValid(grid)) return "";
@@ -369,12 +348,15 @@ Report SolveGrid(const Grid& grid) {
     report.error = "unsolvable cube: " + DescribeUnsolvable(grid, report.diagnosis);
     return report;
   }
-  engine::ScopedMemoryServices services;
   MovesTest solver;
   solver.cube = grid;
-  solver.GenerateSolution();
-  report.text = solver.completeSolution;
-  report.moves = MovesOfText(report.text);
+  const method::Solution solution = solver.Solve();
+  report.text = method::Write(solution);
+  // The moves of every step in order; they are in the cube's own frame.
+  for (const auto& set : solution.sets)
+    for (const method::Step& step : set)
+      for (const notation::Move& move : step.moves)
+        report.moves.emplace_back(notation::TokenOf(move));
   report.solved = !solver.notSolvable && solver.IsStep5Layer3Complete();
   if (!report.solved) {
     report.exitCode = kUnsolvable;

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cube/diagnosis.h"
 #include "cube/grid.h"
 #include "cube/move.h"
-#include "cube/diagnosis.h"
 
 namespace cubesolve {
 
@@ -68,11 +68,6 @@ std::string ToFacelets(const Grid& grid);
 // notation::Print(moves, notation::kScramblerHold).
 std::vector<notation::Move> RandomScramble(uint64_t seed, int length = 25);
 
-// Every move token of the move lines of a solution text, in order. Move lines
-// are already in the cube's own frame: orientation lines ("Turn Right", ...)
-// only tell a reader how to hold the cube, so they add nothing here.
-std::vector<std::string> MovesOfText(std::string_view text);
-
 // Everything worked out about one cube.
 struct Report {
   Grid grid{};
@@ -80,7 +75,7 @@ struct Report {
   bool valid = false;    // the colour set is possible
   Diagnosis diagnosis;
   bool solved = false;  // the solver finished the cube
-  std::string text;     // the solution text
+  std::string text;     // the solution text (its stored form)
   std::vector<std::string> moves;
   int exitCode = kSolved;
   std::string error;  // one line, empty when solved

@@ -1,19 +1,17 @@
 #include "plan_format.h"
 
-#include "cube/my_cube.h"
+#include "cube/predicates.h"
 #include "solution/plan.h"
 #include "solution/plan_text.h"
+#include "solver/solution.h"
 
 namespace cubesolve {
 
 std::string FormatPlan(const Report& report) {
-  SolutionSets text;
-  text.testString = report.text;
-  text.CreateSets();
-  if (!text.Readable()) return "unreadable solution text: " + text.problem + "\n";
+  const method::TextReading reading = method::Read(report.text);
+  if (!reading.solution) return "unreadable solution text: " + reading.problem + "\n";
 
-  MyCube cube(report.grid);
-  Instructions instructions(text.Steps, cube);
+  const Instructions instructions(*reading.solution, report.grid);
   std::string out;
   for (std::size_t i = 0; i < instructions.sets.size(); ++i) {
     const Instructions::Sets& set = instructions.sets[i];
@@ -21,8 +19,8 @@ std::string FormatPlan(const Report& report) {
     if (set.alreadySolved) out += "  already solved\n";
     for (const auto& step : set.steps) out += "  " + step.orientation + "|" + step.rawSteps + "\n";
   }
-  out += cube.IsSolved() ? "The plan leaves the cube solved.\n"
-                         : "The plan leaves the cube unsolved.\n";
+  out += IsSolved(instructions.finish) ? "The plan leaves the cube solved.\n"
+                                       : "The plan leaves the cube unsolved.\n";
   return out;
 }
 

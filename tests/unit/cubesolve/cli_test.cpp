@@ -14,11 +14,11 @@
 #include "app/json.h"
 #include "cube/move.h"
 #include "cube/pieces.h"
+#include "cube/random_source.h"
 #include "cube/scramble.h"
 #include "cube/turns.h"
 #include "cube/whole_cube.h"
 #include "shortsolve/random_state_scramble.h"
-#include "cube/random_source.h"
 
 namespace {
 
@@ -86,11 +86,6 @@ TEST(Moves, ReplayingTheSequenceSolvesTheCube) {
     ASSERT_EQ(g, SolvedGrid()) << seed;
   }
   EXPECT_GT(withOrientation, 400);
-}
-
-TEST(Moves, OrientationAndHeaderLinesCarryNoMoves) {
-  const std::string text = "GreenOrangeEdge\nTurn Back\n L U'  L'\n\nTopEdges\n F\n";
-  EXPECT_EQ(cubesolve::MovesOfText(text), (std::vector<std::string>{"L", "U'", "L'", "F"}));
 }
 
 TEST(Json, ParsesAndCarriesTheResult) {

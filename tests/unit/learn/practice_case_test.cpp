@@ -156,13 +156,13 @@ TEST(LessonDemos, TheGoalShowsOnlyWhatTheStageHasSolved) {
 TEST(MethodMoves, TheSolversSetsSolveTheCubeAndTellTheirSides) {
   // The solver's own example: its middle layer turns to the back and right.
   const Grid cube = After("F F F B R D D B B U R U F U D R L D L D U B U L U");
-  const std::optional<learn::MethodSets> sets = learn::SolveInSets(cube);
+  const std::optional<method::Solution> sets = learn::SolveInSets(cube);
   ASSERT_TRUE(sets);
-  ASSERT_EQ((*sets)[8].size(), 2u);
-  EXPECT_EQ((*sets)[8][0].side, BACK);
-  EXPECT_EQ((*sets)[8][0].turns, learn::ParseTurns("L U' L' U' B' U B"));
-  EXPECT_EQ((*sets)[8][1].side, RIGHT);
-  EXPECT_EQ((*sets)[13].size(), 4u);
+  ASSERT_EQ(sets->sets[8].size(), 2u);
+  EXPECT_EQ(sets->sets[8][0].side, BACK);
+  EXPECT_EQ(sets->sets[8][0].moves, learn::ParseTurns("L U' L' U' B' U B"));
+  EXPECT_EQ(sets->sets[8][1].side, RIGHT);
+  EXPECT_EQ(sets->sets[13].size(), 4u);
   Grid solved = cube;
   learn::ApplyTurns(solved, learn::TurnsOfSets(*sets, 0, 15));
   EXPECT_TRUE(IsStep5Layer3Complete(solved));

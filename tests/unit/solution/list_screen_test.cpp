@@ -5,28 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "plan_fixtures.h"
 #include "screen_fixtures.h"
 #include "solution/plan.h"
+#include "solution/plan_text.h"
 
 namespace {
 
+using plan_test::TextWith;
 using solution_test::SolutionScene;
 using solution_test::Solve;
 using solution_test::Solved;
-
-// A solution text with the given set texts; the other sets hold no move
-// (the first eight an empty line, as the solver writes them).
-std::string TextWith(const std::vector<std::pair<int, std::string>>& sets) {
-  std::string text;
-  for (int i = 0; i < 16; ++i) {
-    text += std::string(plan::kSetNames[i]) + "\n";
-    std::string body = i < 8 ? "\n" : "";
-    for (const auto& [set, given] : sets)
-      if (set == i) body = given;
-    text += body;
-  }
-  return text;
-}
 
 class List : public SolutionScene {
  protected:
@@ -138,11 +127,7 @@ TEST_F(List, EverySetIsShownAndItsPicturesAreTheCubeBeforeEachMove) {
   EXPECT_EQ(plan::kSetTitles[13], "Top Yellow Corners");
   EXPECT_EQ(plan::kSetTitles[15], "Top Edges");
   // The plan on the entered cube: the views before every move, in order.
-  MyCube working(s.cube);
-  SolutionSets sets;
-  sets.testString = s.text;
-  sets.CreateSets();
-  Instructions plan(sets.Steps, working);
+  const Instructions plan(*method::Read(s.text).solution, s.cube);
   for (int set = 0; set < 16; ++set) {
     SCOPED_TRACE(set);
     if (set > 0) d.Press("btn_NextSet");
@@ -181,18 +166,18 @@ TEST_F(List, EverySetIsShownAndItsPicturesAreTheCubeBeforeEachMove) {
   EXPECT_FALSE(d.Interactable("btn_NextSet"));
 }
 
-TEST_F(List, ReadingTheSolutionLogsNoInvalidMovesOfItsOwn) {
-  // The step view's plan logs the piece that is not a move; the list only
-  // shows the text and writes its own lines (the block, the row counts).
+TEST_F(List, AStoredLineThatIsNoMovesShowsNoSolution) {
+  // Not a text the solver writes: neither view shows it as a solution, and
+  // nothing replays the piece that is no move.
   const std::string text = TextWith({{12, " U X\n"}});
   Open(&text, nullptr);
-  EXPECT_EQ(d.CountLogLine("Invalid move encountered - X"), 1);
-  d.log().Clear();
   ShowList();
-  ASSERT_TRUE(list().hasSolution());
-  for (int i = 0; i < 12; ++i) list().Next();
-  EXPECT_EQ(list().moves, (std::vector<std::string>{"U X ", ""}));
+  EXPECT_FALSE(list().hasSolution());
+  EXPECT_EQ(list().T->text(), "");
   EXPECT_EQ(d.CountLogLine("Invalid move encountered - X"), 0);
+  EXPECT_EQ(d.CountLogLine("The stored solution cannot be read: set \"TopYellowPlus\" holds a "
+                           "line that is no moves: \" U X\""),
+            1);
 }
 
 TEST_F(List, WithoutASolutionTheListShowsNothing) {

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cube/grid.h"
+#include "solver/solution.h"
 
 namespace plan_test {
 
@@ -37,5 +40,19 @@ inline const std::string kSolvedText =
     "WhiteGreenOrangeCorner\n\nWhiteGreenRedCorner\n\nWhiteRedBlueCorner\n\n"
     "WhiteBlueOrangeCorner\n\nGreenOrangeEdge\n\nOrangeBlueEdge\n\nBlueRedEdge\n\n"
     "RedGreenEdge\n\nTopYellowPlus\nTopYellowCorner\nTopCorners\nTopEdges\n";
+
+// A solution text with the given set texts; the other sets hold no move
+// (the first eight an empty line, as the solver writes them).
+inline std::string TextWith(const std::vector<std::pair<int, std::string>>& sets) {
+  std::string text;
+  for (int i = 0; i < 16; ++i) {
+    text += std::string(method::kSetNames[static_cast<size_t>(i)]) + "\n";
+    std::string body = i < 8 ? "\n" : "";
+    for (const auto& [set, given] : sets)
+      if (set == i) body = given;
+    text += body;
+  }
+  return text;
+}
 
 }  // namespace plan_test

@@ -1,5 +1,6 @@
-// Arbitrary text never breaks the plan reader: it is either read into a plan
-// or reported as unreadable.
+// Arbitrary text never breaks the reader of the stored form: it is either
+// read into a solution, which the writer writes back as a text of the same
+// solution and which builds a plan, or reported as unreadable.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include "plan_fixtures.h"
 #include "platform/memory_services.h"
 #include "solution/plan.h"
+#include "solution/plan_text.h"
+#include "solver/solution.h"
 #include "solver/solver.h"
 
 namespace {
@@ -51,12 +54,12 @@ std::vector<std::string> RealTexts() {
 bool HeadersInOrder(const std::vector<std::string>& lines) {
   int next = 0;
   for (const std::string& line : lines) {
-    auto at = std::find(plan::kSetNames.begin(), plan::kSetNames.end(), line);
-    if (at == plan::kSetNames.end()) continue;
-    if (at - plan::kSetNames.begin() != next) return false;
+    auto at = std::find(method::kSetNames.begin(), method::kSetNames.end(), line);
+    if (at == method::kSetNames.end()) continue;
+    if (at - method::kSetNames.begin() != next) return false;
     ++next;
   }
-  return next == plan::kNumberOfSets;
+  return next == method::kSets;
 }
 
 std::string Join(const std::vector<std::string>& lines) {
@@ -65,27 +68,19 @@ std::string Join(const std::vector<std::string>& lines) {
   return text;
 }
 
-// Cuts `text`; when it is readable, builds the plan and checks its shape.
+// Reads `text`; when it is readable, writes it again and builds the plan.
 // Returns whether the text was readable.
-bool ReadAndBuild(const std::string& text, engine::MemoryLog& log) {
-  SolutionSets sets;
-  sets.testString = text;
-  sets.CreateSets();
-  EXPECT_EQ(sets.Readable(), sets.problem.empty());
-  if (!sets.Readable()) {
-    for (const auto& entry : sets.Steps) EXPECT_FALSE(entry.has_value());
-    return false;
-  }
-  MyCube cube(SolvedGrid());
-  Instructions plan(sets.Steps, cube);
-  EXPECT_TRUE(plan.readable);
+bool ReadAndBuild(const std::string& text) {
+  const method::TextReading reading = method::Read(text);
+  EXPECT_EQ(reading.solution.has_value(), reading.problem.empty());
+  if (!reading.solution) return false;
+  EXPECT_EQ(method::Read(method::Write(*reading.solution)).solution, reading.solution) << text;
+  const Instructions plan(*reading.solution, SolvedGrid());
   EXPECT_EQ(plan.sets.size(), 16u);
   for (const auto& set : plan.sets) {
-    EXPECT_TRUE(set.readable);
     EXPECT_EQ(static_cast<int>(set.steps.size()), set.NumSteps);
     EXPECT_EQ(set.alreadySolved, set.NumSteps == 0);
   }
-  log.Clear();
   return true;
 }
 
@@ -104,23 +99,28 @@ TEST(PlanFuzz, RandomText) {
       if (pick < 16)
         text += atoms[pick];
       else if (pick < 32)
-        text += std::string(plan::kSetNames[pick - 16]) + "\n";
+        text += std::string(method::kSetNames[pick - 16]) + "\n";
       else
         text += static_cast<char>(random() % 256);
     }
-    if (ReadAndBuild(text, services.log)) ++readable;
+    if (ReadAndBuild(text)) ++readable;
 
-    // The plan builder on its own takes any set texts.
-    plan::SetTexts texts{};
-    for (auto& entry : texts)
-      if (random() % 4) entry = text.substr(random() % (text.size() + 1), random() % 40);
-    MyCube cube(SolvedGrid());
-    Instructions plan(texts, cube);
+    // The plan builder on its own takes any solution: steps of any side and
+    // moves, in sets that hold any number of them, or fewer sets.
+    method::Solution solution;
+    solution.sets.resize(random() % 17);
+    for (auto& set : solution.sets)
+      for (int k = static_cast<int>(random() % 4); k > 0; --k) {
+        method::Step& step = set.emplace_back();
+        step.side = static_cast<int>(random() % 4);
+        for (int m = static_cast<int>(random() % 20); m > 0; --m)
+          step.moves.push_back(notation::MoveOfFaceTurnCode(static_cast<int>(random() % 18)));
+      }
+    const Instructions plan(solution, SolvedGrid());
     for (const auto& set : plan.sets) {
       EXPECT_EQ(static_cast<int>(set.steps.size()), set.NumSteps);
       EXPECT_EQ(set.alreadySolved, set.NumSteps == 0);
     }
-    services.log.Clear();
   }
   // Random text almost never follows the layout.
   EXPECT_LT(readable, 20);
@@ -129,14 +129,18 @@ TEST(PlanFuzz, RandomText) {
 TEST(PlanFuzz, TruncatedTexts) {
   engine::ScopedMemoryServices services;
   for (const std::string& text : RealTexts()) {
-    ASSERT_TRUE(ReadAndBuild(text, services.log)) << text;
+    ASSERT_TRUE(ReadAndBuild(text)) << text;
     // A text cut short is only readable when the cut falls between two move
-    // lines of the last set: then it is a shorter text of the same layout.
+    // lines of the last set, or right after the header of set 12: then it is
+    // a shorter text of the same layout, or the text of a cube whose last
+    // layer cannot be solved.
     const std::size_t lastSet = text.find("TopEdges\n") + 9;
+    const std::size_t stop = text.find("TopYellowPlus\n") + 14;
     for (std::size_t length = 0; length < text.size(); ++length) {
-      bool readable = ReadAndBuild(text.substr(0, length), services.log);
+      bool readable = ReadAndBuild(text.substr(0, length));
       bool atLineEnd = length > 0 && text[length - 1] == '\n';
-      EXPECT_EQ(readable, atLineEnd && length >= lastSet) << length << "\n" << text;
+      EXPECT_EQ(readable, (atLineEnd && length >= lastSet) || length == stop) << length << "\n"
+                                                                              << text;
     }
   }
 }
@@ -163,7 +167,7 @@ TEST(PlanFuzz, ShuffledLines) {
                          changed[random() % (changed.size() - 1)]);
           break;
       }
-      bool readable = ReadAndBuild(Join(changed), services.log);
+      bool readable = ReadAndBuild(Join(changed));
       if (!HeadersInOrder(changed)) {
         EXPECT_FALSE(readable) << Join(changed);
       }

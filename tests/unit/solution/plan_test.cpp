@@ -6,14 +6,18 @@
 #include <random>
 
 #include "cube/move.h"
+#include "cube/my_cube.h"
+#include "cube/turns.h"
 #include "plan_fixtures.h"
 #include "platform/memory_services.h"
+#include "solver/solution.h"
 #include "solver/solver.h"
 
 namespace {
 
 using plan_test::kFullRunScramble;
 using plan_test::kFullRunText;
+using plan_test::TextWith;
 using Set = Instructions::Sets;
 using Step = Instructions::Sets::Steps;
 
@@ -23,47 +27,57 @@ Grid FullRunScrambled() {
   return cube.cube;
 }
 
-// A set built from `text` as entry `i`, on a cube made from `start`.
+method::Solution Read(const std::string& text) {
+  const method::TextReading reading = method::Read(text);
+  EXPECT_TRUE(reading.solution) << reading.problem << "\n" << text;
+  return reading.solution.value_or(method::Solution{});
+}
+
+// Set `i` of the plan of a text whose set `i` holds `text` (the others
+// nothing), on `start`.
 Set BuildSet(int i, const std::string& text, const Grid& start = SolvedGrid()) {
-  plan::SetTexts texts;
-  texts.fill(std::nullopt);  // (GCC 12 wrongly sees an empty initialiser as uninitialised)
-  texts[i] = text;
-  MyCube cube(start);
-  return Set(i, texts, cube);
+  return Instructions(Read(TextWith({{i, text}})), start).sets[static_cast<size_t>(i)];
 }
 
 // Checks the shape of a built plan and that its snapshots form one unbroken
-// chain from `start` to `end`.
+// chain from `start` to `end`, move by move.
 void ExpectChained(const Instructions& plan, const Grid& start, const Grid& end) {
   ASSERT_EQ(plan.sets.size(), 16u);
   Grid current = start;
+  MyCube viewer(start);
   for (std::size_t i = 0; i < plan.sets.size(); ++i) {
     const Set& set = plan.sets[i];
     SCOPED_TRACE("set " + std::to_string(i));
-    EXPECT_EQ(set.name, plan::kSetNames[i]);
+    EXPECT_EQ(set.name, method::kSetNames[i]);
     EXPECT_EQ(set.cube, current);
     EXPECT_EQ(set.alreadySolved, set.NumSteps == 0);
     ASSERT_EQ(static_cast<int>(set.steps.size()), set.NumSteps);
     for (const Step& step : set.steps) {
       EXPECT_EQ(step.cube, current);
-      current = step.afterCube;
+      EXPECT_EQ(step.pose.top, current[TOP][4]);
+      EXPECT_EQ(step.pose.front, current[static_cast<size_t>(step.side)][4]);
+      EXPECT_EQ(step.orientation, notation::kFaceNames[static_cast<size_t>(step.side)]);
+      std::string raw;
+      for (const solution::MoveFrame& frame : step.moves) {
+        EXPECT_EQ(frame.before, current);
+        EXPECT_EQ(frame.view, viewer.RotateCube(step.orientation, current));
+        EXPECT_EQ(frame.code, notation::MoveCode(frame.token));
+        turns::Turn(current, frame.move);
+        EXPECT_EQ(frame.after, current);
+        raw += (raw.empty() ? "" : " ") + frame.token;
+      }
+      EXPECT_EQ(step.rawSteps, raw);
+      EXPECT_EQ(step.afterCube, current);
     }
   }
   EXPECT_EQ(current, end);
+  EXPECT_EQ(plan.finish, end);
 }
 
 TEST(Plan, FullRunExample) {
-  SolutionSets text;
-  text.testString = kFullRunText;
-  text.CreateSets();
-  ASSERT_TRUE(text.Readable()) << text.problem;
-
   const Grid start = FullRunScrambled();
-  MyCube working(start);
-  Instructions plan(text.Steps, working);
-  EXPECT_TRUE(plan.readable);
-  EXPECT_EQ(working.cube, SolvedGrid());
-  ExpectChained(plan, start, working.cube);
+  const Instructions plan(Read(kFullRunText), start);
+  ExpectChained(plan, start, SolvedGrid());
 
   struct Expected {
     int set;
@@ -95,12 +109,7 @@ TEST(Plan, FullRunExample) {
 }
 
 TEST(Plan, SolvedCubeGivesSixteenAlreadySolvedSets) {
-  SolutionSets text;
-  text.testString = plan_test::kSolvedText;
-  text.CreateSets();
-  MyCube working(SolvedGrid());
-  Instructions plan(text.Steps, working);
-  EXPECT_TRUE(plan.readable);
+  const Instructions plan(Read(plan_test::kSolvedText), SolvedGrid());
   for (const Set& set : plan.sets) {
     EXPECT_TRUE(set.alreadySolved) << set.name;
     EXPECT_EQ(set.NumSteps, 0);
@@ -111,7 +120,6 @@ TEST(Plan, SolvedCubeGivesSixteenAlreadySolvedSets) {
 
 TEST(Sets, MiddleLayerSetWithOneOrientationLine) {
   Set set = BuildSet(8, "Turn Right\n U R U' R' U' F' U F\n\n");
-  EXPECT_TRUE(set.readable);
   ASSERT_EQ(set.NumSteps, 1);
   EXPECT_EQ(set.steps[0].orientation, "Right");
   EXPECT_EQ(set.steps[0].rawSteps, "U F U' F' U' L' U L");
@@ -132,28 +140,33 @@ TEST(Sets, OrientationLinesSetOnlyTheStepAfterThem) {
   EXPECT_EQ(front.steps[0].orientation, "Front");
 }
 
-TEST(Sets, CrossSetsTakeTheirSide) {
-  const char* sides[] = {"Right", "Back", "Left", "Front"};
+// The cross sets' lines are in the cube's own frame, like every move line;
+// each is shown as seen from the side of its edge.
+TEST(Sets, CrossSetsAreSeenFromTheirSide) {
+  const struct {
+    const char* side;
+    const char* rawSteps;
+  } cases[] = {{"Right", "L F'"}, {"Back", "B L'"}, {"Left", "R B'"}, {"Front", "F R'"}};
   for (int i = 0; i < 4; ++i) {
-    Set set = BuildSet(i, " F R'");
+    Set set = BuildSet(i, " F R'\n");
     ASSERT_EQ(set.NumSteps, 1) << i;
-    EXPECT_EQ(set.steps[0].orientation, sides[i]);
-    EXPECT_EQ(set.steps[0].rawSteps, "F R'");  // already relative: not converted again
+    EXPECT_EQ(set.steps[0].orientation, cases[i].side);
+    EXPECT_EQ(set.steps[0].rawSteps, cases[i].rawSteps);
   }
-  Set corner = BuildSet(4, " F R'");
+  Set corner = BuildSet(4, " F R'\n");
   EXPECT_EQ(corner.steps[0].orientation, "Front");
 }
 
 TEST(Sets, DoubleSpacesGiveTheSameStep) {
-  Set one = BuildSet(3, " F R U'");
-  Set two = BuildSet(3, "  F R U'");
+  Set one = BuildSet(3, " F R U'\n");
+  Set two = BuildSet(3, "  F R U'\n");
   ASSERT_EQ(two.NumSteps, 1);
   EXPECT_EQ(two.steps[0].rawSteps, one.steps[0].rawSteps);
   EXPECT_EQ(two.steps[0].afterCube, one.steps[0].afterCube);
 
   // Inside a run the blank is narrowed as well; the replay is the same.
-  Set inner = BuildSet(5, " F' U' F U' R  U U R'");
-  Set plain = BuildSet(5, " F' U' F U' R U U R'");
+  Set inner = BuildSet(5, " F' U' F U' R  U U R'\n");
+  Set plain = BuildSet(5, " F' U' F U' R U U R'\n");
   EXPECT_EQ(inner.steps[0].rawSteps, "F' U' F U' R U U R'");
   EXPECT_EQ(inner.steps[0].afterCube, plain.steps[0].afterCube);
 }
@@ -162,116 +175,42 @@ TEST(Sets, SetsWithoutMoves) {
   struct Case {
     int set;
     const char* text;
-    int steps;
   };
   for (const Case& c : {
-           Case{0, "", 0},            // header followed by an empty line
-           Case{8, "\n", 0},          //
-           Case{12, "", 0},           // header followed by the next header
-           Case{13, " \n\t\n", 0},    // blank lines only
-           Case{3, "Error", 1},       // counts as a step that turns nothing
-           Case{15, "Error\n\n", 1},  //
+           Case{0, "\n"},          // header followed by an empty line
+           Case{8, "\n"},          //
+           Case{12, ""},           // header followed by the next header
+           Case{13, " \n\t\n"},    // blank lines only
+           Case{3, "Error\n"},     // what the solver writes for a piece it cannot find
+           Case{15, "Error\n\n"},  //
        }) {
     Set set = BuildSet(c.set, c.text, SolvedGrid());
-    EXPECT_EQ(set.NumSteps, c.steps) << c.set << " \"" << c.text << '"';
-    EXPECT_EQ(set.alreadySolved, c.steps == 0);
-    EXPECT_EQ(static_cast<int>(set.steps.size()), c.steps);
-    EXPECT_TRUE(set.readable);
-    for (const Step& step : set.steps) {
-      EXPECT_EQ(step.rawSteps, "");
-      EXPECT_EQ(step.afterCube, SolvedGrid());
-    }
+    EXPECT_EQ(set.NumSteps, 0) << c.set << " \"" << c.text << '"';
+    EXPECT_TRUE(set.alreadySolved);
+    EXPECT_TRUE(set.steps.empty());
   }
 }
 
-TEST(Sets, AbsentOrBrokenSetTextsAreMarked) {
-  plan::SetTexts none{};
-  MyCube cube(SolvedGrid());
-  Set absent(9, none, cube);
-  EXPECT_FALSE(absent.readable);
-  EXPECT_TRUE(absent.alreadySolved);
-  EXPECT_EQ(absent.name, "OrangeBlueEdge");
-
-  // An orientation line without its move line is passed over.
-  for (const char* text : {"Turn Left", "Turn Left\n", "Turn Left\n\n R\n",
-                           "Turn Back\nTurn Left\n R\n", " R\nTurn Right"}) {
-    Set set = BuildSet(9, text);
-    EXPECT_FALSE(set.readable) << text;
-    ASSERT_EQ(static_cast<int>(set.steps.size()), set.NumSteps) << text;
-    for (const Step& step : set.steps) EXPECT_EQ(step.rawSteps.find("Turn"), std::string::npos);
-  }
-}
-
-TEST(Steps, ConstructorConvertsButDoesNotTurn) {
+// Replaying a step's relative tokens with its side, as the cube model does,
+// turns the same faces as the solver's moves in the cube's own frame.
+TEST(Steps, ReplayingTheRelativeTokensWithTheSideMakesTheMoves) {
   const Grid start = FullRunScrambled();
-  MyCube cube(start);
-  Step step("Back", "  F R' U   ", cube);
-  EXPECT_EQ(step.orientation, "Back");
-  EXPECT_EQ(step.rawSteps, "B L' U");
-  EXPECT_EQ(step.cube, start);
-  EXPECT_EQ(cube.cube, start);
-}
-
-// Replaying a converted step with its side turns the same faces as the solver's
-// move in the cube's own frame.
-TEST(Steps, ReplayUndoesTheConversion) {
-  const Grid start = FullRunScrambled();
-  for (const char* side : {"Front", "Right", "Back", "Left"}) {
+  for (int side : {FRONT, RIGHT, BACK, LEFT}) {
     for (std::string_view token : notation::kMoveTokens) {
+      method::Solution solution;
+      solution.sets.resize(method::kSets);
+      method::Step& step = solution.sets[8].emplace_back();
+      step.side = side;
+      step.moves = {*notation::ParseToken(token)};
+      const Instructions plan(solution, start);
+      const Step& built = plan.sets[8].steps.at(0);
+      MyCube replayed(start);
+      replayed.Move(built.rawSteps, built.orientation);
       MyCube expected(start);
       expected.Move(token, "Front");
-      MyCube cube(start);
-      std::string line = " ";  // a move line begins with a space
-      line += token;
-      Step step(side, line, cube);
-      step.PerformMoves(cube);
-      EXPECT_EQ(cube.cube, expected.cube) << token << " " << side;
-      EXPECT_EQ(step.afterCube, expected.cube);
+      EXPECT_EQ(replayed.cube, expected.cube) << token << " " << side;
+      EXPECT_EQ(built.afterCube, expected.cube);
     }
-  }
-}
-
-TEST(Steps, InvalidPiecesTurnNothingAndAreLogged) {
-  engine::ScopedMemoryServices services;
-  MyCube cube(SolvedGrid());
-  Step step("Front", " X F F'", cube);
-  step.PerformMoves(cube);
-  EXPECT_EQ(cube.cube, SolvedGrid());
-  EXPECT_EQ(services.log.Lines(), std::vector<std::string>{"Invalid move encountered - X"});
-}
-
-TEST(Steps, CopyAndSetCubeMakeDeepCopies) {
-  Grid from = FullRunScrambled();
-  Grid to{};
-  Step::CopyCube(from, to);
-  EXPECT_EQ(to, from);
-  MyCube cube(SolvedGrid());
-  Step step("Front", "", cube);
-  step.SetCube(from);
-  from[0][0] = 99;
-  EXPECT_NE(step.cube[0][0], 99);
-  Set set = BuildSet(0, "");
-  set.SetCube(from);
-  EXPECT_EQ(set.cube[0][0], 99);
-}
-
-TEST(Steps, Simplify) {
-  struct Case {
-    const char* in;
-    const char* out;
-  };
-  for (const Case& c : {
-           Case{"R U' R' U' F' U F", "U' U R U' R' U' F' U F"},
-           // Patterns 2 and 4 hold patterns 1 and 3, which are rewritten first.
-           Case{"U' R U' R' U' F' U F", "U' U' U R U' R' U' F' U F"},
-           Case{"L' U L U F U' F'", "U U' L' U L U F U' F'"},
-           Case{"U L' U L U F U' F'", "U U U' L' U L U F U' F'"},
-           Case{"R U' R' U' F' U F R U' R' U' F' U F",
-                "U' U R U' R' U' F' U F U' U R U' R' U' F' U F"},
-           Case{"F R U", "F R U"},
-           Case{"", ""},
-       }) {
-    EXPECT_EQ(Step::Simplify(c.in), c.out) << c.in;
   }
 }
 
@@ -284,45 +223,17 @@ TEST(Plan, RandomScramblesAreSolvedByTheirPlan) {
   for (int run = 0; run < 10000; ++run) {
     MovesTest solver;
     solver.InitializeCube();
-    for (int k = length(random); k > 0; --k) {
-      bool reverse = coin(random) == 1;
-      switch (face(random)) {
-        case 0:
-          solver.FC(reverse);
-          break;
-        case 1:
-          solver.RC(reverse);
-          break;
-        case 2:
-          solver.BC(reverse);
-          break;
-        case 3:
-          solver.LC(reverse);
-          break;
-        case 4:
-          solver.TC(reverse);
-          break;
-        default:
-          solver.DC(reverse);
-          break;
-      }
-    }
-    Grid captured;
-    for (int f = 0; f < 6; ++f)
-      for (int s = 0; s < 9; ++s) captured[f][s] = solver.cube[f][s];
+    for (int k = length(random); k > 0; --k) turns::Turn(solver.cube, face(random), coin(random));
+    const Grid captured = solver.cube;
     solver.GenerateSolution();
     ASSERT_FALSE(solver.notSolvable) << run;
 
-    SolutionSets text;
-    text.testString = services.prefs.GetString("Solution");
-    text.CreateSets();
-    ASSERT_TRUE(text.Readable()) << run << ": " << text.problem << "\n" << text.testString;
-    MyCube working(captured);
-    Instructions plan(text.Steps, working);
-    ASSERT_TRUE(plan.readable) << run;
-    ASSERT_EQ(working.cube, SolvedGrid()) << run << "\n" << text.testString;
+    const std::string text = services.prefs.GetString("Solution");
+    const method::TextReading reading = method::Read(text);
+    ASSERT_TRUE(reading.solution) << run << ": " << reading.problem << "\n" << text;
+    const Instructions plan(*reading.solution, captured);
+    ASSERT_EQ(plan.finish, SolvedGrid()) << run << "\n" << text;
     ASSERT_NO_FATAL_FAILURE(ExpectChained(plan, captured, SolvedGrid())) << run;
-    services.log.Clear();
   }
 }
 

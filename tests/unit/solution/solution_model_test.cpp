@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cube/my_cube.h"
+#include "plan_fixtures.h"
 #include "platform/memory_services.h"
 #include "screen_fixtures.h"
 
@@ -44,28 +46,23 @@ TEST(SolutionModel, KeepsEveryMoveWithTheCubeBeforeAndAfterIt) {
     EXPECT_TRUE(model.startIsCaptured);
     EXPECT_EQ(model.start, s.cube);
     EXPECT_TRUE(IsSolved(model.finish));
-    EXPECT_EQ(model.texts.testString, s.text);
-    ASSERT_EQ(model.stepMoves.size(), 16u);
+    EXPECT_EQ(model.text, s.text);
+    EXPECT_EQ(method::Write(model.solution), s.text);
+    ASSERT_EQ(model.instructions->sets.size(), 16u);
     Grid expected = s.cube;  // the cube carries on from step to step, set to set
-    for (int set = 0; set < 16; ++set) {
-      const auto& planSet = model.instructions->sets[set];
-      ASSERT_EQ(model.stepMoves[set].size(), planSet.steps.size());
-      for (size_t k = 0; k < planSet.steps.size(); ++k) {
-        const auto& step = model.stepMoves[set][k];
-        EXPECT_EQ(step.side, planSet.steps[k].orientation);
-        EXPECT_EQ(step.before, planSet.steps[k].cube);
-        EXPECT_EQ(step.after, planSet.steps[k].afterCube);
-        EXPECT_EQ(step.before, expected);
+    for (const auto& set : model.instructions->sets) {
+      for (const auto& step : set.steps) {
+        EXPECT_EQ(step.cube, expected);
         for (const MoveFrame& move : step.moves) {
           EXPECT_EQ(move.before, expected);
           MyCube cube(move.before);
-          EXPECT_EQ(move.view, cube.RotateCube(step.side, move.before));
-          cube.Move(move.token, step.side);
+          EXPECT_EQ(move.view, cube.RotateCube(step.orientation, move.before));
+          cube.Move(move.token, step.orientation);
           EXPECT_EQ(move.after, cube.cube);
           EXPECT_GE(move.code, 0) << move.token;
           expected = move.after;
         }
-        EXPECT_EQ(step.after, expected);
+        EXPECT_EQ(step.afterCube, expected);
       }
     }
     EXPECT_EQ(expected, model.finish);
@@ -79,11 +76,11 @@ TEST(SolutionModel, TheHeldPoseIsYellowUpAndTheSidesColourInFront) {
   const std::vector<std::pair<std::string, int32_t>> fronts = {
       {"Front", GREEN}, {"Right", ORANGE}, {"Back", BLUE}, {"Left", RED}};
   int seen = 0;
-  for (const auto& set : m.model.stepMoves)
-    for (const auto& step : set) {
+  for (const auto& set : m.model.instructions->sets)
+    for (const auto& step : set.steps) {
       EXPECT_EQ(step.pose.top, YELLOW);
       for (const auto& [side, colour] : fronts)
-        if (step.side == side) {
+        if (step.orientation == side) {
           EXPECT_EQ(step.pose.front, colour) << side;
           ++seen;
         }
@@ -91,29 +88,25 @@ TEST(SolutionModel, TheHeldPoseIsYellowUpAndTheSidesColourInFront) {
   EXPECT_GT(seen, 16);
 }
 
-TEST(SolutionModel, APieceThatIsNoMoveIsKeptAndTurnsNothing) {
+// A stored text with a line that is no moves is not the solver's: it is not
+// shown as a solution that would turn less than it says.
+TEST(SolutionModel, ALineThatIsNoMovesMakesTheSolutionUnreadable) {
   Model m;
-  std::string text;
-  for (int i = 0; i < 16; ++i)
-    text += std::string(plan::kSetNames[i]) + "\n" + (i == 12 ? " U X U'\n" : i < 8 ? "\n" : "");
-  ASSERT_EQ(m.Build(text, std::nullopt), Status::Solution);
-  ASSERT_EQ(m.model.stepMoves[12].size(), 1u);
-  const auto& moves = m.model.stepMoves[12][0].moves;
-  ASSERT_EQ(moves.size(), 3u);
-  EXPECT_EQ(moves[1].token, "X");
-  EXPECT_EQ(moves[1].code, -1);
-  EXPECT_EQ(moves[1].before, moves[1].after);
-  // The list of a set's moves leaves it out.
+  ASSERT_EQ(m.Build(plan_test::TextWith({{12, " U X U'\n"}}), std::nullopt), Status::Unreadable);
+  const std::vector<std::string>& lines = m.services.log.Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "The stored solution cannot be read: set \"TopYellowPlus\" holds a line "
+                      "that is no moves: \" U X U'\""),
+            lines.end());
+  EXPECT_TRUE(m.model.MovesOfSet(12).empty());
+  // Without it, the set's moves in order; none for a set out of range.
+  ASSERT_EQ(m.Build(plan_test::TextWith({{12, " U U'\n"}}), std::nullopt), Status::Solution);
   const std::vector<const MoveFrame*> setMoves = m.model.MovesOfSet(12);
   ASSERT_EQ(setMoves.size(), 2u);
   EXPECT_EQ(setMoves[0]->token, "U");
   EXPECT_EQ(setMoves[1]->token, "U'");
   EXPECT_TRUE(m.model.MovesOfSet(16).empty());
   EXPECT_TRUE(m.model.MovesOfSet(-1).empty());
-  // The build reported it once; the model's own replays say nothing.
-  EXPECT_EQ(std::count(m.services.log.Lines().begin(), m.services.log.Lines().end(),
-                       "Invalid move encountered - X"),
-            1);
 }
 
 TEST(SolutionModel, ACubeTheSolutionDoesNotSolveIsReplacedByTheOneItSolves) {
@@ -126,7 +119,7 @@ TEST(SolutionModel, ACubeTheSolutionDoesNotSolveIsReplacedByTheOneItSolves) {
     EXPECT_EQ(m.model.start, s.cube);
     EXPECT_EQ(m.model.instructions->sets[0].cube, s.cube);
     EXPECT_TRUE(IsSolved(m.model.finish));
-    EXPECT_EQ(m.model.stepMoves[15].back().after, m.model.finish);
+    EXPECT_EQ(m.model.instructions->sets[15].steps.back().afterCube, m.model.finish);
     EXPECT_EQ(m.model.builds(), 1);
   }
 }
@@ -143,6 +136,8 @@ TEST(SolutionModel, WithoutAReadableSolutionThereIsNothingToShow) {
       {"empty", std::string(), Status::Missing},
       {"cut short", s.text.substr(0, s.text.size() / 2), Status::Unreadable},
       {"no line ends", "RightWhiteEdge", Status::Unreadable},
+      {"a last layer that cannot be solved", s.text.substr(0, s.text.find("TopYellowPlus\n") + 14),
+       Status::Unreadable},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -176,7 +171,7 @@ TEST(SolutionModel, PositionsWalkEveryStepAndOnceEachSolvedSet) {
     }
     for (int k = 0; k < planSet.NumSteps; ++k) {
       expected.push_back({set, k});
-      EXPECT_EQ(model.StepAt({set, k}), &model.stepMoves[set][k]);
+      EXPECT_EQ(model.StepAt({set, k}), &planSet.steps[static_cast<size_t>(k)]);
     }
   }
   EXPECT_EQ(positions, expected);

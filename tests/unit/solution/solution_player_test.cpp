@@ -32,7 +32,7 @@ class PlayerSteps : public SolutionScene {
  protected:
   CubePlayer& player() { return *steps().player; }
   std::optional<std::string> Shown() { return cube_model::ShownFacelets(d.world()); }
-  const solution::StepMoves* Step() {
+  const Instructions::Sets::Steps* Step() {
     return steps().model->StepAt({steps().currentStep, steps().currentSubStep});
   }
   void CloseMessages() {
@@ -62,12 +62,12 @@ TEST_F(PlayerSteps, EveryStepOfRandomSolutionsPlaysToThePlansCubeAfterIt) {
     int walked = 0;
     while (true) {
       CloseMessages();
-      if (const solution::StepMoves* step = Step()) {
+      if (const Instructions::Sets::Steps* step = Step()) {
         if (walked == 0) d.Press("btn_PlayPause");  // the first step waits to be played
         PlayOut();
         ASSERT_EQ(player().played(), player().moves());
-        ASSERT_EQ(player().grid(), step->after);
-        ASSERT_EQ(Shown(), Seen(step->after, step->side))
+        ASSERT_EQ(player().grid(), step->afterCube);
+        ASSERT_EQ(Shown(), Seen(step->afterCube, step->orientation))
             << "set " << steps().currentStep << " step " << steps().currentSubStep;
         played += player().moves();
       }
@@ -88,21 +88,21 @@ TEST_F(PlayerSteps, ScrubbingAndPicturesShowTheCubeBeforeThatMoveFromEitherDirec
   std::mt19937 random(3);
   for (int walk = 0; walk < 12; ++walk) {
     CloseMessages();
-    if (const solution::StepMoves* step = Step()) {
+    if (const Instructions::Sets::Steps* step = Step()) {
       SCOPED_TRACE("set " + std::to_string(steps().currentStep));
       const int n = player().moves();
       for (int k : {n, 0, n / 2, n, 1, 0}) {
         ASSERT_TRUE(d.Slide("Scrubber", static_cast<float>(k)));
         d.StepFrame();
-        const Grid& expected = k < n ? step->moves[static_cast<size_t>(k)].before : step->after;
-        EXPECT_EQ(Shown(), Seen(expected, step->side)) << k;
+        const Grid& expected = k < n ? step->moves[static_cast<size_t>(k)].before : step->afterCube;
+        EXPECT_EQ(Shown(), Seen(expected, step->orientation)) << k;
       }
       // A picture: the player stands before its move, and the picture is marked.
       const int slot = static_cast<int>(random() % static_cast<unsigned>(std::min(n, 16)));
       d.Press("StepPicture" + std::to_string(slot));
       d.StepFrame();
       EXPECT_EQ(player().played(), slot);
-      EXPECT_EQ(Shown(), Seen(step->moves[static_cast<size_t>(slot)].before, step->side));
+      EXPECT_EQ(Shown(), Seen(step->moves[static_cast<size_t>(slot)].before, step->orientation));
       EXPECT_EQ(steps().markedSlot(), slot);
       EXPECT_TRUE(d.IsShown("StepPicture" + std::to_string(slot) + "_Current"));
     }
@@ -138,17 +138,17 @@ TEST_F(PlayerSteps, ItStartsPausedAndNextTurnsTheCubeThenPlays) {
   EXPECT_EQ(player().played(), 0);
   EXPECT_FALSE(player().busy());
   // The cube shown is the step's cube before it, held as the step says.
-  EXPECT_EQ(Shown(), Seen(Step()->before, Step()->side));
+  EXPECT_EQ(Shown(), Seen(Step()->cube, Step()->orientation));
 
   // Find a Next after which the side changes.
-  std::string side = Step()->side;
+  std::string side = Step()->orientation;
   while (true) {
     player().Seek(player().moves());
     ASSERT_TRUE(d.PressButton("Next_Step"));
     CloseMessages();
-    const solution::StepMoves* step = Step();
+    const Instructions::Sets::Steps* step = Step();
     if (!step) continue;
-    if (step->side != side) {
+    if (step->orientation != side) {
       EXPECT_TRUE(player().poseTurning());
       const std::string colour = english.getString(
           std::string(text_keys::kColourKeys[static_cast<size_t>(step->pose.front)]));
@@ -157,7 +157,7 @@ TEST_F(PlayerSteps, ItStartsPausedAndNextTurnsTheCubeThenPlays) {
       EXPECT_NE(d.TextOf("txt_PlayerStatus").find("<color="), std::string::npos);
       break;
     }
-    side = step->side;
+    side = step->orientation;
   }
   PlayOut(1.0f / 60.0f);
   EXPECT_EQ(player().played(), player().moves());
@@ -178,14 +178,14 @@ TEST_F(PlayerSteps, PreviousShowsTheStepFromItsStartWithoutPlaying) {
   EXPECT_EQ(player().played(), 0);
   EXPECT_FALSE(player().playing());
   ASSERT_NE(Step(), nullptr);
-  EXPECT_EQ(player().grid(), Step()->before);
-  EXPECT_EQ(Shown(), Seen(Step()->before, Step()->side));
+  EXPECT_EQ(player().grid(), Step()->cube);
+  EXPECT_EQ(Shown(), Seen(Step()->cube, Step()->orientation));
 }
 
 TEST_F(PlayerSteps, TheMoveLabelCountsTheStepsMovesWithTheirNames) {
   const Solved s = Solve(6);
   Open(s);
-  const solution::StepMoves* step = Step();
+  const Instructions::Sets::Steps* step = Step();
   ASSERT_NE(step, nullptr);
   const int n = player().moves();
   EXPECT_EQ(d.TextOf("txt_PlayerMove"),
@@ -254,8 +254,8 @@ TEST_F(PlayerSteps, TheLastStepEndsOnTheFinishCard) {
   EXPECT_FALSE(steps().CalmMoment());
   EXPECT_EQ(d.TextOf("txt_Solved"), english.getString("PlayerSolved"));
   int total = 0;
-  for (const auto& set : steps().model->stepMoves)
-    for (const auto& step : set)
+  for (const auto& set : steps().model->instructions->sets)
+    for (const auto& step : set.steps)
       total += static_cast<int>(solution::TrackOfStep(step).moves.size());
   const std::string summary = d.TextOf("txt_SolvedSummary");
   EXPECT_EQ(summary.find(std::to_string(total) + " moves in 2:"), 0u) << summary;
@@ -281,21 +281,21 @@ TEST_F(PlayerSteps, MyCubeDoesNotMatchOpensTheCaptureScreenOnTheStepsCube) {
   const Solved s = Solve(8);
   Open(s);
   // A step held from another side than the front.
-  while (!Step() || Step()->side == "Front") {
+  while (!Step() || Step()->orientation == "Front") {
     CloseMessages();
     player().Seek(player().moves());
     ASSERT_TRUE(d.PressButton("Next_Step"));
   }
   CloseMessages();
-  const solution::StepMoves step = *Step();
+  const Instructions::Sets::Steps step = *Step();
   d.Press("btn_NoMatch");
   d.StepFrame();
   ASSERT_EQ(d.sceneName(), "GetCubeV2");
   d.StepSeconds(6.0f);  // the cube eases into the step's pose
-  EXPECT_EQ(Shown(), Seen(step.before, step.side));
+  EXPECT_EQ(Shown(), Seen(step.cube, step.orientation));
 
   // One wrong turn in the hand: the user corrects the stickers to it.
-  Grid inHand = step.before;
+  Grid inHand = step.cube;
   turns::TurnToken(inHand, "U");
   auto& capture = d.ComponentOf<CaptureCube3>("CaptureCanvas");
   capture.EnterColours(inHand);

@@ -13,6 +13,7 @@
 #include "scenes/capture_scene.h"
 #include "screen_fixtures.h"
 #include "solution/plan.h"
+#include "solution/plan_text.h"
 #include "solution/starting_cube.h"
 
 namespace {
@@ -356,28 +357,13 @@ TEST_F(Steps, ASolutionWithoutItsCubeIsShownOnTheCubeItSolves) {
   }
 }
 
-TEST(StartingCube, UndoingThePlanGivesTheScrambledCubeAndReseatingMovesItsSnapshots) {
-  engine::ScopedMemoryServices services;
+TEST(StartingCube, UndoingTheSolutionGivesTheScrambledCube) {
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     const Solved s = Solve(seed);
-    SolutionSets sets;
-    sets.testString = s.text;
-    sets.CreateSets();
-    ASSERT_TRUE(sets.Readable());
-    // Built on another cube: its moves are the same, its snapshots are not.
-    MyCube other(SolvedGrid());
-    Instructions plan(sets.Steps, other);
-    EXPECT_EQ(solution_cube::Undo(plan), s.cube) << seed;
-    EXPECT_TRUE(IsSolved(solution_cube::Reseat(plan, s.cube))) << seed;
-    MyCube working(s.cube);
-    const Instructions onTheCube(sets.Steps, working);
-    for (int set = 0; set < 16; ++set) {
-      EXPECT_EQ(plan.sets[set].cube, onTheCube.sets[set].cube) << seed << "/" << set;
-      for (size_t k = 0; k < plan.sets[set].steps.size(); ++k) {
-        EXPECT_EQ(plan.sets[set].steps[k].cube, onTheCube.sets[set].steps[k].cube);
-        EXPECT_EQ(plan.sets[set].steps[k].afterCube, onTheCube.sets[set].steps[k].afterCube);
-      }
-    }
+    const method::TextReading reading = method::Read(s.text);
+    ASSERT_TRUE(reading.solution) << reading.problem;
+    EXPECT_EQ(solution_cube::Undo(*reading.solution), s.cube) << seed;
+    EXPECT_TRUE(IsSolved(turns::Turned(s.cube, solution_cube::MovesOf(*reading.solution))));
   }
 }
 

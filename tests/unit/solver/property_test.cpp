@@ -1,5 +1,6 @@
-// Seeded random scrambles: every one is solved, and replaying the solution
-// text on a fresh cube model solves it too.
+// Seeded random scrambles: every one is solved, replaying the solution text
+// on a fresh cube model solves it too, and the solution as data is written
+// as that very text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "cube/my_cube.h"
 #include "cube/predicates.h"
 #include "platform/memory_services.h"
+#include "solver/solution.h"
 #include "solver/solver.h"
 
 namespace {
@@ -49,6 +51,11 @@ TEST(SolverProperty, RandomScramblesAreSolvedAndTheTextReplays) {
     MyCube model(scramble);
     Replay(text, model);
     ASSERT_TRUE(IsSolved(model.cube)) << "scramble " << i << "\n" << text;
+    // The solution as data is the same text, and reads back from it.
+    solver.cube = scramble;
+    const method::Solution solution = solver.Solve();
+    ASSERT_EQ(method::Write(solution), text) << "scramble " << i;
+    ASSERT_EQ(method::Read(text).solution, solution) << "scramble " << i;
   }
   EXPECT_TRUE(services.log.Lines().empty());
 }
