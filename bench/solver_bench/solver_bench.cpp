@@ -1,6 +1,8 @@
 // Solves per second of the layer-by-layer solver over a fixed set of random
 // scrambles (GenerateSolution on a grid copied in, as the capture screen
-// does), with the mean solution length in moves.
+// does), with the mean solution length in moves; and the reading of those
+// solutions' stored texts into the typed solution, as the solution screen
+// does once when it opens.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -76,6 +78,7 @@ void BM_GenerateSolution(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateSolution);
 
+// The stored texts of the same scrambles read back into method::Solution.
 void BM_ReadSolution(benchmark::State& state) {
   engine::ScopedMemoryServices services;
   std::vector<std::string> texts;

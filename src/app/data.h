@@ -64,8 +64,6 @@ inline constexpr const char* kGlobalName = "Global";
 
 class Data : public engine::Component {
  public:
-  // Copy of the captured grid (capture screen writes it).
-  Grid cube{};
   // The captured grid, kept unchanged; the solution screen starts from it.
   Grid originalCube{};
   // When (engine time, seconds) the capture screen last solved the entered

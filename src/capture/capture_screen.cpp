@@ -337,15 +337,13 @@ void CaptureCube3::Done() {
   }
   engine::LogLine("Valid");
 
-  if (Data* data = Global ? Global->GetComponent<Data>() : nullptr) {
-    CopyCube(cube, data->cube);
-    CopyCube(cube, data->originalCube);
-  }
+  // The entered cube for the solution screen, and the solver's own grid.
+  if (Data* data = Global ? Global->GetComponent<Data>() : nullptr) data->originalCube = cube;
   MovesTestComponent* solverComponent = Solver();
   bool solved = false;
   if (solverComponent) {
     MovesTest& solver = solverComponent->solver;
-    CopyCube(cube, solver.cube);
+    solver.cube = cube;
     solver.GenerateSolution();
     solved = !solver.notSolvable && solver.IsStep5Layer3Complete();
   } else {
@@ -498,11 +496,6 @@ void CaptureCube3::TurnRight() {
 
 void CaptureCube3::Turn(capture_orientation::Turn turn) {
   model.Turn(turn);
-}
-
-void CaptureCube3::CopyCube(const Grid& cubeFrom, Grid& cubeTo) {
-  for (size_t f = 0; f < cubeFrom.size(); ++f)
-    for (size_t i = 0; i < cubeFrom[f].size(); ++i) cubeTo[f][i] = cubeFrom[f][i];
 }
 
 // ---------------------------------------------------------------- tutorial

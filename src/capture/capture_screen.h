@@ -45,8 +45,8 @@
 #include "capture/capture_model.h"
 #include "capture/touch_gesture.h"
 #include "cube/grid.h"
-#include "platform/engine.h"
 #include "cube/validation.h"
+#include "platform/engine.h"
 
 class CubeScanner;
 class Lang;
@@ -151,7 +151,6 @@ class CaptureCube3 : public engine::Component,
   // `tutorial`.)
 
   // ---- Internal (public for tests) ----
-  static void CopyCube(const Grid& cubeFrom, Grid& cubeTo);
   // The instruction text, and the labels of the buttons (objects under this
   // one named "txt_Done", "txt_Clear", "txt_BackToMenu", "txt_CloseMessage",
   // "txt_TutorialNext", "txt_TutorialSkip", shown or not).

@@ -25,8 +25,6 @@ class MyCube : public turns::FaceTurnMembers<MyCube>, public StagePredicateMembe
 
   Grid cube{};         // the model's state
   Grid rotatedCube{};  // the last view made by RotateCube; turns do not update it
-  // Working rows; they hold nothing between calls.
-  Row F{}, T{}, R{}, D{}, L{}, B{};
 
   // Performs `move`, given as seen from viewing side `direction`, on `cube`.
   // An invalid mapped token logs "Invalid move encountered - <token>".

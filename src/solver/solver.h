@@ -33,24 +33,14 @@
 class MovesTest : public turns::FaceTurnMembers<MovesTest>,
                   public StagePredicateMembers<MovesTest> {
  public:
-  using Row = std::array<int32_t, 9>;
-
-  static constexpr int32_t RED = ::RED;
-  static constexpr int32_t BLUE = ::BLUE;
-  static constexpr int32_t GREEN = ::GREEN;
-  static constexpr int32_t YELLOW = ::YELLOW;
-  static constexpr int32_t ORANGE = ::ORANGE;
-  static constexpr int32_t WHITE = ::WHITE;
-
   MovesTest();
 
-  Grid cube{};                       // the grid being solved
-  std::string solution;              // moves of the current step, " B R"; "" between steps
-  std::string completeSolution;      // the solution text built so far
-  std::vector<std::string> steps;    // pieces of the move string last split
-  Row F{}, T{}, R{}, D{}, L{}, B{};  // working rows of the turns
-  bool notSolvable = false;          // the latest solve found a flipped top edge
-  RandomSource random;               // source of RandomMoves; seed it for a fixed sequence
+  Grid cube{};                     // the grid being solved
+  std::string solution;            // moves of the current step, " B R"; "" between steps
+  std::string completeSolution;    // the solution text built so far
+  std::vector<std::string> steps;  // pieces of the move string last split
+  bool notSolvable = false;        // the latest solve found a flipped top edge
+  RandomSource random;             // source of RandomMoves; seed it for a fixed sequence
 
   // Solves `cube` in place and stores the solution text under "Solution".
   void GenerateSolution();

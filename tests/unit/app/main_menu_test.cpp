@@ -150,7 +150,6 @@ TEST(MainMenu, ReturningToTheMenuKeepsTheOneGlobalObject) {
   StartMenu(d);
   Data* data = &GlobalData(d);
   AdManager* ads = AdManager::Instance;
-  data->cube[2][5] = WHITE;
   data->originalCube[4][0] = ORANGE;
   data->Layer1SolvedVisited = true;
 
@@ -165,7 +164,6 @@ TEST(MainMenu, ReturningToTheMenuKeepsTheOneGlobalObject) {
   EXPECT_EQ(CountRoots(d.world(), "Global"), 1);
   EXPECT_EQ(&GlobalData(d), data);
   EXPECT_EQ(Data::instanceRef, data);
-  EXPECT_EQ(data->cube[2][5], WHITE);
   EXPECT_EQ(data->originalCube[4][0], ORANGE);
   EXPECT_TRUE(data->Layer1SolvedVisited);
   EXPECT_FALSE(data->Layer2SolvedVisited);

@@ -311,7 +311,7 @@ TEST_F(CaptureScene, DoneStopsAtTheFirstGreySticker) {
   EXPECT_FALSE(d.IsShown("Torvic's cube"));
   EXPECT_EQ(d.TextOf("txt_Message"), english.getString("InputAllColors"));
   EXPECT_FALSE(d.HasLogLine("Valid"));
-  EXPECT_EQ(d.ComponentOf<Data>("Global").cube, Grid{});
+  EXPECT_EQ(d.ComponentOf<Data>("Global").originalCube, Grid{});
 
   d.Press("btn_CloseMessage");
   EXPECT_FALSE(d.IsShown("MessageBox"));
@@ -343,7 +343,6 @@ TEST_F(CaptureScene, DoneSolvesARealCubeAndOpensTheSolution) {
   d.Press("btn_Done");
   EXPECT_TRUE(d.HasLogLine("Valid"));
   const Data& data = d.ComponentOf<Data>("Global");
-  EXPECT_EQ(data.cube, grid);
   EXPECT_EQ(data.originalCube, grid);
   EXPECT_TRUE(d.ComponentOf<MovesTestComponent>("CaptureCanvas").solver.IsStep5Layer3Complete());
   EXPECT_NE(d.prefs().GetString("Solution").find("TopEdges"), std::string::npos);
@@ -432,7 +431,7 @@ TEST_F(CaptureScene, DoneRefusesAnImpossibleColourSet) {
   // The message adds a word on the pieces, which are outlined.
   EXPECT_EQ(d.TextOf("txt_Message"),
             english.getString("Invalid") + "\n\n" + english.getString("ImpossiblePieces"));
-  EXPECT_EQ(d.ComponentOf<Data>("Global").cube, Grid{});
+  EXPECT_EQ(d.ComponentOf<Data>("Global").originalCube, Grid{});
   EXPECT_FALSE(screen().eYG);
   EXPECT_EQ(screen().count[ORANGE], 9);
 
