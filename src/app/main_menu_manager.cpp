@@ -80,6 +80,9 @@ void MainMenuManager::KnowYourCube() {
 void MainMenuManager::Algorithm() {
   OpenScene(scene_names::kAlgorithms);
 }
+void MainMenuManager::Timer() {
+  OpenScene(scene_names::kTimer);
+}
 
 void MainMenuManager::Exit() {
   SpawnClick();
@@ -141,6 +144,7 @@ void MainMenuManager::SetText() {
   SetTextOf(engine::Find("txt_CaptureCube"), text_keys::kDrawCube, *lang);
   SetTextOf(engine::Find("txt_Algorithm"), text_keys::kAlgorithm, *lang);
   SetTextOf(engine::Find("txt_KnowYourCube"), text_keys::kKnowYourCube, *lang);
+  SetTextOf(engine::Find("txt_Timer"), text_keys::kTimer, *lang);
   SetTextOf(engine::Find("txt_Exit"), text_keys::kExit, *lang);
   SetTextOf(engine::Find("txt_Language"), text_keys::kLanguage, *lang);
   if (engine::GameObject* resume = ContinueButton) {

@@ -46,6 +46,7 @@ class MainMenuManager : public engine::Component, public engine::BackHandler {
   void CaptureCube();     // advert if ready, then "GetCubeV2"
   void KnowYourCube();    // advert if ready, then "KnowYourCube"
   void Algorithm();       // advert if ready, then "Algorithms"
+  void Timer();           // advert if ready, then "Timer"
   void Exit();            // advert if ready, then quit at once
   void LanguageButton();  // shows the language dialog
   // Stores `Language` under "CurrentLanguage", reloads the shared table in

@@ -278,6 +278,74 @@ inline std::vector<std::string> AlgorithmKeys() {
   return keys;
 }
 
+// The timer: its menu button and title, what to do in each phase of a
+// solve, the scramble, the times with their averages and plot, the export.
+// {n}, {count} numbers, {date} a date, {name} a file name.
+inline constexpr std::string_view kTimer = "Timer";
+inline constexpr std::string_view kTimerHold = "TimerHold";
+inline constexpr std::string_view kTimerKeepHolding = "TimerKeepHolding";
+inline constexpr std::string_view kTimerLetGo = "TimerLetGo";
+inline constexpr std::string_view kTimerTapToStop = "TimerTapToStop";
+inline constexpr std::string_view kTimerTapToInspect = "TimerTapToInspect";
+inline constexpr std::string_view kTimerInspecting = "TimerInspecting";
+inline constexpr std::string_view kTimerInspectionOn = "TimerInspectionOn";
+inline constexpr std::string_view kTimerInspectionOff = "TimerInspectionOff";
+inline constexpr std::string_view kTimerMakingScramble = "TimerMakingScramble";
+inline constexpr std::string_view kTimerRandomMoves = "TimerRandomMoves";
+inline constexpr std::string_view kNextScramble = "NextScramble";
+inline constexpr std::string_view kHowToSolve = "HowToSolve";
+inline constexpr std::string_view kTimerTimes = "TimerTimes";
+inline constexpr std::string_view kTimerBest = "TimerBest";
+inline constexpr std::string_view kTimerSingle = "TimerSingle";
+inline constexpr std::string_view kTimerAverageOf5 = "TimerAverageOf5";
+inline constexpr std::string_view kTimerAverageOf12 = "TimerAverageOf12";
+inline constexpr std::string_view kTimerCurrent = "TimerCurrent";
+inline constexpr std::string_view kTimerSolves = "TimerSolves";
+inline constexpr std::string_view kTimerPlot = "TimerPlot";
+inline constexpr std::string_view kTimerNoTimes = "TimerNoTimes";
+inline constexpr std::string_view kTimerListed = "TimerListed";
+inline constexpr std::string_view kTimerSolveOf = "TimerSolveOf";
+inline constexpr std::string_view kTimerDelete = "TimerDelete";
+inline constexpr std::string_view kTimerDeleted = "TimerDeleted";
+inline constexpr std::string_view kTimerExport = "TimerExport";
+inline constexpr std::string_view kTimerExportTitle = "TimerExportTitle";
+inline constexpr std::string_view kTimerExportText = "TimerExportText";
+inline constexpr std::string_view kTimerExportCsv = "TimerExportCsv";
+inline constexpr std::string_view kTimerExported = "TimerExported";
+inline constexpr std::string_view kTimerExportFailed = "TimerExportFailed";
+inline constexpr std::array<std::string_view, 32> kTimerKeys{kTimer,
+                                                             kTimerHold,
+                                                             kTimerKeepHolding,
+                                                             kTimerLetGo,
+                                                             kTimerTapToStop,
+                                                             kTimerTapToInspect,
+                                                             kTimerInspecting,
+                                                             kTimerInspectionOn,
+                                                             kTimerInspectionOff,
+                                                             kTimerMakingScramble,
+                                                             kTimerRandomMoves,
+                                                             kNextScramble,
+                                                             kHowToSolve,
+                                                             kTimerTimes,
+                                                             kTimerBest,
+                                                             kTimerSingle,
+                                                             kTimerAverageOf5,
+                                                             kTimerAverageOf12,
+                                                             kTimerCurrent,
+                                                             kTimerSolves,
+                                                             kTimerPlot,
+                                                             kTimerNoTimes,
+                                                             kTimerListed,
+                                                             kTimerSolveOf,
+                                                             kTimerDelete,
+                                                             kTimerDeleted,
+                                                             kTimerExport,
+                                                             kTimerExportTitle,
+                                                             kTimerExportText,
+                                                             kTimerExportCsv,
+                                                             kTimerExported,
+                                                             kTimerExportFailed};
+
 // The whole list, each key once.
 inline std::vector<std::string> AllKeys() {
   std::vector<std::string> keys;
@@ -342,6 +410,7 @@ inline std::vector<std::string> AllKeys() {
                  kLanguage})
     keys.emplace_back(k);
   for (auto k : kPlatformTexts) keys.emplace_back(k);
+  for (auto k : kTimerKeys) keys.emplace_back(k);
   for (int i = 0; i < kCaptureTutPages; ++i) keys.push_back(CaptureTutKey(i));
   for (int i = 0; i < kSolutionTutPages; ++i) keys.push_back(SolutionTutKey(i));
   for (int i = 0; i < kSets; ++i) keys.push_back(StepKey(i));

@@ -21,6 +21,7 @@
 #include "platform/web/web_services.h"
 #include "scenes/all_scenes.h"
 #include "solution/steps_screen.h"
+#include "timer/timer_screen.h"
 
 EM_JS(void, cube_js_frame_done, (double workMs), { CubeHost.frameDone(workMs); });
 
@@ -247,6 +248,35 @@ EMSCRIPTEN_KEEPALIVE const char* cube_web_player() {
         ",\"playing\":" + (now.playing ? "true" : "false") +
         ",\"set\":" + std::to_string(steps->currentStep) +
         ",\"turning\":" + (turning ? "true" : "false") + "}";
+  return out.c_str();
+}
+
+// The timer screen as JSON: {"state", "scramble", "inspection",
+// "elapsedMs", "times": [{"ms", "penalty", "scramble", "date"}]} (penalty
+// "", "+2" or "DNF"; date ms since 1970 UTC); null where no timer is shown.
+EMSCRIPTEN_KEEPALIVE const char* cube_web_timer() {
+  static std::string out;
+  if (!app) return nullptr;
+  const timer::TimerScreen* t = app->world.FindObjectOfType<timer::TimerScreen>();
+  if (!t) return nullptr;
+  out = "{\"state\":";
+  engine::AppendJsonString(out, t->StateName());
+  out += ",\"scramble\":";
+  engine::AppendJsonString(out, t->scramble());
+  out += std::string(",\"inspection\":") + (t->stopwatch().inspection() ? "true" : "false");
+  out += ",\"elapsedMs\":" + std::to_string(static_cast<long long>(t->ElapsedSeconds() * 1000));
+  out += ",\"times\":[";
+  bool first = true;
+  for (const timer::Solve& s : t->solves()) {
+    if (!first) out += ',';
+    first = false;
+    out += "{\"ms\":" + std::to_string(s.ms) + ",\"penalty\":";
+    engine::AppendJsonString(out, timer::PenaltyMark(s.penalty));
+    out += ",\"scramble\":";
+    engine::AppendJsonString(out, s.scramble);
+    out += ",\"date\":" + std::to_string(s.date) + "}";
+  }
+  out += "]}";
   return out.c_str();
 }
 

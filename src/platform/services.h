@@ -224,11 +224,23 @@ class Links {
   virtual ShareResult TakeShareResult() = 0;
 };
 
+// Files the user keeps (an export of their data): handed to the system,
+// which saves them where the user's downloads go.
+class Downloads {
+ public:
+  virtual ~Downloads() = default;
+  // Saves `contents` as a file named `fileName` (no folder) of MIME type
+  // `mimeType`. A platform may only do it in answer to a press: call it
+  // from a button's operation. False when the platform cannot save files.
+  virtual bool Save(const std::string& fileName, const std::string& mimeType,
+                    const std::string& contents) = 0;
+};
+
 // The short solver: a near-optimal solution of a cube in face turns, worked
 // out away from the frames. In the browser a Web Worker loads the solver and
 // builds its tables without holding up the page; natively it runs in
-// process (shortsolve::InProcessShortSolutions). A request is answered on a later frame (or at once); the app asks
-// for the answer with Take until it has it. The same solver also makes
+// process (shortsolve::InProcessShortSolutions). A request is answered on a later frame (or at
+// once); the app asks for the answer with Take until it has it. The same solver also makes
 // random-state scrambles (shortsolve/random_state_scramble.h), so that a
 // screen showing one never waits for the search.
 struct ShortSolutionRequest {
@@ -290,6 +302,7 @@ struct ServiceSet {
   PhotoPicker* photos = nullptr;
   Links* links = nullptr;
   ShortSolutionService* shortSolutions = nullptr;
+  Downloads* downloads = nullptr;
 };
 ServiceSet& Services();
 

@@ -6,6 +6,7 @@
 #include "scenes/coming_soon_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/solution_scene.h"
+#include "scenes/timer_scene.h"
 #include "scenes/tour_scene.h"
 
 void RegisterAllScenes(engine::World& world) {
@@ -15,6 +16,7 @@ void RegisterAllScenes(engine::World& world) {
   scenes.Register(scene_names::kKnowYourCube, BuildTourScene);
   scenes.Register(scene_names::kAlgorithms, BuildAlgorithmsScene);
   scenes.Register(scene_names::kSolution, BuildSolutionScene);
+  scenes.Register(scene_names::kTimer, BuildTimerScene);
   scenes.SetFallback(BuildComingSoon);
   scenes.SetHome(scene_names::kMainMenu);
 }

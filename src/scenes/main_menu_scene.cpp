@@ -36,6 +36,7 @@ void BuildMainMenu(engine::World& world) {
              [menu] { menu->KnowYourCube(); });
   MakeButton(buttons, "btn_Algorithm", "txt_Algorithm", "", "button primary",
              [menu] { menu->Algorithm(); });
+  MakeButton(buttons, "btn_Timer", "txt_Timer", "", "button primary", [menu] { menu->Timer(); });
   MakeButton(buttons, "btn_Exit", "txt_Exit", "", "button secondary", [menu] { menu->Exit(); });
 
   GameObject* footer = MakePanel(screen, "MenuFooter", "row menu-footer");

@@ -70,6 +70,19 @@ void Stopwatch::Release(double t) {
   }
 }
 
+void Stopwatch::LetGo() {
+  tapForInspection_ = false;
+  swallowRelease_ = false;
+  if (phase_ == Phase::kHolding || phase_ == Phase::kReady)
+    phase_ = inspecting_ ? Phase::kInspection : Phase::kIdle;
+}
+
+void Stopwatch::Stop(double t) {
+  if (phase_ != Phase::kRunning) return;
+  Press(t);
+  swallowRelease_ = false;
+}
+
 void Stopwatch::Tick(double now) {
   if (phase_ == Phase::kHolding && HeldLongEnough(pressedAt_, now)) phase_ = Phase::kReady;
 }
@@ -102,6 +115,22 @@ double Stopwatch::Elapsed(double now) const {
 
 double Stopwatch::Inspected(double now) const {
   return inspecting_ ? std::max(0.0, now - inspectionAt_) : 0.0;
+}
+
+const char* PhaseName(Stopwatch::Phase phase) {
+  switch (phase) {
+    case Stopwatch::Phase::kIdle:
+      return "idle";
+    case Stopwatch::Phase::kInspection:
+      return "inspection";
+    case Stopwatch::Phase::kHolding:
+      return "holding";
+    case Stopwatch::Phase::kReady:
+      return "ready";
+    case Stopwatch::Phase::kRunning:
+      return "running";
+  }
+  return "idle";
 }
 
 std::optional<Stopwatch::Finished> Stopwatch::TakeFinished() {

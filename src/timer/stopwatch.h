@@ -42,6 +42,12 @@ class Stopwatch {
 
   void Press(double t);
   void Release(double t);
+  // The press ends without a release that counts (a touch the browser took
+  // for a scroll): a hold starts nothing and goes back to where it was.
+  void LetGo();
+  // Stops a running solve at `t` from a source whose release the stopwatch
+  // is not told (another key): no release is waited for.
+  void Stop(double t);
   // Holding turns ready once held long enough.
   void Tick(double now);
   // Drops the solve under way (inspection, hold, running): back to kIdle.
@@ -66,7 +72,7 @@ class Stopwatch {
 
   bool inspection_ = false;
   Phase phase_ = Phase::kIdle;
-  bool inspecting_ = false;     // an inspection is under way (also while holding)
+  bool inspecting_ = false;        // an inspection is under way (also while holding)
   bool tapForInspection_ = false;  // pressed in kIdle with inspection on
   bool swallowRelease_ = false;    // the press stopped a solve
   double pressedAt_ = 0;
@@ -75,5 +81,8 @@ class Stopwatch {
   Penalty penalty_ = Penalty::kNone;
   std::optional<Finished> finished_;
 };
+
+// "idle", "inspection", "holding", "ready", "running".
+const char* PhaseName(Stopwatch::Phase phase);
 
 }  // namespace timer

@@ -57,13 +57,13 @@ std::string FormatDate(int64_t msSinceEpoch, int utcOffsetMinutes, bool iso) {
                      Padded(inDay / 60 % 60, 2) + ":" + Padded(inDay % 60, 2);
   if (iso) {
     const int offset = std::abs(utcOffsetMinutes);
-    text += (utcOffsetMinutes < 0 ? "-" : "+") + Padded(offset / 60, 2) + ":" +
-            Padded(offset % 60, 2);
+    text +=
+        (utcOffsetMinutes < 0 ? "-" : "+") + Padded(offset / 60, 2) + ":" + Padded(offset % 60, 2);
   }
   return text;
 }
 
-std::string ExportText(const std::vector<Solve>& solves, int utcOffsetMinutes) {
+std::string ExportText(const std::vector<Solve>& solves, const UtcOffset& offsetAt) {
   const size_t numberWidth = std::to_string(solves.size()).size() + 1;  // "12."
   size_t timeWidth = 5;
   for (const Solve& s : solves) timeWidth = std::max(timeWidth, FormatMs(s.ms).size());
@@ -74,18 +74,18 @@ std::string ExportText(const std::vector<Solve>& solves, int utcOffsetMinutes) {
     mark.resize(3, ' ');
     text += RightAligned(std::to_string(i + 1) + ".", numberWidth) + "  " +
             RightAligned(FormatMs(s.ms), timeWidth) + "  " + mark + "  " + s.scramble + "  " +
-            FormatDate(s.date, utcOffsetMinutes, false) + "\n";
+            FormatDate(s.date, offsetAt(s.date), false) + "\n";
   }
   return text;
 }
 
-std::string ExportCsv(const std::vector<Solve>& solves, int utcOffsetMinutes) {
+std::string ExportCsv(const std::vector<Solve>& solves, const UtcOffset& offsetAt) {
   std::string csv = "No.,Time,Penalty,Result,Scramble,Date\r\n";
   for (size_t i = 0; i < solves.size(); ++i) {
     const Solve& s = solves[i];
     csv += std::to_string(i + 1) + "," + CsvField(FormatMs(s.ms)) + "," +
            CsvField(PenaltyMark(s.penalty)) + "," + CsvField(FormatResult(ResultOf(s))) + "," +
-           CsvField(s.scramble) + "," + CsvField(FormatDate(s.date, utcOffsetMinutes, true)) +
+           CsvField(s.scramble) + "," + CsvField(FormatDate(s.date, offsetAt(s.date), true)) +
            "\r\n";
   }
   return csv;

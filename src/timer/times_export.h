@@ -15,10 +15,13 @@
 // DNF), both in the form the text shows; Date is ISO 8601 with the offset
 // from UTC.
 //
-// Dates are shown at `utcOffsetMinutes` from UTC (the place's time zone).
+// Dates are shown in the place's time zone: `offsetAt` gives its offset from
+// UTC, in minutes, at a moment (so a solve made in summer time shows summer
+// time).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,11 @@
 
 namespace timer {
 
-std::string ExportText(const std::vector<Solve>& solves, int utcOffsetMinutes);
-std::string ExportCsv(const std::vector<Solve>& solves, int utcOffsetMinutes);
+// Minutes east of UTC at a moment given in ms since 1970-01-01 UTC.
+using UtcOffset = std::function<int(int64_t msSinceEpoch)>;
+
+std::string ExportText(const std::vector<Solve>& solves, const UtcOffset& offsetAt);
+std::string ExportCsv(const std::vector<Solve>& solves, const UtcOffset& offsetAt);
 
 // "2026-05-01 14:03:07", or with `iso` "2026-05-01T14:03:07+02:00", for ms
 // since 1970-01-01 UTC shown at the offset.

@@ -1,5 +1,6 @@
 #include "timer/times_store.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/data.h"
@@ -103,6 +104,15 @@ DecodedTimes DecodeTimes(std::string_view text) {
   return decoded;
 }
 
+namespace {
+
+std::string ChunkKey(size_t chunk) {
+  return chunk == 0 ? std::string(pref_keys::kTimerTimes)
+                    : std::string(pref_keys::kTimerTimes) + "." + std::to_string(chunk + 1);
+}
+
+}  // namespace
+
 bool StoreTimes(const std::vector<Solve>& solves) {
   engine::Prefs* prefs = engine::Services().prefs;
   if (!prefs) return false;
@@ -114,20 +124,31 @@ bool StoreTimes(const std::vector<Solve>& solves) {
     else
       engine::LogLine("A solve is not stored");
   }
-  prefs->SetString(pref_keys::kTimerTimes, EncodeTimes(kept));
+  const std::string text = EncodeTimes(kept);
+  // Cut at line ends; a line is far shorter than a chunk.
+  size_t chunk = 0;
+  for (size_t from = 0; from < text.size(); ++chunk) {
+    size_t end = std::min(text.size(), from + kChunkBytes);
+    if (end < text.size()) end = text.rfind('\n', end);
+    prefs->SetString(ChunkKey(chunk), text.substr(from, end - from));
+    from = end + 1;
+  }
+  for (; prefs->HasKey(ChunkKey(chunk)); ++chunk) prefs->DeleteKey(ChunkKey(chunk));
   return true;
 }
 
 std::vector<Solve> LoadTimes() {
   engine::Prefs* prefs = engine::Services().prefs;
   if (!prefs || !prefs->HasKey(pref_keys::kTimerTimes)) return {};
-  const std::string text = prefs->GetString(pref_keys::kTimerTimes);
+  std::string text = prefs->GetString(pref_keys::kTimerTimes);
+  for (size_t chunk = 1; prefs->HasKey(ChunkKey(chunk)); ++chunk)
+    text += "\n" + prefs->GetString(ChunkKey(chunk));
   DecodedTimes decoded = DecodeTimes(text);
   if (decoded.refused > 0) {
     if (!prefs->HasKey(pref_keys::kTimerTimesRefused))
       prefs->SetString(pref_keys::kTimerTimesRefused, text);
-    engine::LogLine("Stored times are refused (" + decoded.problem + "): " +
-                    std::to_string(decoded.refused) + " of " +
+    engine::LogLine("Stored times are refused (" + decoded.problem +
+                    "): " + std::to_string(decoded.refused) + " of " +
                     std::to_string(decoded.refused + static_cast<int>(decoded.solves.size())) +
                     " lines");
   }

@@ -9,6 +9,9 @@
 // with the time measured in whole ms, the penalty "", "+2" or "DNF", the date
 // in ms since 1970-01-01 UTC and the scramble in standard notation, e.g.
 //   "1\n12345;;1777640587000;D2 L' F U2 R B' ...\n13020;+2;1777640660000;..."
+// A stored value is kept below kChunkBytes (a browser hands the app no
+// longer one): a longer text is cut at line ends into "TimerTimes",
+// "TimerTimes.2", "TimerTimes.3", ..., read back joined.
 //
 // Reading never trusts the stored text: a line that is no solve (damaged,
 // from elsewhere) is left out, and a text of another version is read as no
@@ -27,9 +30,11 @@
 
 namespace timer {
 
-// Longest scramble text kept with a solve, and most solves read back.
+// Longest scramble text kept with a solve, most solves read back, longest
+// stored value.
 inline constexpr size_t kMaxScrambleBytes = 256;
 inline constexpr size_t kMaxStoredSolves = 100000;
+inline constexpr size_t kChunkBytes = 256 * 1024;
 
 std::string EncodeTimes(const std::vector<Solve>& solves);
 

@@ -99,6 +99,14 @@ export function installAutomation() {
     // tableBytes (the worker's own), failure, answers: [{ id, kind, length,
     // ms, roundTripMs }] }.
     shortSolver: () => shortSolver.figures(),
+    // The timer: { state (waiting, idle, inspection, holding, ready,
+    // running), scramble, inspection, elapsedMs, times: [{ ms, penalty ('',
+    // '+2', 'DNF'), scramble, date }] }, oldest first; null where no timer
+    // is shown.
+    timer: () => {
+      const json = engine.timer();
+      return json === null ? null : JSON.parse(json);
+    },
   });
   Object.defineProperty(window, 'cubeApp', { value: cubeApp, writable: false, configurable: false });
 }

@@ -87,6 +87,10 @@ export const engine = Object.freeze({
       withText(reason, 'A short solver message', (r) => app._cube_web_short_answer(id, kind, length, m, r, ms)),
     );
   },
+  // The timer screen's state as JSON text, or null.
+  timer() {
+    return (app && app.ccall('cube_web_timer', 'string', [], [])) || null;
+  },
   // Screen rectangle of a 3D object in CSS pixels relative to the canvas
   // ([x, y, width, height]), or null.
   rect3d(name) {

@@ -3,6 +3,7 @@
 import { audio } from './audio.js';
 import { recordDrawnFrame, recordFrame, recordKey, recordScene } from './automation.js';
 import { camera } from './camera.js';
+import { downloads } from './downloads.js';
 import { antialias, hideCanvas, measureCanvas } from './canvas3d.js';
 import { houseAds } from './house_ads.js';
 import { links } from './links.js';
@@ -33,6 +34,7 @@ export function installHost() {
     camera,
     photos,
     links,
+    downloads,
     quit,
     // Pictures of the 3D view that have decoded into their textures.
     textures: Object.freeze({

@@ -30,9 +30,12 @@ function toEngine(ev, phase) {
 
 // A screen whose role has "space-bar" takes the space bar for itself (a
 // timer started and stopped by it), also while one of its buttons has the
-// focus, unless a dialog is open.
-function spaceForScreen(ev) {
-  return ev.key === ' ' && !!ui.root.querySelector('.screen.space-bar:not([data-hidden])') && !overlayShown();
+// focus, unless a dialog is open; while its role also has "solving" it
+// takes every key (any key stops the timer).
+function keyForScreen(ev) {
+  const screen = ui.root.querySelector('.screen.space-bar:not([data-hidden])');
+  if (!screen || overlayShown()) return false;
+  return ev.key === ' ' || screen.classList.contains('solving');
 }
 
 export function installInput() {
@@ -67,7 +70,7 @@ export function installInput() {
   const held = new Set();
   window.addEventListener('keydown', (ev) => {
     const target = ev.target && ev.target.closest ? ev.target : null;
-    const forScreen = spaceForScreen(ev);
+    const forScreen = keyForScreen(ev) && engineKey(ev.key) >= 0;
     if (forScreen) ev.preventDefault(); // no click of a focused button, no scrolling
     if (ev.repeat) return;
     // Typing in a text field stays there; Escape still closes its dialog.
@@ -80,7 +83,7 @@ export function installInput() {
     engine.key(code, true, eventMs(ev));
   });
   window.addEventListener('keyup', (ev) => {
-    if (spaceForScreen(ev)) ev.preventDefault();
+    if (keyForScreen(ev) && engineKey(ev.key) >= 0) ev.preventDefault();
     const code = engineKey(ev.key);
     if (held.delete(code)) engine.key(code, false, eventMs(ev));
   });

@@ -76,6 +76,28 @@ class FakePhotoPicker : public PhotoPicker {
   int pending_ = 0;
 };
 
+// Keeps every file saved.
+class RecordingDownloads : public Downloads {
+ public:
+  struct File {
+    std::string name, type, contents;
+  };
+  bool Save(const std::string& fileName, const std::string& mimeType,
+            const std::string& contents) override {
+    if (refuse_) return false;
+    files_.push_back({fileName, mimeType, contents});
+    return true;
+  }
+  // ---- Test side ----
+  const std::vector<File>& Files() const { return files_; }
+  // A platform that cannot save files.
+  void Refuse(bool refuse) { refuse_ = refuse; }
+
+ private:
+  std::vector<File> files_;
+  bool refuse_ = false;
+};
+
 class RecordingLinks : public Links {
  public:
   std::string TakeOpened() override { return std::exchange(opened_, {}); }

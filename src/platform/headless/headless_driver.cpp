@@ -44,6 +44,7 @@ void HeadlessDriver::Install() {
   s.camera = &camera_;
   s.photos = &photos_;
   s.links = &links_;
+  s.downloads = &downloads_;
   s.shortSolutions = nullptr;
 }
 

@@ -3,7 +3,7 @@
 // It owns a World and installs, for its lifetime, services that tests can
 // read back: MemoryLog (captured lines), MemoryPrefs, FileResources on the
 // built assets folder, PugiXml, FakeAdsSdk, RecordingAudio, RecordingApp,
-// FakeCameraFeed, FakePhotoPicker and RecordingLinks. It has no short
+// FakeCameraFeed, FakePhotoPicker, RecordingLinks and RecordingDownloads. It has no short
 // solver: a test that needs one installs its own (the app's runs in process
 // as shortsolve::InProcessShortSolutions).
 // The previous services come back when it is destroyed.
@@ -69,6 +69,7 @@ class HeadlessDriver {
   FakeCameraFeed& camera() { return camera_; }
   FakePhotoPicker& photos() { return photos_; }
   RecordingLinks& links() { return links_; }
+  RecordingDownloads& downloads() { return downloads_; }
   const std::vector<std::string>& LogLines() const { return log_.Lines(); }
   bool HasLogLine(std::string_view line) const;
   int CountLogLine(std::string_view line) const;
@@ -161,6 +162,7 @@ class HeadlessDriver {
   FakeCameraFeed camera_;
   FakePhotoPicker photos_;
   RecordingLinks links_;
+  RecordingDownloads downloads_;
   std::map<int, Vec2> fingers_;   // last position per finger
   std::unique_ptr<World> world_;  // last: goes first, while services are up
 };

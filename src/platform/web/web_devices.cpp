@@ -19,6 +19,9 @@ EM_JS(char*, cube_js_links_take_opened, (), {
   stringToUTF8(s, p, n);
   return p;
 });
+EM_JS(int, cube_js_download, (const char* name, const char* type, const char* contents), {
+  return CubeHost.downloads.save(UTF8ToString(name), UTF8ToString(type), UTF8ToString(contents)) ? 1 : 0;
+});
 EM_JS(void, cube_js_links_share, (const char* fragment, const char* title), {
   CubeHost.links.share(UTF8ToString(fragment), UTF8ToString(title));
 });
@@ -106,6 +109,13 @@ void WebPhotoPicker::PhotoFailed(std::string name) {
   PickedPhoto photo;
   photo.name = std::move(name);
   picked_.push_back(std::move(photo));
+}
+
+// ------------------------------------------------------------ downloads
+
+bool WebDownloads::Save(const std::string& fileName, const std::string& mimeType,
+                        const std::string& contents) {
+  return cube_js_download(fileName.c_str(), mimeType.c_str(), contents.c_str()) != 0;
 }
 
 // ---------------------------------------------------------------- links

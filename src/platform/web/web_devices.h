@@ -1,5 +1,5 @@
-// The browser's camera, photo picker and links (web/js/camera.js,
-// photos.js, links.js). The page hands frames, pictures and results back
+// The browser's camera, photo picker, links and downloads (web/js/camera.js,
+// photos.js, links.js, downloads.js). The page hands frames, pictures and results back
 // through the cube_web_* entry points of the app's module; they are kept
 // here until the app reads them on its own turn.
 #pragma once
@@ -53,6 +53,12 @@ class WebPhotoPicker : public PhotoPicker {
   int pending_ = 0;
   PickedPhoto writing_;
   std::vector<PickedPhoto> picked_;
+};
+
+class WebDownloads : public Downloads {
+ public:
+  bool Save(const std::string& fileName, const std::string& mimeType,
+            const std::string& contents) override;
 };
 
 class WebLinks : public Links {

@@ -371,6 +371,7 @@ void WebServices::Install() {
   s.camera = &camera;
   s.photos = &photos;
   s.links = &links;
+  s.downloads = &downloads;
   s.shortSolutions = &shortSolutions;
 }
 

@@ -148,6 +148,7 @@ struct WebServices {
   WebCameraFeed camera;
   WebPhotoPicker photos;
   WebLinks links;
+  WebDownloads downloads;
   WebShortSolutions shortSolutions;
 
   void Install();

@@ -155,6 +155,22 @@ TEST_F(SceneWalk, EveryScreenFromTheMenuAndBack) {
   EXPECT_EQ(pages, 22);
   while (d.Interactable("btn_Previous")) d.Press("btn_Previous");
   BackToMenu();
+
+  // ---- Timer: a solve, its times, and back.
+  OpenFromMenu("btn_Timer", "Timer");
+  EXPECT_FALSE(d.TextOf("txt_Scramble").empty());
+  d.Touch(0, engine::TouchPhase::Began, {200, 400});
+  d.StepSeconds(0.4f);
+  d.Touch(0, engine::TouchPhase::Ended, {200, 400});
+  d.StepSeconds(1.0f);
+  d.Touch(0, engine::TouchPhase::Began, {200, 400});
+  d.StepFrame();
+  d.Touch(0, engine::TouchPhase::Ended, {200, 400});
+  d.StepFrame();
+  d.Press("btn_Times");
+  EXPECT_TRUE(d.IsShown("btn_Time0"));
+  d.Press("btn_CloseTimes");
+  BackToMenu();
 }
 
 }  // namespace

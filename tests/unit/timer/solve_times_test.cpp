@@ -37,16 +37,16 @@ TEST(Results, TruncatedToHundredthsPlusTwoAndDnfRoundedToSecondsFromTenMinutes) 
     const char* shown;
   };
   const std::vector<Case> cases = {
-      {12349, Penalty::kNone, "12.34"},      // truncated, not rounded
-      {12349, Penalty::kPlusTwo, "14.34"},   // two seconds on the truncated time
-      {12349, Penalty::kDnf, "DNF"},         //
-      {0, Penalty::kNone, "0.00"},           //
-      {59999, Penalty::kNone, "59.99"},      //
-      {60000, Penalty::kNone, "1:00.00"},    //
-      {599999, Penalty::kNone, "9:59.99"},   // just under ten minutes
+      {12349, Penalty::kNone, "12.34"},         // truncated, not rounded
+      {12349, Penalty::kPlusTwo, "14.34"},      // two seconds on the truncated time
+      {12349, Penalty::kDnf, "DNF"},            //
+      {0, Penalty::kNone, "0.00"},              //
+      {59999, Penalty::kNone, "59.99"},         //
+      {60000, Penalty::kNone, "1:00.00"},       //
+      {599999, Penalty::kNone, "9:59.99"},      // just under ten minutes
       {598500, Penalty::kPlusTwo, "10:01.00"},  // +2 past ten minutes: 10:00.50 rounds up
-      {600449, Penalty::kNone, "10:00.00"},  // from ten minutes, to the nearest second
-      {600500, Penalty::kNone, "10:01.00"},  //
+      {600449, Penalty::kNone, "10:00.00"},     // from ten minutes, to the nearest second
+      {600500, Penalty::kNone, "10:01.00"},     //
       {3723450, Penalty::kNone, "1:02:03.00"},
   };
   for (const Case& c : cases)
@@ -89,7 +89,7 @@ TEST(Averages, HandWorkedCases) {
   EXPECT_EQ(Shown(AverageOf(Times({10000, 11000}))), "-");
   // A +2 counts as the longer time.
   std::vector<Solve> plusTwo = Times({10000, 11000, 12000, 13000, 14000});
-  plusTwo[0].penalty = Penalty::kPlusTwo;  // 12.00
+  plusTwo[0].penalty = Penalty::kPlusTwo;         // 12.00
   EXPECT_EQ(Shown(AverageOf(plusTwo)), "12.33");  // 12.00, 12.00, 13.00
 }
 
@@ -108,7 +108,11 @@ TEST(Summary, BestAndCurrentAveragesOverEverySolveInARow) {
       {{12000, 10000, kDnf, 11000, 13000, 9000, 15000}, "9.00", "13.00", "11.33", "-", "-"},
       // Windows of twelve: 16.20, then 18.10 with a 30.00.
       {{10000, 11000, 12000, 13000, kDnf, 15000, 16000, 17000, 18000, 19000, 20000, 21000, 30000},
-       "10.00", "20.00", "12.00", "18.10", "16.20"},
+       "10.00",
+       "20.00",
+       "12.00",
+       "18.10",
+       "16.20"},
   };
   for (const Case& c : cases) {
     const Summary s = Summarise(Times(c.ms));
@@ -152,17 +156,19 @@ std::vector<Solve> ThreeSolves() {
 }
 
 TEST(Export, TextOneSolveALine) {
-  EXPECT_EQ(ExportText(ThreeSolves(), 120),
+  // The first two in summer time, the third after the clocks went back.
+  const UtcOffset offset = [](int64_t ms) { return ms < 1777640700000 ? 120 : 60; };
+  EXPECT_EQ(ExportText(ThreeSolves(), offset),
             "1.    12.34       D2 L' F U2  2026-05-01 15:03:07\n"
             "2.    12.02  +2   R U F' B2  2026-05-01 15:04:20\n"
-            "3.  1:13.50  DNF  F2 D B'  2026-05-01 15:06:40\n");
-  EXPECT_EQ(ExportText({}, 0), "");
+            "3.  1:13.50  DNF  F2 D B'  2026-05-01 14:06:40\n");
+  EXPECT_EQ(ExportText({}, offset), "");
 }
 
 TEST(Export, CsvWithHeaderQuotedWhereNeeded) {
   std::vector<Solve> solves = ThreeSolves();
   solves[2].scramble = "F2, D \"B'\"";  // a comma and quotes are quoted
-  EXPECT_EQ(ExportCsv(solves, 0),
+  EXPECT_EQ(ExportCsv(solves, [](int64_t) { return 0; }),
             "No.,Time,Penalty,Result,Scramble,Date\r\n"
             "1,12.34,,12.34,D2 L' F U2,2026-05-01T13:03:07+00:00\r\n"
             "2,12.02,+2,14.02,R U F' B2,2026-05-01T13:04:20+00:00\r\n"

@@ -13,23 +13,8 @@ namespace {
 
 using Phase = Stopwatch::Phase;
 
-const char* Name(Phase p) {
-  switch (p) {
-    case Phase::kIdle:
-      return "idle";
-    case Phase::kInspection:
-      return "inspection";
-    case Phase::kHolding:
-      return "holding";
-    case Phase::kReady:
-      return "ready";
-    case Phase::kRunning:
-      return "running";
-  }
-  return "?";
-}
-
-// Runs a script of events, "P1.5" press, "R2" release, "T3" tick, "C" cancel
+// Runs a script of events, "P1.5" press, "R2" release, "T3" tick, "C" cancel,
+// "L" let go (a touch taken for a scroll), "S4" stop (another key)
 // (times in seconds), and tells the phase after each and every solve
 // finished: "holding ready running | 12340 ms +2 | idle".
 std::string Played(const std::string& script, bool inspection = false) {
@@ -52,9 +37,15 @@ std::string Played(const std::string& script, bool inspection = false) {
       case 'C':
         w.Cancel();
         break;
+      case 'L':
+        w.LetGo();
+        break;
+      case 'S':
+        w.Stop(t);
+        break;
     }
     if (!out.empty()) out += ' ';
-    out += Name(w.phase());
+    out += PhaseName(w.phase());
     if (const auto f = w.TakeFinished()) {
       out += " | " + std::to_string(f->ms) + " ms";
       if (f->penalty != Penalty::kNone) out += std::string(" ") + PenaltyMark(f->penalty);
@@ -84,6 +75,11 @@ TEST(Stopwatch, HoldToStartAnyPressStops) {
       {"P0 C R0.5", "holding idle idle"},
       {"P0 T0.3 C R0.5", "holding ready idle idle"},
       {"P0 R0.4 C P5 R5.1", "holding running idle holding idle"},
+      // A hold the browser took for a scroll starts nothing.
+      {"P0 T0.5 L R0.6", "holding ready idle idle"},
+      // Another key stops it; its release is not waited for.
+      {"P0 R0.3 S2.3 P3 R3.3", "holding running idle | 2000 ms | holding running"},
+      {"S1 P2 L", "idle holding idle"},  // nothing to stop
   };
   for (const Case& c : cases) EXPECT_EQ(Played(c.script), c.phases) << c.script;
 }
@@ -108,6 +104,10 @@ TEST(Stopwatch, InspectionAndItsPenalties) {
       {"P0 R0 P1 R1.5 P3.5 R3.6", "idle inspection holding running idle | 2000 ms | idle"},
       // Escape ends an inspection.
       {"P0 R0 C P1 R1", "idle inspection idle idle inspection"},
+      // A hold let go by a scroll goes back to the inspection; a tap taken
+      // for a scroll starts none.
+      {"P0 R0 P5 T5.3 L", "idle inspection holding ready inspection"},
+      {"P0 L R0.1", "idle idle idle"},
   };
   for (const Case& c : cases) EXPECT_EQ(Played(c.script, true), c.phases) << c.script;
 }

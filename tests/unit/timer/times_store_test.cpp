@@ -86,6 +86,25 @@ TEST(TimesStore, KeepsTheSolvesAndSetsAsideWhatItCannotRead) {
   EXPECT_EQ(LoadTimes(), (std::vector<Solve>{kSolves[0], kSolves[2]}));
 }
 
+// Years of solves: stored in values short enough for a browser to hand
+// back, read back whole; fewer later leave no old part behind.
+TEST(TimesStore, ManySolvesAreStoredInPartsAndReadBackWhole) {
+  engine::HeadlessDriver d;
+  std::vector<Solve> many;
+  for (int i = 0; i < 8000; ++i)
+    many.push_back({10000 + i, i % 7 == 0 ? Penalty::kPlusTwo : Penalty::kNone, kSolves[0].scramble,
+                    1777640587000 + 60000LL * i});
+  ASSERT_TRUE(StoreTimes(many));
+  EXPECT_TRUE(d.prefs().HasKey("TimerTimes.3"));
+  for (const char* key : {"TimerTimes", "TimerTimes.2", "TimerTimes.3"})
+    EXPECT_LE(d.prefs().GetString(key).size(), kChunkBytes) << key;
+  EXPECT_EQ(LoadTimes(), many);
+  EXPECT_TRUE(d.LogLines().empty());
+  ASSERT_TRUE(StoreTimes(kSolves));
+  EXPECT_FALSE(d.prefs().HasKey("TimerTimes.2"));
+  EXPECT_EQ(LoadTimes(), kSolves);
+}
+
 TEST(TimesStore, InspectionIsOffUntilTurnedOn) {
   engine::HeadlessDriver d;
   EXPECT_FALSE(LoadInspection());
