@@ -19,12 +19,17 @@
 //              beside the camera's, the page's frame rate and the app's work
 //              per frame while it reads, reading a face in the app, taking a
 //              frame from the video, and the time to scan the six faces
+//   timer      the timer screen: opening it to its first scramble shown,
+//              Next scramble -> the new scramble painted (made ahead in the
+//              short solver's worker) beside the worker's own round trip for
+//              a scramble, and the page's frames and the app's work per frame
+//              during a solve beside the idle screen's
 //   short      the short solver's worker in the page: its start-up (from the
 //              capture screen's start, where the page makes it, to its
 //              tables built), locally and on a first visit over the slow
 //              network; Done -> the Short view's solution painted (the view
 //              tapped as soon as the solution screen is up)
-// Usage: node bench/web/bench.mjs [--runs N] [--only transfer,coldstart,frames,scenes,player,scan,short]
+// Usage: node bench/web/bench.mjs [--runs N] [--only transfer,coldstart,frames,scenes,player,scan,timer,short]
 //                                 [--site DIR] [--peer] [--json FILE]
 // --site times another built site (an older build, for a before/after).
 import { execFileSync } from 'node:child_process';
@@ -41,7 +46,7 @@ const opt = (name, fallback) => {
   return i >= 0 ? args[i + 1] : fallback;
 };
 const RUNS = Math.max(5, Number(opt('--runs', 5)));
-const ONLY = new Set(opt('--only', 'transfer,coldstart,frames,scenes,player,scan,short').split(','));
+const ONLY = new Set(opt('--only', 'transfer,coldstart,frames,scenes,player,scan,timer,short').split(','));
 const SITE_DIR = path.resolve(opt('--site', SITE));
 const PEER = args.includes('--peer');
 const JSON_OUT = opt('--json', '');
@@ -597,6 +602,127 @@ async function scanFrames() {
 
 // The short solver's worker once it is ready (or has failed): its figures
 // (window.cubeApp.shortSolver()).
+// The load of the machine as `uptime` says it (1-minute average) over its
+// cores: every section prints it beside its figures.
+const load = () => `load ${os.loadavg()[0].toFixed(1)} / ${os.cpus().length} cores`;
+
+// Arms a measure in the page: from the next click to the first frame painted
+// after the timer's scramble has changed from what it shows now. Resolves
+// window.__benchScramble to the milliseconds from the click's time stamp.
+function armScramble(page) {
+  return page.evaluate(() => {
+    const text = () => {
+      const el = document.querySelector('[data-name="txt_Scramble"]');
+      return el ? el.innerText : '';
+    };
+    const before = text();
+    window.__benchScramble = new Promise((resolve) => {
+      let t0 = 0;
+      const poll = () => {
+        const now = text();
+        if (now && now !== before) requestAnimationFrame((t) => resolve(t - t0));
+        else requestAnimationFrame(poll);
+      };
+      window.addEventListener(
+        'click',
+        (ev) => {
+          t0 = ev.timeStamp;
+          requestAnimationFrame(poll);
+        },
+        { capture: true, once: true },
+      );
+    });
+  });
+}
+
+// The app's work (ms) in every frame while `ms` pass, and the frames painted
+// per second.
+const workDuring = (page, ms) =>
+  page.evaluate(async (wait) => {
+    const out = [];
+    let frames = 0;
+    const start = performance.now();
+    await new Promise((resolve) => {
+      const tick = (t) => {
+        frames++;
+        const work = window.cubeApp.frameTimes();
+        if (work.length) out.push(work[work.length - 1]);
+        if (t - start < wait) requestAnimationFrame(tick);
+        else resolve();
+      };
+      requestAnimationFrame(tick);
+    });
+    return { work: out, fps: frames / ((performance.now() - start) / 1000) };
+  }, ms);
+
+async function timerScreen() {
+  console.log(`== the timer (phone profile, software GL, ${RUNS} runs; ${load()})`);
+  const server = await startServer(SITE_DIR);
+  const open = [];
+  const next = [];
+  const roundTrip = [];
+  const solving = { fps: [], work: [] };
+  const idle = { fps: [], work: [] };
+  try {
+    for (let i = 0; i < RUNS; i++) {
+      const ctx = await openContext(PHONE);
+      try {
+        const page = await ctx.newPage();
+        await page.goto(server.url);
+        await appReady(page);
+        const menu = page.locator('#ui button[data-name="btn_Timer"]');
+        if (!(await menu.count())) {
+          note('timer', 'timer', 'not measured: the build has no timer');
+          return;
+        }
+        // Opening the timer on a first visit: the worker starts with it.
+        await armScramble(page);
+        await menu.tap();
+        open.push(await page.evaluate(() => window.__benchScramble));
+        await closeAdvert(page);
+        await page.waitForFunction(() => window.cubeApp.timer().state === 'idle', null, { timeout: 20000 });
+        const nextButton = page.locator('#ui button[data-name="btn_NextScramble"]');
+        for (let k = 0; k < 4; k++) {
+          await page.waitForTimeout(300); // a user reads the scramble
+          await armScramble(page);
+          await nextButton.tap();
+          next.push(await page.evaluate(() => window.__benchScramble));
+        }
+        const answers = (await page.evaluate(() => window.cubeApp.shortSolver())).answers;
+        for (const a of answers) if (a.kind === 'kScramble' && a.roundTripMs !== null) roundTrip.push(a.roundTripMs);
+
+        // A solve: held, let go, the frames while it runs, a tap.
+        const cdp = await ctx.newCDPSession(page);
+        const spot = await page.locator('[data-name="txt_Time"]').boundingBox();
+        const at = [{ x: spot.x + spot.width / 2, y: spot.y + spot.height / 2 }];
+        const quiet = await workDuring(page, 1500);
+        idle.fps.push(quiet.fps);
+        idle.work.push(...quiet.work);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
+        await page.waitForFunction(() => window.cubeApp.timer().state === 'ready', null, { timeout: 3000 });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await page.waitForFunction(() => window.cubeApp.timer().state === 'running');
+        const during = await workDuring(page, 1500);
+        solving.fps.push(during.fps);
+        solving.work.push(...during.work);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      } finally {
+        await ctx.close();
+      }
+    }
+  } finally {
+    await server.stop();
+  }
+  report('timer', 'open the timer -> first scramble shown', open, { goal: '< 1000 ms (the worker starts with it)', met: (m) => m < 1000 });
+  report('timer', 'Next scramble -> new scramble painted', next, { goal: '< 50 ms', met: (m) => m < 50 });
+  report('timer', '  peer: worker round trip for one', roundTrip, { digits: 1, key: 'worker round trip for a scramble' });
+  report('timer', 'frames a second during a solve', solving.fps, { unit: 'fps', goal: '>= 55', met: (m) => m >= 55 });
+  report('timer', '  peer: on the idle timer', idle.fps, { unit: 'fps', key: 'frames a second, idle' });
+  report('timer', 'app work per frame during a solve', solving.work, { digits: 2, goal: 'median < 1 ms', met: (m) => m < 1 });
+  report('timer', '  peer: on the idle timer', idle.work, { digits: 2, key: 'app work per frame, idle' });
+}
+
 async function shortSolverReady(page) {
   await page.waitForFunction(() => ['ready', 'failed'].includes(window.cubeApp.shortSolver().state), null, { timeout: 60000 });
   return page.evaluate(() => window.cubeApp.shortSolver());
@@ -713,6 +839,7 @@ if (ONLY.has('frames')) await frames();
 if (ONLY.has('scenes')) await scenes();
 if (ONLY.has('player')) await playerFrames();
 if (ONLY.has('scan')) await scanFrames();
+if (ONLY.has('timer')) await timerScreen();
 if (ONLY.has('short')) await short();
 if (JSON_OUT) {
   fs.mkdirSync(path.dirname(path.resolve(JSON_OUT)), { recursive: true });

@@ -48,6 +48,25 @@ export function scrambled(moves) {
   return g;
 }
 
+// Facelet letters in grid order: Front 0-8, Right, Back, Left, Top, Bottom.
+const LETTERS = 'RBGYOW';
+export const lettersOf = (grid) => grid.flat().map((c) => LETTERS[c]).join('');
+
+// The letters of the cube of `grid` (rows of colour codes) held with `side`
+// (0..3: Front, Right, Back, Left) towards the user: the side faces in
+// turn, Top and Bottom turned with the cube (one quarter per side).
+export function held(grid, side) {
+  const quarterCw = [6, 3, 0, 7, 4, 1, 8, 5, 2];
+  const quarterCcw = [2, 5, 8, 1, 4, 7, 0, 3, 6];
+  let top = grid[4].slice();
+  let bottom = grid[5].slice();
+  for (let q = 0; q < side; q++) {
+    top = quarterCw.map((i) => top[i]);
+    bottom = quarterCcw.map((i) => bottom[i]);
+  }
+  return lettersOf([...[0, 1, 2, 3].map((k) => grid[(k + side) % 4]), top, bottom]);
+}
+
 // ------------------------------------------------------- reading orders
 // The order in which the selection walks the face in front, by (top, front).
 const ORDER = {

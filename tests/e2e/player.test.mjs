@@ -10,7 +10,7 @@ import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { enterCube, openCapture, scrambled, tapButton, turn } from './capture_input.mjs';
+import { enterCube, held, lettersOf, openCapture, scrambled, tapButton, turn } from './capture_input.mjs';
 import { ARTIFACTS, PHONE, openContext, waitScene, watchErrors, withPage } from './lib.mjs';
 
 const SOLUTION = 'solutionListWithDynamicImages';
@@ -20,25 +20,9 @@ const CAPTURE = 'GetCubeV2';
 // Facelet letters in grid order: Front 0-8, Right, Back, Left, Top, Bottom.
 const LETTERS = 'RBGYOW';
 const gridOf = (letters) => [0, 1, 2, 3, 4, 5].map((f) => [...letters.slice(f * 9, f * 9 + 9)].map((c) => LETTERS.indexOf(c)));
-const lettersOf = (grid) => grid.flat().map((c) => LETTERS[c]).join('');
 
 // The letters after `token` (F, F', ... D') turns the cube they spell.
 const turned = (letters, token) => lettersOf(turn(gridOf(letters), token));
-
-// The cube of `grid` (rows of colour codes) held with `side` (0..3: Front,
-// Right, Back, Left) towards the user: the side faces in turn, Top and
-// Bottom turned with the cube (one quarter per side).
-function held(grid, side) {
-  const quarterCw = [6, 3, 0, 7, 4, 1, 8, 5, 2];
-  const quarterCcw = [2, 5, 8, 1, 4, 7, 0, 3, 6];
-  let top = grid[4].slice();
-  let bottom = grid[5].slice();
-  for (let q = 0; q < side; q++) {
-    top = quarterCw.map((i) => top[i]);
-    bottom = quarterCcw.map((i) => bottom[i]);
-  }
-  return lettersOf([...[0, 1, 2, 3].map((k) => grid[(k + side) % 4]), top, bottom]);
-}
 
 const solvedFaces = (letters) => [0, 1, 2, 3, 4, 5].every((f) => new Set(letters.slice(f * 9, f * 9 + 9)).size === 1);
 
