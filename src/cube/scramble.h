@@ -15,6 +15,7 @@
 
 #include "cube/grid.h"
 #include "cube/move.h"
+#include "cube/random_source.h"
 
 namespace scramble {
 
@@ -26,5 +27,11 @@ notation::Reading Read(std::string_view text);
 // The cube that `moves` (in the cube's own frame, as Read gives them) make
 // from the solved cube.
 Grid ScrambledCube(const std::vector<notation::Move>& moves);
+
+// A scramble of `length` random moves drawn from `random` (any face but the
+// last one, then X, X' or X2 as a scrambler writes it, each equally likely),
+// in the cube's own frame: print it with notation::Print(moves,
+// notation::kScramblerHold). Not a random state: for when no solver is at hand.
+std::vector<notation::Move> RandomMoves(RandomSource& random, int length);
 
 }  // namespace scramble

@@ -12,7 +12,7 @@
 #include "app/text_keys.h"
 #include "cube/move.h"
 #include "cube/scramble.h"
-#include "solver/random_source.h"
+#include "cube/random_source.h"
 #include "solver/solver.h"
 #include "timer/times_store.h"
 
@@ -266,15 +266,7 @@ std::optional<uint64_t> TimerScreen::NextSeed() {
 std::string TimerScreen::Fallback() {
   const std::optional<uint64_t> s = NextSeed();
   RandomSource random(s ? *s : static_cast<uint64_t>(wallClock()) ^ std::random_device{}());
-  std::vector<notation::Move> moves;
-  int last = -1;
-  for (int i = 0; i < kFallbackMoves; ++i) {
-    int face = random.Below(last < 0 ? 6 : 5);
-    if (last >= 0 && face >= last) ++face;  // any face but the last one
-    last = face;
-    moves.push_back(notation::MoveOf(face, 1 + random.Below(3)));
-  }
-  return notation::Print(moves, notation::kScramblerHold);
+  return notation::Print(scramble::RandomMoves(random, kFallbackMoves), notation::kScramblerHold);
 }
 
 void TimerScreen::RequestCurrent() {

@@ -227,17 +227,7 @@ std::string ScrambleFault(const notation::Reading& reading) {
 
 std::vector<notation::Move> RandomScramble(uint64_t seed, int length) {
   RandomSource random(seed);
-  std::vector<notation::Move> moves;
-  int last = -1;
-  for (int i = 0; i < length; ++i) {
-    int face = random.Below(last < 0 ? 6 : 5);
-    if (last >= 0 && face >= last) ++face;  // any face but the last one
-    last = face;
-    // As a scrambler writes it: X, X' or X2 with X the letter of `face`.
-    static constexpr int kTurns[3] = {1, -1, 2};
-    moves.push_back(notation::ToCube({face, kTurns[random.Below(3)]}, notation::kScramblerHold));
-  }
-  return moves;
+  return scramble::RandomMoves(random, length);
 }
 
 std::string DescribeColourSet(const Grid& grid) {
