@@ -616,7 +616,6 @@ void TimerScreen::OpenSolution(const std::string& scrambleText) {
     return;
   }
   if (data_) {
-    data_->cube = cube;
     data_->originalCube = cube;
     data_->solvedAt = engine::Time().time;
   }
