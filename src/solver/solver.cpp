@@ -1,5 +1,4 @@
-// The solver frame: order of the stages, execution of their moves and the
-// solution text.
+// The solver frame: the order of the stages and where the solution text goes.
 #include "solver/solver.h"
 
 #include "cube/predicates.h"
@@ -73,47 +72,6 @@ void MovesTest::SolveLayer2() {
     FinishStep();
     completeSolution += '\n';
   }
-}
-
-void MovesTest::Header(int set, bool endLineBefore) {
-  if (endLineBefore) completeSolution += '\n';
-  completeSolution += method::kSetNames[static_cast<size_t>(set)];
-  completeSolution += '\n';
-}
-
-void MovesTest::Split(std::string_view text) {
-  // Reuses the strings already in `steps`: splitting allocates nothing once
-  // the pieces have been seen at their sizes.
-  size_t count = 0;
-  const auto put = [this, &count](std::string_view piece) {
-    if (count < steps.size())
-      steps[count].assign(piece);
-    else
-      steps.emplace_back(piece);
-    ++count;
-  };
-  const char* start = text.data();
-  const char* const end = start + text.size();
-  for (const char* p = start; p != end; ++p) {
-    if (*p == ' ') {
-      put(std::string_view(start, static_cast<size_t>(p - start)));
-      start = p + 1;
-    }
-  }
-  put(std::string_view(start, static_cast<size_t>(end - start)));
-  steps.resize(count);
-}
-
-void MovesTest::ExecuteSolution() {
-  Split(solution);
-  for (size_t i = 1; i < steps.size(); ++i) turns::TurnToken(cube, steps[i]);
-}
-
-bool MovesTest::IsSolvable() const {
-  int yellow = 0;
-  for (int sticker : {1, 3, 5, 7})
-    if (cube[TOP][sticker] == YELLOW) ++yellow;
-  return yellow % 2 == 0;
 }
 
 void MovesTest::InitializeCube() {
