@@ -38,6 +38,9 @@ inline constexpr const char* kLearnProgress = "LearnProgress";
 inline constexpr const char* kTimerTimes = "TimerTimes";
 inline constexpr const char* kTimerInspection = "TimerInspection";
 inline constexpr const char* kTimerTimesRefused = "TimerTimesRefused";
+// The scramble the timer made ahead and has not shown yet: the first one
+// shown when the timer opens again.
+inline constexpr const char* kTimerNextScramble = "TimerNextScramble";
 }  // namespace pref_keys
 
 // The language pack resource and the language used when none is stored.

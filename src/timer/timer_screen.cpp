@@ -11,8 +11,8 @@
 #include "app/solution_place.h"
 #include "app/text_keys.h"
 #include "cube/move.h"
-#include "cube/scramble.h"
 #include "cube/random_source.h"
+#include "cube/scramble.h"
 #include "solver/solver.h"
 #include "timer/times_store.h"
 
@@ -94,7 +94,18 @@ void TimerScreen::Start() {
   if (engine::ShortSolutionService* service = engine::Services().shortSolutions) service->Prepare();
   for (GameObject* o : {TimesPanel, ExportDialog, UndoBar, SelectedBar}) Show(o, false);
   SetTexts();
-  RequestCurrent();
+  // The scramble made ahead on the last visit is shown at once; it is not
+  // shown twice.
+  engine::Prefs* prefs = engine::Services().prefs;
+  const std::string kept =
+      prefs && !seed ? prefs->GetString(pref_keys::kTimerNextScramble) : std::string();
+  if (prefs) prefs->DeleteKey(pref_keys::kTimerNextScramble);
+  if (!kept.empty() && scramble::Read(kept).ok() && engine::Services().shortSolutions) {
+    ShowScramble(kept);
+    RequestNext();
+  } else {
+    RequestCurrent();
+  }
   PollScrambles();
   ShowStats();
   ShowList();
@@ -242,17 +253,7 @@ void TimerScreen::Finished(const Stopwatch::Finished& f) {
   solves_.push_back(std::move(solve));
   deleted_.reset();
   Show(UndoBar, false);
-  // The next scramble, made while this solve ran.
-  if (next_) {
-    ShowScramble(*next_);
-    next_.reset();
-    RequestNext();
-  } else if (nextRequest_) {
-    currentRequest_ = std::exchange(nextRequest_, 0);
-    ShowScramble("");
-  } else {
-    RequestCurrent();
-  }
+  Advance();  // the next scramble, made while this solve ran
   Changed();
 }
 
@@ -305,9 +306,19 @@ void TimerScreen::PollScrambles() {
   if (nextRequest_) {
     if (const std::optional<engine::ShortSolutionAnswer> a = service->Take(nextRequest_)) {
       nextRequest_ = 0;
-      if (usable(*a)) next_ = a->moves;
+      if (usable(*a)) KeepNext(a->moves);
     }
   }
+}
+
+void TimerScreen::KeepNext(std::optional<std::string> scramble) {
+  next_ = std::move(scramble);
+  engine::Prefs* prefs = engine::Services().prefs;
+  if (!prefs) return;
+  if (next_)
+    prefs->SetString(pref_keys::kTimerNextScramble, *next_);
+  else
+    prefs->DeleteKey(pref_keys::kTimerNextScramble);
 }
 
 void TimerScreen::ShowScramble(const std::string& text) {
@@ -327,10 +338,15 @@ void TimerScreen::ShowScramble(const std::string& text) {
 void TimerScreen::NextScramble() {
   if (watch_.InSolve()) return;
   SpawnClick();
+  Advance();
+  PollScrambles();
+}
+
+void TimerScreen::Advance() {
   if (next_) {
     randomMoves_ = false;
     ShowScramble(*next_);
-    next_.reset();
+    KeepNext(std::nullopt);
     RequestNext();
   } else if (nextRequest_) {
     currentRequest_ = std::exchange(nextRequest_, 0);
@@ -338,7 +354,6 @@ void TimerScreen::NextScramble() {
   } else if (!currentRequest_) {
     RequestCurrent();
   }
-  PollScrambles();
 }
 
 // ---------------------------------------------------------------- display

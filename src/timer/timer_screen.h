@@ -134,9 +134,13 @@ class TimerScreen : public engine::Component, public engine::BackHandler {
   void LetGo();
   void Finished(const Stopwatch::Finished& f);
   void ShowScramble(const std::string& text);
+  // The next scramble shown: the one made ahead, else the one being made.
+  void Advance();
   void RequestCurrent();
   void RequestNext();
   void PollScrambles();
+  // The scramble made ahead (nothing: none), also kept for the next visit.
+  void KeepNext(std::optional<std::string> scramble);
   std::string Fallback();  // a scramble of random moves
   std::optional<uint64_t> NextSeed();
   void OpenSolution(const std::string& scrambleText);

@@ -414,6 +414,25 @@ TEST_F(TimerTest, AScrambleStillBeingMadeIsWaitedFor) {
   EXPECT_TRUE(d.IsShown(cube_model::kCubeName));
 }
 
+// The scramble made ahead and not shown is the first one of the next visit
+// (shown at once, without waiting for the worker), and only once.
+TEST_F(TimerTest, TheScrambleMadeAheadOpensTheNextVisit) {
+  EXPECT_EQ(d.prefs().GetString("TimerNextScramble"), ScrambleOf(kSeed + 1));
+  d.LoadScene("Timer");
+  scrambles.Hold(true);  // the worker still starting
+  d.StepFrame();
+  EXPECT_EQ(screen().scramble(), ScrambleOf(kSeed + 1));
+  EXPECT_EQ(State(), "idle");
+  EXPECT_FALSE(d.prefs().HasKey("TimerNextScramble"));
+  scrambles.Hold(false);
+  d.StepFrame();
+  const std::string ahead = d.prefs().GetString("TimerNextScramble");
+  EXPECT_FALSE(ahead.empty());
+  EXPECT_NE(ahead, ScrambleOf(kSeed + 1));
+  d.Press("btn_NextScramble");
+  EXPECT_EQ(screen().scramble(), ahead);
+}
+
 // The still cube shows the scramble's cube held White on top, Green in front.
 TEST_F(TimerTest, TheCubeShowsTheScrambleInItsHold) {
   const Grid cube = scramble::ScrambledCube(scramble::Read(screen().scramble()).moves);
