@@ -659,6 +659,7 @@ async function timerScreen() {
   console.log(`== the timer (phone profile, software GL, ${RUNS} runs; ${load()})`);
   const server = await startServer(SITE_DIR);
   const open = [];
+  const reopen = [];
   const next = [];
   const roundTrip = [];
   const solving = { fps: [], work: [] };
@@ -707,6 +708,15 @@ async function timerScreen() {
         solving.work.push(...during.work);
         await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
         await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await page.waitForFunction(() => window.cubeApp.timer().state === 'idle');
+
+        // Opening it again: the scramble made ahead on the last visit.
+        await page.locator('#ui button[data-name="btn_MainMenu"]').tap();
+        await page.waitForFunction(() => window.cubeApp.scene() === 'MainMenu');
+        await armScramble(page);
+        await menu.tap();
+        reopen.push(await page.evaluate(() => window.__benchScramble));
+        await closeAdvert(page);
       } finally {
         await ctx.close();
       }
@@ -715,6 +725,7 @@ async function timerScreen() {
     await server.stop();
   }
   report('timer', 'open the timer -> first scramble shown', open, { goal: '< 1000 ms (the worker starts with it)', met: (m) => m < 1000 });
+  report('timer', '  opened again (the one made ahead)', reopen, { goal: '< 100 ms', met: (m) => m < 100, key: 'open the timer again -> first scramble shown' });
   report('timer', 'Next scramble -> new scramble painted', next, { goal: '< 50 ms', met: (m) => m < 50 });
   report('timer', '  peer: worker round trip for one', roundTrip, { digits: 1, key: 'worker round trip for a scramble' });
   report('timer', 'frames a second during a solve', solving.fps, { unit: 'fps', goal: '>= 55', met: (m) => m >= 55 });
