@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace shortsolve {
 namespace {
@@ -152,6 +153,26 @@ void CComb::Set(PieceCube& c, int value) {
   uint8_t top = UFR;
   uint8_t bottom = DFR;
   for (size_t p = 0; p < 8; ++p) c.cp[p] = member[p] ? top++ : bottom++;
+}
+
+int CCombParity::Get(const PieceCube& c) {
+  return CComb::Get(c) + (OddCornerPermutation(c) ? CComb::kSize : 0);
+}
+
+void CCombParity::Set(PieceCube& c, int value) {
+  CComb::Set(c, value % CComb::kSize);
+  if (OddCornerPermutation(c) == (value >= CComb::kSize)) return;
+  // Exchanging two Top corners keeps the combination and changes the parity.
+  size_t first = 8;
+  for (size_t p = 0; p < 8; ++p) {
+    if (c.cp[p] >= DFR) continue;
+    if (first == 8) {
+      first = p;
+    } else {
+      std::swap(c.cp[first], c.cp[p]);
+      return;
+    }
+  }
 }
 
 }  // namespace shortsolve

@@ -11,6 +11,9 @@
 //   eperm  permutation of the eight Top and Bottom layer edges, 8! = 40320
 //   mperm  permutation of the four middle-layer edges, 4! = 24
 //   ccomb  which four corner slots hold the Top layer corners, C(8,4) = 70
+//   ccombParity  ccomb and the parity of the corner permutation, 140 (in the
+//          subgroup the corners' parity is the edges': with the Top and
+//          Bottom edges' permutation it also tells the middle layer's parity)
 //
 // kCorners says which kind of piece a coordinate reads: the corners, or else
 // the edges.
@@ -75,6 +78,13 @@ struct CComb {
   static constexpr bool kCorners = true;
   static int Get(const PieceCube& c);
   static void Set(PieceCube& c, int value);  // also places the other corners in order
+};
+
+struct CCombParity {
+  static constexpr int kSize = 2 * CComb::kSize;
+  static constexpr bool kCorners = true;
+  static int Get(const PieceCube& c);
+  static void Set(PieceCube& c, int value);  // also places the other corners
 };
 
 // a * b as far as coordinate C reads it: only its kind of piece.

@@ -33,58 +33,93 @@ size_t FindInRow(const uint8_t* row, size_t size, uint8_t value, uint16_t* at) {
 // whose class no symmetry but the identity keeps, as most: every known
 // neighbour is at most one further (d <= further < kUnknown), so
 // min(d, further) sets the unknown ones and keeps the others, without a
-// branch. Returns how many were new. Only `next` is written through bytes;
-// the other pointers are marked so, so that their values stay in registers.
+// branch. Returns how many were new.
 size_t StepPlainRow(const uint16_t* __restrict at, size_t count, const uint16_t* __restrict to,
-                    uint8_t* next, const uint8_t* __restrict code, uint64_t* __restrict codes,
-                    unsigned shift, uint8_t further) {
+                    uint8_t* next, uint8_t further) {
   size_t found = 0;
   for (size_t i = 0; i < count; ++i) {
-    const size_t y = at[i];
-    const size_t y2 = to[y];
+    const size_t y2 = to[at[i]];
     const uint8_t d = next[y2];
     next[y2] = std::min(d, further);
     found += d >> 7;
-    codes[y] |= uint64_t{code[d]} << shift;
   }
   return found;
 }
 
-}  // namespace
+// Keeps those of the unknown entries at[0 .. count-1] of `row` that have no
+// neighbour at `depth` by this move (their neighbours' distances in `prev`
+// through `to`); the others get depth + 1. Returns how many are kept.
+size_t LookBack(uint16_t* __restrict at, size_t count, const uint16_t* __restrict to,
+                const uint8_t* prev, uint8_t* row, uint8_t depth) {
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const uint16_t y = at[i];
+    if (prev[to[y]] == depth) {
+      row[y] = static_cast<uint8_t>(depth + 1);
+    } else {
+      at[kept++] = y;
+    }
+  }
+  return kept;
+}
 
-const std::array<uint16_t, 4096> kSplitCodes = [] {
-  std::array<uint16_t, 4096> split{};
-  for (unsigned x = 0; x < 4096; ++x)
-    for (unsigned k = 0; k < 6; ++k)
-      split[x] = static_cast<uint16_t>(split[x] | (x >> (2 * k) & 1u) << k |
-                                       (x >> (2 * k + 1) & 1u) << (6 + k));
-  return split;
-}();
+class PairSearch {
+ public:
+  explicit PairSearch(const PairSpec& spec);
+  std::vector<uint8_t> Take() { return std::move(distance_); }
+  // Every entry's down and level moves, from the distances.
+  std::vector<uint64_t> Moves() const;
+
+ private:
+  void Mark(size_t r, size_t y, uint8_t depth);
+  void Forward(size_t r, uint8_t depth);
+  void Backward(size_t r, uint8_t depth);
+  const uint16_t* Turned(size_t r, size_t m, size_t& r2) const {
+    const unsigned c = spec_.classMove[r * moves_ + m];
+    r2 = c >> spec_.symBits;
+    return &turned_[(m * group_ + (c & (group_ - 1))) * ySize_];
+  }
+
+  PairSpec spec_;
+  size_t ySize_ = 0;
+  size_t group_ = 0;
+  size_t moves_ = 0;
+  // y turned by m and taken into the frame of symmetry s in one read:
+  // turned_[(m * group + s) * ySize + y].
+  std::vector<uint16_t> turned_;
+  std::vector<uint8_t> distance_;
+  size_t filled_ = 0;
+  std::vector<uint16_t> at_;  // entries of a row: at the depth, or unknown
+};
 
 PairSearch::PairSearch(const PairSpec& spec)
     : spec_(spec),
       ySize_(static_cast<size_t>(spec.ySize)),
       group_(size_t{1} << spec.symBits),
+      moves_(static_cast<size_t>(spec.moves)),
       at_(ySize_) {
-  const auto moves = static_cast<size_t>(spec.moves);
   const size_t classes = static_cast<size_t>(spec.classes);
-  turned_.resize(moves * group_ * ySize_);
-  for (size_t m = 0; m < moves; ++m)
+  turned_.resize(moves_ * group_ * ySize_);
+  for (size_t m = 0; m < moves_; ++m)
     for (size_t s = 0; s < group_; ++s)
       for (size_t y = 0; y < ySize_; ++y)
         turned_[(m * group_ + s) * ySize_ + y] =
-            spec.yToClass[static_cast<size_t>(spec.yMove[y * moves + m]) * group_ + s];
+            spec.yToClass[static_cast<size_t>(spec.yMove[y * moves_ + m]) * group_ + s];
   distance_.assign(classes * ySize_, kUnknown);
-  codes_.assign(classes * ySize_, 0);
 
   Mark(0, 0, 0);
-  for (uint8_t depth = 0; depth < kUnknown - 1; ++depth) {
+  size_t atDepth = filled_;
+  for (uint8_t depth = 0; depth < kUnknown - 1 && atDepth > 0; ++depth) {
     const size_t before = filled_;
-    if (depth > 0) code_[depth - 1] = 1;
-    code_[depth] = 2;
-    if (depth > 1) code_[depth - 2] = 0;
-    for (size_t r = 0; r < classes; ++r) ExpandRow(r, depth);
-    if (filled_ == before) break;  // nothing one further: done
+    const bool back = distance_.size() - filled_ < atDepth;
+    for (size_t r = 0; r < classes; ++r) {
+      if (back) {
+        Backward(r, depth);
+      } else {
+        Forward(r, depth);
+      }
+    }
+    atDepth = filled_ - before;
   }
 }
 
@@ -102,34 +137,73 @@ void PairSearch::Mark(size_t r, size_t y, uint8_t depth) {
   }
 }
 
-// The entries of row r at the depth, by every move. All of them step by a
-// move into one row and read one row of turned_, so going move by move keeps
-// what is read in the first-level cache.
-void PairSearch::ExpandRow(size_t r, uint8_t depth) {
+// The entries of row r at the depth, by every move.
+void PairSearch::Forward(size_t r, uint8_t depth) {
   const size_t count = FindInRow(&distance_[r * ySize_], ySize_, depth, at_.data());
   if (count == 0) return;
-  const auto moves = static_cast<size_t>(spec_.moves);
-  const unsigned symMask = static_cast<unsigned>(group_ - 1);
   const auto further = static_cast<uint8_t>(depth + 1);
-  uint64_t* codes = &codes_[r * ySize_];
-  for (size_t m = 0; m < moves; ++m) {
-    const unsigned c = spec_.classMove[r * moves + m];
-    const size_t r2 = c >> spec_.symBits;
-    const uint16_t* to = &turned_[(m * group_ + (c & symMask)) * ySize_];
+  for (size_t m = 0; m < moves_; ++m) {
+    size_t r2 = 0;
+    const uint16_t* to = Turned(r, m, r2);
     uint8_t* next = &distance_[r2 * ySize_];
-    const unsigned shift = 2 * static_cast<unsigned>(m);
     if (spec_.stabiliser[r2] == 1u) {
-      filled_ += StepPlainRow(at_.data(), count, to, next, code_, codes, shift, further);
+      filled_ += StepPlainRow(at_.data(), count, to, next, further);
     } else {
       for (size_t i = 0; i < count; ++i) {
-        const size_t y = at_[i];
-        const size_t y2 = to[y];
-        const uint8_t d = next[y2];
-        if (d == kUnknown) Mark(r2, y2, further);
-        codes[y] |= uint64_t{code_[d]} << shift;
+        const size_t y2 = to[at_[i]];
+        if (next[y2] == kUnknown) Mark(r2, y2, further);
       }
     }
   }
+}
+
+// The unknown entries of row r, each until a move finds it a neighbour at
+// the depth.
+void PairSearch::Backward(size_t r, uint8_t depth) {
+  uint8_t* row = &distance_[r * ySize_];
+  size_t count = FindInRow(row, ySize_, kUnknown, at_.data());
+  const size_t unknown = count;
+  for (size_t m = 0; m < moves_ && count > 0; ++m) {
+    size_t r2 = 0;
+    const uint16_t* to = Turned(r, m, r2);
+    count = LookBack(at_.data(), count, to, &distance_[r2 * ySize_], row, depth);
+  }
+  filled_ += unknown - count;
+}
+
+// Row by row and move by move, as the search.
+std::vector<uint64_t> PairSearch::Moves() const {
+  std::vector<uint64_t> moves(distance_.size(), 0);
+  const size_t classes = static_cast<size_t>(spec_.classes);
+  for (size_t r = 0; r < classes; ++r) {
+    const uint8_t* row = &distance_[r * ySize_];
+    uint64_t* out = &moves[r * ySize_];
+    for (size_t m = 0; m < moves_; ++m) {
+      size_t r2 = 0;
+      const uint16_t* to = Turned(r, m, r2);
+      const uint8_t* next = &distance_[r2 * ySize_];
+      for (size_t y = 0; y < ySize_; ++y) {
+        const uint8_t d = row[y];
+        const uint8_t d2 = next[to[y]];
+        out[y] |= static_cast<uint64_t>(d2 < d) << m | static_cast<uint64_t>(d2 == d) << (moves_ + m);
+      }
+    }
+  }
+  return moves;
+}
+
+}  // namespace
+
+std::vector<uint8_t> PairDistances(const PairSpec& spec, std::vector<uint64_t>* moves) {
+  PairSearch search(spec);
+  if (moves != nullptr) *moves = search.Moves();
+  return search.Take();
+}
+
+DistanceTable::DistanceTable(const std::vector<uint8_t>& distances)
+    : words_((distances.size() + 7) / 8, 0) {
+  for (size_t i = 0; i < distances.size(); ++i)
+    words_[i >> 3] |= static_cast<uint32_t>(std::min<int>(distances[i], kLargest)) << (4 * (i & 7u));
 }
 
 }  // namespace shortsolve

@@ -8,13 +8,15 @@
 // phase-1 paths, so a short solution turns up sooner in one of them. Cut-offs:
 // no face follows itself, opposite faces come in one order only, a phase-1
 // path ends with a quarter turn of R, L, F or B (else a shorter one reaches
-// the subgroup too), and phase 2 starts on another face.
+// the subgroup too), phase 2 starts on another face, and a phase-1 path goes
+// into phase 2 only when the phase-2 tables allow the moves left.
 //
 // Once a solution of at most maxLength moves is found the search goes on for
 // a shorter one for searchOnNodes more steps of phase 2, and until budgetMs
 // have passed since the start, then returns the shortest it has.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -33,9 +35,8 @@ struct Limits {
   // Once a solution is found, look on for a shorter one for this many more
   // steps of phase 2 (every phase-1 path that reaches the subgroup counts
   // one, every phase-2 node one): a small fixed amount of work that often
-  // saves a move. Phase 2 sees the same paths in the same order whichever
-  // phase-1 tables are built, so the same cube always gets the same
-  // solution. 0 (with no budgetMs) returns the first solution.
+  // saves a move, the same on every machine, so that the same cube always
+  // gets the same solution. 0 (with no budgetMs) returns the first solution.
   long searchOnNodes = 20;
   // Once a solution is found, also look on until this many milliseconds
   // have passed since the start.
@@ -68,20 +69,28 @@ class Search {
   SearchResult Run(const PieceCube& cube, const Limits& limits);
 
  private:
+  // A cube phase 1 starts from: one of the six versions of the cube, with
+  // pre-moves P before it (P * version; its solution A then P solves the
+  // version).
   struct Start {
     PieceCube cube;
-    uint32_t twist = 0, flip = 0;  // words of plain and symmetry coordinate (tables.h)
-    unsigned slice = 0;
-    Phase1Entries entries;
+    Phase1Node node;
+    int bound = 0;         // its phase-1 bound
     int urf = 0;           // conjugated by the diagonal rotation this many times
     bool inverse = false;  // the inverse cube
+    uint8_t preLength = 0;
+    std::array<uint8_t, 4> pre{};  // in the order they are turned
   };
+  // The starts with `length` pre-moves, made from those with one fewer.
+  void AddStarts(int length);
+  // Every start at a depth (phase-1 moves and pre-moves).
+  bool SearchDepth(int depth);
+  // The phase-2 searches held back by the cap, at every depth.
+  bool MakeUp();
 
-  bool Phase1(uint32_t twist, uint32_t flip, unsigned slice, const Phase1Entries& entries,
-              int depth, int togo, int last);
+  bool Phase1(const Phase1Node& node, int depth, int togo, int last);
   bool Phase2Start(int depth1);
-  bool Phase2(unsigned cperm, unsigned eperm, unsigned mperm, unsigned ccomb,
-              const Phase2Entries& entries, int depth, int togo, int last);
+  bool Phase2(const Phase2Node& node, int depth, int togo, int last);
   bool OutOfTime(bool haveSolution);
   // The work that looking on is measured in.
   long Phase2Steps() const { return result_.phase2Starts + result_.phase2Nodes; }
@@ -90,11 +99,20 @@ class Search {
 
   const Tables& t_;
   Limits limits_;
+  std::vector<Start> starts_;
+  // Cubes with pre-moves of the newest length, also those whose first
+  // pre-move is no start (it keeps the subgroup): the next length's
+  // pre-moves go before them.
+  std::vector<Start> preCubes_;
+  int preLengths_ = 0;  // the pre-move lengths in starts_
   const Start* start_ = nullptr;
   int best_ = 0;  // length of the best solution so far, or maxLength + 1
   SearchResult result_;
   long searchOnUntil_ = 0;  // the phase-2 steps at which looking on ends
   double startTime_ = 0;
+  int cap_ = 0;    // phase 2 is held to this many moves
+  int floor_ = 0;  // and searched from this many on
+  std::array<bool, 32> heldBack_{};  // by depth: a phase 2 was held back
   uint8_t path1_[32] = {};
   uint8_t path2_[32] = {};
   // Corner and edge permutations after each phase-1 move of the current
@@ -102,8 +120,6 @@ class Search {
   uint8_t corners_[32][8] = {};
   uint8_t edges_[32][12] = {};
   int valid_ = 0;
-  bool capPhase2_ = true;  // phase 2 is held to kPhase2Cap moves
-  bool capped_ = false;    // the cap has cut a phase-2 search short
 };
 
 }  // namespace shortsolve

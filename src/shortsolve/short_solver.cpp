@@ -33,18 +33,7 @@ ShortSolver::ShortSolver() : setupMs_(-NowMs()) {
   setupMs_ += NowMs();
 }
 
-void ShortSolver::CompleteTables() const {
-  std::call_once(complete_, [this] {
-    const double start = NowMs();
-    tables_.AddTwistFlip();
-    completeMs_.store(NowMs() - start);
-  });
-}
-
 ShortSolution ShortSolver::Solve(const Grid& grid, const Limits& limits) const {
-  // The first solve goes without the tables left for later; the others
-  // complete them first.
-  if (solves_.fetch_add(1, std::memory_order_relaxed) > 0) CompleteTables();
   ShortSolution solution;
   solution.diagnosis = Diagnose(grid);
   if (!solution.diagnosis.validColours) {

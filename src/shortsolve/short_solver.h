@@ -10,17 +10,12 @@
 // the standard scheme) is solved as held: the moves turn the faces of the
 // grid as entered, and every face ends in its centre's colour.
 //
-// The tables are built once, in memory: the constructor builds all that the
-// search needs (a few tens of milliseconds), so that the first solution
-// after start does not wait for the rest; the second Solve first adds the
-// (twist, flip) table, which only makes the search faster (CompleteTables
-// does it earlier, for a caller with time to spare). Solve may be called any
-// number of times, also from several threads at once.
+// The tables are built once, in memory, by the constructor (a few tens of
+// milliseconds, under a megabyte). Solve may be called any number of times,
+// also from several threads at once.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -57,21 +52,13 @@ class ShortSolver {
   ShortSolver();
 
   ShortSolution Solve(const Grid& grid, const Limits& limits = {}) const;
-  // Adds the tables the constructor left out (once; safe beside solves on
-  // other threads: they wait for it or search without them).
-  void CompleteTables() const;
 
   const Tables& tables() const { return tables_; }
-  double setupMs() const { return setupMs_; }               // the constructor's tables
-  double completeMs() const { return completeMs_.load(); }  // CompleteTables' (0 before)
+  double setupMs() const { return setupMs_; }  // the tables' build time
 
  private:
   double setupMs_ = 0;
-  mutable std::atomic<double> completeMs_{0};
-  mutable std::atomic<long> solves_{0};
-  mutable std::once_flag complete_;
-  // Completed once, by CompleteTables.
-  mutable Tables tables_;
+  Tables tables_;
 };
 
 // "U", "U2", "U'", ... for a face-turn code.

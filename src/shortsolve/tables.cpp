@@ -1,10 +1,13 @@
 #include "shortsolve/tables.h"
 
+#include <type_traits>
+
 #include "shortsolve/pruning.h"
 
 namespace shortsolve {
 namespace {
 
+// [value * kMoves + move]: coordinate C turned by each face turn.
 template <typename C>
 std::vector<uint16_t> MoveTable() {
   std::vector<uint16_t> table(static_cast<size_t>(C::kSize * kMoves));
@@ -18,67 +21,50 @@ std::vector<uint16_t> MoveTable() {
   return table;
 }
 
-// Phase-2 symmetry move table of a coordinate with its classes.
-template <typename C>
-std::vector<uint16_t> SymMoveTable(const SymClasses<C>& classes) {
-  std::vector<uint16_t> table(static_cast<size_t>(classes.Classes() * kPhase2Moves));
-  for (int k = 0; k < classes.Classes(); ++k) {
-    PieceCube cube;
-    C::Set(cube, classes.representative[static_cast<size_t>(k)]);
-    for (int p = 0; p < kPhase2Moves; ++p) {
-      const auto x = static_cast<size_t>(C::Get(MultiplyFor<C>(cube, MoveCube(kPhase2Move[p]))));
-      table[static_cast<size_t>(k * kPhase2Moves + p)] =
-          static_cast<uint16_t>(classes.classIndex[x] * 16 + classes.symOf[x]);
-    }
-  }
-  return table;
-}
-
-// Phase-2 move table of a small plain coordinate and its values seen from a
-// class representative's frame (conjugated by the inverse of each symmetry).
-template <typename C>
-void SmallPhase2Tables(std::array<std::array<uint8_t, kPhase2Moves>, C::kSize>& move,
-                       std::array<std::array<uint8_t, kSyms>, C::kSize>& toClass) {
-  const Symmetries& sym = GetSymmetries();
-  for (size_t y = 0; y < static_cast<size_t>(C::kSize); ++y) {
-    PieceCube cube;
-    C::Set(cube, static_cast<int>(y));
-    for (size_t p = 0; p < kPhase2Moves; ++p)
-      move[y][p] = static_cast<uint8_t>(C::Get(MultiplyFor<C>(cube, MoveCube(kPhase2Move[p]))));
-    for (size_t s = 0; s < kSyms; ++s)
-      toClass[y][s] = static_cast<uint8_t>(C::Get(ConjugateFor<C>(cube, sym.inverse[s])));
-  }
-}
-
-// Phase-1 classes of a coordinate: the value packed as class * 8 + s with
-// the value Conjugate(representative, s), the representatives and their
-// stabilisers. A group of one symmetry makes every value its own class.
-struct Phase1Classes {
+// A coordinate's classes under the first `group` symmetries: every plain
+// value packed as class << symBits | s, and the classes' representatives and
+// stabilisers.
+struct Packed {
   std::vector<uint16_t> packed;
   std::vector<uint16_t> representative;
   std::vector<uint16_t> stabiliser;
+  int symBits = 0;
+  int Classes() const { return static_cast<int>(representative.size()); }
 };
 
 template <typename C>
-Phase1Classes ClassesOf(int group) {
-  Phase1Classes out;
+Packed PackedClasses(int group, int symBits) {
   const SymClasses<C> classes(group);
+  Packed out;
+  out.symBits = symBits;
   out.packed.resize(C::kSize);
   for (size_t x = 0; x < static_cast<size_t>(C::kSize); ++x)
-    out.packed[x] = static_cast<uint16_t>(classes.classIndex[x] * 8 + classes.symOf[x]);
+    out.packed[x] = static_cast<uint16_t>(classes.classIndex[x] << symBits | classes.symOf[x]);
   out.representative = classes.representative;
   out.stabiliser = classes.stabiliser;
   return out;
 }
 
-// Symmetry move table of a phase-1 coordinate from its plain one.
-std::vector<uint16_t> Phase1SymMove(const Phase1Classes& xs, const std::vector<uint16_t>& move) {
-  std::vector<uint16_t> table(xs.representative.size() * kMoves);
-  for (size_t r = 0; r < xs.representative.size(); ++r)
-    for (size_t m = 0; m < kMoves; ++m)
-      table[r * kMoves + m] = xs.packed[move[xs.representative[r] * size_t{kMoves} + m]];
+// [class * moves.size() + i]: the class representative turned by moves[i],
+// packed.
+template <typename C, size_t N>
+std::vector<uint16_t> SymMoveTable(const Packed& classes, const std::array<uint8_t, N>& moves) {
+  std::vector<uint16_t> table(classes.representative.size() * N);
+  for (size_t k = 0; k < classes.representative.size(); ++k) {
+    PieceCube cube;
+    C::Set(cube, classes.representative[k]);
+    for (size_t i = 0; i < N; ++i)
+      table[k * N + i] = classes.packed[static_cast<size_t>(
+          C::Get(MultiplyFor<C>(cube, MoveCube(moves[i]))))];
+  }
   return table;
 }
+
+constexpr std::array<uint8_t, kMoves> kAllMoves = [] {
+  std::array<uint8_t, kMoves> all{};
+  for (size_t m = 0; m < all.size(); ++m) all[m] = static_cast<uint8_t>(m);
+  return all;
+}();
 
 // C of every value conjugated by the inverse of each of the first `group`
 // symmetries, [value * group + s].
@@ -93,48 +79,52 @@ std::vector<uint16_t> ToClassTable(int group) {
   return table;
 }
 
-}  // namespace
+// A small plain phase-2 coordinate: its moves and its values seen from a
+// representative's frame.
+template <typename C>
+void SmallPhase2Tables(std::array<std::array<uint8_t, kPhase2Moves>, C::kSize>& move,
+                       std::array<std::array<uint8_t, kSyms>, C::kSize>& toClass) {
+  const Symmetries& sym = GetSymmetries();
+  for (size_t y = 0; y < static_cast<size_t>(C::kSize); ++y) {
+    PieceCube cube;
+    C::Set(cube, static_cast<int>(y));
+    for (size_t p = 0; p < kPhase2Moves; ++p)
+      move[y][p] = static_cast<uint8_t>(C::Get(MultiplyFor<C>(cube, MoveCube(kPhase2Move[p]))));
+    for (size_t s = 0; s < kSyms; ++s)
+      toClass[y][s] = static_cast<uint8_t>(C::Get(ConjugateFor<C>(cube, sym.inverse[s])));
+  }
+}
 
-namespace {
+// Flattens a small table of rows for the pair search.
+template <typename Rows>
+std::vector<uint16_t> Flat(const Rows& rows) {
+  std::vector<uint16_t> flat;
+  for (const auto& row : rows) flat.insert(flat.end(), row.begin(), row.end());
+  return flat;
+}
 
-// (class of x, y) tables of phase 1, y moved by yMove and taken into a
-// class's frame by yToClass.
-std::vector<uint64_t> Phase1Pruning(const std::vector<uint16_t>& xSymMove,
-                                    const std::vector<uint16_t>& stabiliser,
-                                    const std::vector<uint16_t>& yMove, int ySize,
-                                    const std::vector<uint16_t>& yToClass) {
+// The pair (class of x, y) of a phase: its distances and, with `withMoves`,
+// its moves.
+template <typename Table>
+Table PairTable(const Packed& x, const std::vector<uint16_t>& xSymMove, int moves,
+                const std::vector<uint16_t>& yMove, int ySize,
+                const std::vector<uint16_t>& yToClass) {
   PairSpec spec;
-  spec.classes = static_cast<int>(stabiliser.size());
+  spec.classes = x.Classes();
   spec.ySize = ySize;
-  spec.moves = kMoves;
-  spec.symBits = 3;
+  spec.moves = moves;
+  spec.symBits = x.symBits;
   spec.classMove = xSymMove.data();
   spec.yMove = yMove.data();
   spec.yToClass = yToClass.data();
-  spec.stabiliser = stabiliser.data();
-  return PairSearch(spec).TakeEntries<Phase1Entry>();
-}
-
-// (class of x, y) tables of phase 2, y moved by yMove and taken into a
-// class's frame by yToClass.
-template <typename Classes, typename YMove, typename YToClass>
-std::vector<uint32_t> Phase2Pruning(const Classes& classes, const std::vector<uint16_t>& move,
-                                    const YMove& yMove, const YToClass& yToClass) {
-  // The small tables as the search of pair tables reads them.
-  const std::vector<uint16_t> yMoves(yMove[0].data(),
-                                     yMove[0].data() + yMove.size() * kPhase2Moves);
-  const std::vector<uint16_t> yToClasses(yToClass[0].data(),
-                                         yToClass[0].data() + yToClass.size() * kSyms);
-  PairSpec spec;
-  spec.classes = classes.Classes();
-  spec.ySize = static_cast<int>(yMove.size());
-  spec.moves = kPhase2Moves;
-  spec.symBits = 4;
-  spec.classMove = move.data();
-  spec.yMove = yMoves.data();
-  spec.yToClass = yToClasses.data();
-  spec.stabiliser = classes.stabiliser.data();
-  return PairSearch(spec).TakeEntries<Phase2Entry>();
+  spec.stabiliser = x.stabiliser.data();
+  if constexpr (std::is_same_v<Table, DistanceTable>) {
+    return DistanceTable(PairDistances(spec));
+  } else {
+    std::vector<uint64_t> entryMoves;
+    const std::vector<uint8_t> distances = PairDistances(spec, &entryMoves);
+    return Table(distances, entryMoves);
+  }
 }
 
 }  // namespace
@@ -142,46 +132,56 @@ std::vector<uint32_t> Phase2Pruning(const Classes& classes, const std::vector<ui
 Tables::Tables() {
   const Symmetries& sym = GetSymmetries();
   symMultiply = sym.multiply;
+  symInverse = sym.inverse;
 
-  // Phase 1 first: its large rows warm up the breadth-first search best
-  // (in the browser build it runs fast from early on in its first call).
-  const std::vector<uint16_t> twistMove = MoveTable<Twist>();
-  flipMove = MoveTable<Flip>();
+  // Phase 1: its tables are the larger ones, built first (in the browser
+  // build this warms up the pair search for the rest).
+  const std::vector<uint16_t> flipMove = MoveTable<Flip>();
   sliceMove = MoveTable<Slice>();
-  const Phase1Classes twists = ClassesOf<Twist>(kPhase1Syms);
-  const Phase1Classes flips = ClassesOf<Flip>(kPhase1Syms);
-  twistSym = twists.packed;
-  flipSym = flips.packed;
-  twistClasses = static_cast<int>(twists.representative.size());
-  flipClasses = static_cast<int>(flips.representative.size());
-  twistStabiliser = twists.stabiliser;
-  twistSymMove = Phase1SymMove(twists, twistMove);
-  flipSymMove = Phase1SymMove(flips, flipMove);
+  const Packed twists = PackedClasses<Twist>(kPhase1Syms, 3);
+  const Packed flips = PackedClasses<Flip>(kPhase1Syms, 3);
+  twistPacked = twists.packed;
+  flipPacked = flips.packed;
+  twistClasses = twists.Classes();
+  flipClasses = flips.Classes();
+  twistSymMove = SymMoveTable<Twist>(twists, kAllMoves);
+  flipSymMove = SymMoveTable<Flip>(flips, kAllMoves);
+  for (size_t s = 0; s < kPhase1Syms; ++s)
+    for (size_t m = 0; m < kMoves; ++m) phase1MoveToClass[s][m] = sym.move[sym.inverse[s]][m];
   sliceToClass = ToClassTable<Slice>(kPhase1Syms);
-  flipToClass = ToClassTable<Flip>(kPhase1Syms);
-  const auto steps = [](const std::vector<uint16_t>& move, const std::vector<uint16_t>& packed) {
-    std::vector<uint32_t> step(move.size());
-    for (size_t i = 0; i < move.size(); ++i) step[i] = move[i] | uint32_t{packed[move[i]]} << 16;
-    return step;
-  };
-  twistStep = steps(twistMove, twistSym);
-  flipStep = steps(flipMove, flipSym);
+  const std::vector<uint16_t> flipToClass = ToClassTable<Flip>(kPhase1Syms);
+  flipOfClass.resize(flips.representative.size() * kPhase1Syms);
+  for (size_t k = 0; k < flips.representative.size(); ++k) {
+    PieceCube cube;
+    Flip::Set(cube, flips.representative[k]);
+    for (int s = 0; s < kPhase1Syms; ++s)
+      flipOfClass[k * kPhase1Syms + static_cast<size_t>(s)] =
+          static_cast<uint16_t>(Flip::Get(ConjugateFor<Flip>(cube, s)));
+  }
   // A representative's move b is the cube's move sym.move[s][b].
   for (size_t s = 0; s < kPhase1Syms; ++s)
     for (size_t part = 0; part < 3; ++part)
       for (size_t x = 0; x < 64; ++x)
         for (size_t b = 0; b < 6; ++b)
           if (x >> b & 1u) phase1MovesFromClass[s][part][x] |= 1u << sym.move[s][part * 6 + b];
-  twistSlicePrune =
-      Phase1Pruning(twistSymMove, twists.stabiliser, sliceMove, Slice::kSize, sliceToClass);
-  flipSlicePrune =
-      Phase1Pruning(flipSymMove, flips.stabiliser, sliceMove, Slice::kSize, sliceToClass);
+  twistFlip = PairTable<DistanceTable>(twists, twistSymMove, kMoves, flipMove, Flip::kSize,
+                                       flipToClass);
+  twistSlice = PairTable<Phase1Table>(twists, twistSymMove, kMoves, sliceMove, Slice::kSize,
+                                      sliceToClass);
+  flipSlice =
+      PairTable<Phase1Table>(flips, flipSymMove, kMoves, sliceMove, Slice::kSize, sliceToClass);
 
   // Phase 2.
-  cpermMove = SymMoveTable(cperm);
-  epermMove = SymMoveTable(eperm);
+  const Packed cperms = PackedClasses<CPerm>(kSyms, 4);
+  const Packed eperms = PackedClasses<EPerm>(kSyms, 4);
+  cpermPacked = cperms.packed;
+  epermPacked = eperms.packed;
+  cpermClasses = cperms.Classes();
+  epermClasses = eperms.Classes();
+  cpermSymMove = SymMoveTable<CPerm>(cperms, kPhase2Move);
+  epermSymMove = SymMoveTable<EPerm>(eperms, kPhase2Move);
   SmallPhase2Tables<MPerm>(mpermMove, mpermToClass);
-  SmallPhase2Tables<CComb>(ccombMove, ccombToClass);
+  SmallPhase2Tables<CCombParity>(ccombParityMove, ccombParityToClass);
   for (size_t s = 0; s < kSyms; ++s)
     for (size_t p = 0; p < kPhase2Moves; ++p)
       phase2MoveToClass[s][p] =
@@ -193,30 +193,44 @@ Tables::Tables() {
           if (x >> b & 1u)
             phase2MovesFromClass[s][half][x] |=
                 static_cast<uint16_t>(1u << kPhase2Index[sym.move[s][kPhase2Move[half * 5 + b]]]);
-  cpermMPermPrune = Phase2Pruning(cperm, cpermMove, mpermMove, mpermToClass);
-  epermMPermPrune = Phase2Pruning(eperm, epermMove, mpermMove, mpermToClass);
-  epermCCombPrune = Phase2Pruning(eperm, epermMove, ccombMove, ccombToClass);
+  const std::vector<uint16_t> mpermMoves = Flat(mpermMove);
+  const std::vector<uint16_t> mpermToClasses = Flat(mpermToClass);
+  epermCCombParity =
+      PairTable<DistanceTable>(eperms, epermSymMove, kPhase2Moves, Flat(ccombParityMove),
+                               CCombParity::kSize, Flat(ccombParityToClass));
+  cpermMPerm = PairTable<Phase2Table>(cperms, cpermSymMove, kPhase2Moves, mpermMoves,
+                                      MPerm::kSize, mpermToClasses);
+  epermMPerm = PairTable<Phase2Table>(eperms, epermSymMove, kPhase2Moves, mpermMoves,
+                                      MPerm::kSize, mpermToClasses);
 }
 
-void Tables::AddTwistFlip() {
-  if (HasTwistFlip()) return;
-  twistFlipPrune = Phase1Pruning(twistSymMove, twistStabiliser, flipMove, Flip::kSize, flipToClass);
-  twistFlip_.store(twistFlipPrune.data(), std::memory_order_release);
+Phase1Node Tables::Phase1NodeOf(const PieceCube& cube) const {
+  Phase1Node n;
+  n.twist = twistPacked[static_cast<size_t>(Twist::Get(cube))];
+  n.flip = flipPacked[static_cast<size_t>(Flip::Get(cube))];
+  n.slice = static_cast<uint16_t>(Slice::Get(cube));
+  return n;
+}
+
+Phase2Node Tables::Phase2NodeOf(const PieceCube& cube) const {
+  Phase2Node n;
+  n.cperm = cpermPacked[static_cast<size_t>(CPerm::Get(cube))];
+  n.eperm = epermPacked[static_cast<size_t>(EPerm::Get(cube))];
+  n.mperm = static_cast<uint8_t>(MPerm::Get(cube));
+  n.ccombParity = static_cast<uint8_t>(CCombParity::Get(cube));
+  return n;
 }
 
 size_t Tables::Bytes() const {
   const auto bytes = [](const auto& v) { return v.size() * sizeof(v[0]); };
-  return bytes(sliceMove) + bytes(flipMove) + bytes(twistStabiliser) + bytes(twistSym) +
-         bytes(flipSym) + bytes(twistSymMove) + bytes(flipSymMove) + bytes(twistStep) +
-         bytes(flipStep) + bytes(sliceToClass) + bytes(flipToClass) + bytes(twistSlicePrune) +
-         bytes(flipSlicePrune) + bytes(twistFlipPrune) + sizeof(phase1MovesFromClass) +
-         bytes(cperm.classIndex) + bytes(cperm.symOf) + bytes(cperm.representative) +
-         bytes(cperm.stabiliser) + bytes(eperm.classIndex) + bytes(eperm.symOf) +
-         bytes(eperm.representative) + bytes(eperm.stabiliser) + bytes(cpermMove) +
-         bytes(epermMove) + sizeof(mpermMove) + sizeof(mpermToClass) + sizeof(ccombMove) +
-         sizeof(ccombToClass) + sizeof(phase2MoveToClass) + sizeof(symMultiply) +
-         bytes(cpermMPermPrune) + bytes(epermMPermPrune) + bytes(epermCCombPrune) +
-         sizeof(phase2MovesFromClass);
+  return sizeof(symMultiply) + sizeof(symInverse) + bytes(twistPacked) + bytes(flipPacked) +
+         bytes(twistSymMove) + bytes(flipSymMove) + bytes(sliceMove) +
+         sizeof(phase1MoveToClass) + sizeof(phase1MovesFromClass) + bytes(sliceToClass) + bytes(flipOfClass) +
+         twistSlice.Bytes() + flipSlice.Bytes() + twistFlip.Bytes() + bytes(cpermPacked) +
+         bytes(epermPacked) + bytes(cpermSymMove) + bytes(epermSymMove) + sizeof(mpermMove) +
+         sizeof(ccombParityMove) + sizeof(mpermToClass) + sizeof(ccombParityToClass) +
+         sizeof(phase2MoveToClass) + sizeof(phase2MovesFromClass) + cpermMPerm.Bytes() + epermCCombParity.Bytes() +
+         epermMPerm.Bytes();
 }
 
 }  // namespace shortsolve

@@ -29,6 +29,20 @@ TEST(Coordinates, EveryValueRoundTrips) {
   ExpectRoundTrip<EPerm>();
   ExpectRoundTrip<MPerm>();
   ExpectRoundTrip<CComb>();
+  ExpectRoundTrip<CCombParity>();
+}
+
+TEST(Coordinates, CCombParityIsTheCombinationAndTheCornersParity) {
+  RandomSource random(23);
+  for (int i = 0; i < 200; ++i) {
+    const PieceCube cube = RandomCube(random);
+    const int value = CCombParity::Get(cube);
+    EXPECT_EQ(value % CComb::kSize, CComb::Get(cube));
+    EXPECT_EQ(value >= CComb::kSize, OddCornerPermutation(cube));
+    PieceCube set;
+    CCombParity::Set(set, value);
+    EXPECT_EQ(OddCornerPermutation(set), OddCornerPermutation(cube));
+  }
 }
 
 TEST(Coordinates, SetKeepsTheCubeLegal) {
@@ -73,52 +87,38 @@ TEST(Coordinates, Phase1MoveTablesFollowThePieces) {
   RandomSource random(21);
   for (int i = 0; i < 300; ++i) {
     const PieceCube cube = RandomCube(random);
-    const uint32_t twist = t.TwistWord(Twist::Get(cube));
-    const uint32_t flip = t.FlipWord(Flip::Get(cube));
-    ASSERT_EQ(Unpack(twists, twist >> 16, 3), Twist::Get(cube));
-    ASSERT_EQ(Unpack(flips, flip >> 16, 3), Flip::Get(cube));
+    const Phase1Node n = t.Phase1NodeOf(cube);
+    ASSERT_EQ(Unpack(twists, n.twist, 3), Twist::Get(cube));
+    ASSERT_EQ(Unpack(flips, n.flip, 3), Flip::Get(cube));
     for (int m = 0; m < kMoves; ++m) {
       const PieceCube turned = Multiply(cube, MoveCube(m));
-      const auto mi = static_cast<size_t>(m);
-      EXPECT_EQ(t.SliceAfter(static_cast<unsigned>(Slice::Get(cube)), mi), Slice::Get(turned));
-      // The word: the plain value, and its symmetry coordinate.
-      EXPECT_EQ(t.TwistAfter(twist, mi) & 0xFFFFu, static_cast<uint32_t>(Twist::Get(turned)));
-      EXPECT_EQ(t.FlipAfter(flip, mi) & 0xFFFFu, static_cast<uint32_t>(Flip::Get(turned)));
-      EXPECT_EQ(Unpack(twists, t.TwistAfter(twist, mi) >> 16, 3), Twist::Get(turned))
-          << MoveName(m);
-      EXPECT_EQ(Unpack(flips, t.FlipAfter(flip, mi) >> 16, 3), Flip::Get(turned)) << MoveName(m);
-      // The class representative's move table agrees.
-      const unsigned ts = (twist >> 16) & 7u;
-      const unsigned rep = t.twistSymMove[((twist >> 16) >> 3) * kMoves +
-                                          GetSymmetries().move[GetSymmetries().inverse[ts]][mi]];
-      EXPECT_EQ(Unpack(twists, (rep & ~7u) | GetSymmetries().multiply[ts][rep & 7u], 3),
-                Twist::Get(turned));
+      const auto mu = static_cast<unsigned>(m);
+      // The search's step: the move seen from the representative, then the
+      // symmetries composed.
+      EXPECT_EQ(t.SliceAfter(n.slice, mu), static_cast<unsigned>(Slice::Get(turned)));
+      EXPECT_EQ(Unpack(twists, t.TwistAfter(n.twist, mu), 3), Twist::Get(turned)) << MoveName(m);
+      EXPECT_EQ(Unpack(flips, t.FlipAfter(n.flip, mu), 3), Flip::Get(turned)) << MoveName(m);
     }
   }
 }
 
 TEST(Coordinates, Phase2MoveTablesFollowThePieces) {
   const Tables& t = SharedSolver().tables();
+  const SymClasses<CPerm> cperms(kSyms);
+  const SymClasses<EPerm> eperms(kSyms);
   RandomSource random(22);
-  const auto packed = [](const auto& classes, int raw) {
-    return static_cast<unsigned>(classes.classIndex[static_cast<size_t>(raw)]) * 16u +
-           classes.symOf[static_cast<size_t>(raw)];
-  };
   for (int i = 0; i < 300; ++i) {
     const PieceCube cube = RandomPhase2Cube(random);
-    const unsigned cperm = packed(t.cperm, CPerm::Get(cube));
-    const unsigned eperm = packed(t.eperm, EPerm::Get(cube));
+    const Phase2Node n = t.Phase2NodeOf(cube);
+    ASSERT_EQ(Unpack(cperms, n.cperm, 4), CPerm::Get(cube));
+    ASSERT_EQ(Unpack(eperms, n.eperm, 4), EPerm::Get(cube));
     for (int p = 0; p < kPhase2Moves; ++p) {
       const PieceCube turned = Multiply(cube, MoveCube(kPhase2Move[static_cast<size_t>(p)]));
-      // The search's step: the move seen from the representative, then the
-      // symmetries composed.
       const auto pu = static_cast<unsigned>(p);
-      EXPECT_EQ(Unpack(t.cperm, t.CPermAfter(cperm, pu), 4), CPerm::Get(turned));
-      EXPECT_EQ(Unpack(t.eperm, t.EPermAfter(eperm, pu), 4), EPerm::Get(turned));
-      EXPECT_EQ(t.mpermMove[static_cast<size_t>(MPerm::Get(cube))][static_cast<size_t>(p)],
-                MPerm::Get(turned));
-      EXPECT_EQ(t.ccombMove[static_cast<size_t>(CComb::Get(cube))][static_cast<size_t>(p)],
-                CComb::Get(turned));
+      EXPECT_EQ(Unpack(cperms, t.CPermAfter(n.cperm, pu), 4), CPerm::Get(turned));
+      EXPECT_EQ(Unpack(eperms, t.EPermAfter(n.eperm, pu), 4), EPerm::Get(turned));
+      EXPECT_EQ(t.mpermMove[n.mperm][pu], MPerm::Get(turned));
+      EXPECT_EQ(t.ccombParityMove[n.ccombParity][pu], CCombParity::Get(turned));
     }
   }
 }

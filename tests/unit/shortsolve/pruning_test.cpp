@@ -1,7 +1,7 @@
 // The pruning tables: their distances against plain breadth-first searches
 // over the raw coordinates (no symmetry, no classes, move tables made here
-// from the piece-level moves), and the moves of every entry against the
-// distances of the cubes those moves make.
+// from the piece-level moves), and the moves of the entries that know them
+// against the distances of the cubes those moves make.
 #include "shortsolve/pruning.h"
 
 #include <gtest/gtest.h>
@@ -72,11 +72,12 @@ std::vector<uint8_t> DistancesOf(const Table& table, const std::vector<PieceCube
   return out;
 }
 
-// A node of a phase: its three entries, the symmetry of the frame each is
-// read in, and the search's moves toward solved. One struct a phase, so that
-// every check below runs for both.
+// A node of a phase: its distances in the three tables (the first two with
+// their moves, read in the frame of a symmetry), and the search's moves
+// toward solved. One struct a phase, so that every check below runs for
+// both.
 struct Phase1 {
-  using Entry = Phase1Entry;
+  using Entry = Phase1Table;
   static constexpr std::array<const char*, 3> kTables = {"twist-slice", "flip-slice", "twist-flip"};
   static std::vector<int> Moves() {
     std::vector<int> moves;
@@ -92,62 +93,63 @@ struct Phase1 {
   }
 
   struct Node {
-    uint32_t twist, flip;
-    Phase1Entries e;
-    std::array<uint64_t, 3> Entries() const { return {e.twistSlice, e.flipSlice, e.twistFlip}; }
-    std::array<unsigned, 3> Frames() const {
-      return {twist >> 16 & 7u, flip >> 16 & 7u, twist >> 16 & 7u};
+    Phase1Node n;
+    std::array<uint64_t, 2> entries;  // the tables that know their moves
+    int third;                        // the distance of the third
+    std::array<int, 3> Distances() const {
+      return {Entry::Distance(entries[0]), Entry::Distance(entries[1]), third};
     }
+    std::array<unsigned, 2> Frames() const { return {n.twist & 7u, n.flip & 7u}; }
   };
   static Node Of(const Tables& t, const PieceCube& cube) {
-    Node n{t.TwistWord(Twist::Get(cube)), t.FlipWord(Flip::Get(cube)), {}};
-    n.e = t.Phase1EntriesOf(n.twist, n.flip, static_cast<unsigned>(Slice::Get(cube)));
-    return n;
+    const Phase1Node n = t.Phase1NodeOf(cube);
+    return {n,
+            {t.TwistSliceEntry(n.twist, n.slice), t.FlipSliceEntry(n.flip, n.slice)},
+            t.TwistFlipDistance(n.twist, n.flip)};
   }
-  static int Bound(const Node& n) { return Tables::Phase1Bound(n.e); }
-  static uint32_t FromClass(const Tables& t, uint64_t moves, unsigned s) {
+  static int Bound(const Tables& t, const Node& n) { return t.Phase1Bound(n.n); }
+  static uint32_t FromClass(const Tables& t, uint32_t moves, unsigned s) {
     return t.Phase1FromClass(moves, s);
   }
   static uint32_t Toward(const Tables& t, const Node& n, int togo) {
-    return t.Phase1Toward(n.e, n.twist, n.flip, togo);
+    return t.Phase1Toward(n.n, togo);
   }
 };
 
 struct Phase2 {
-  using Entry = Phase2Entry;
+  using Entry = Phase2Table;
   static constexpr std::array<const char*, 3> kTables = {"cperm-mperm", "eperm-mperm",
-                                                         "eperm-ccomb"};
+                                                         "eperm-ccombParity"};
   static std::vector<int> Moves() { return {kPhase2Move.begin(), kPhase2Move.end()}; }
   static PieceCube Random(RandomSource& random) { return RandomPhase2Cube(random); }
   static std::array<std::vector<uint8_t>, 3> Plain(const std::vector<int>& moves,
                                                    const std::vector<PieceCube>& cubes) {
     return {DistancesOf(PlainDistances<CPerm, MPerm>(moves), cubes),
             DistancesOf(PlainDistances<EPerm, MPerm>(moves), cubes),
-            DistancesOf(PlainDistances<EPerm, CComb>(moves), cubes)};
+            DistancesOf(PlainDistances<EPerm, CCombParity>(moves), cubes)};
   }
 
   struct Node {
-    unsigned cperm, eperm;
-    Phase2Entries e;
-    std::array<uint32_t, 3> Entries() const { return {e.cpermMPerm, e.epermMPerm, e.epermCComb}; }
-    std::array<unsigned, 3> Frames() const { return {cperm & 15u, eperm & 15u, eperm & 15u}; }
+    Phase2Node n;
+    std::array<uint64_t, 2> entries;
+    int third;
+    std::array<int, 3> Distances() const {
+      return {Entry::Distance(entries[0]), Entry::Distance(entries[1]), third};
+    }
+    std::array<unsigned, 2> Frames() const { return {n.cperm & 15u, n.eperm & 15u}; }
   };
   static Node Of(const Tables& t, const PieceCube& cube) {
-    const auto packed = [](const auto& classes, int raw) {
-      return static_cast<unsigned>(classes.classIndex[static_cast<size_t>(raw)]) * 16u +
-             classes.symOf[static_cast<size_t>(raw)];
-    };
-    Node n{packed(t.cperm, CPerm::Get(cube)), packed(t.eperm, EPerm::Get(cube)), {}};
-    n.e = t.Phase2EntriesOf(n.cperm, n.eperm, static_cast<unsigned>(MPerm::Get(cube)),
-                            static_cast<unsigned>(CComb::Get(cube)));
-    return n;
+    const Phase2Node n = t.Phase2NodeOf(cube);
+    return {n,
+            {t.CPermMPermEntry(n.cperm, n.mperm), t.EPermMPermEntry(n.eperm, n.mperm)},
+            t.EPermCCombParityDistance(n.eperm, n.ccombParity)};
   }
-  static int Bound(const Node& n) { return Tables::Phase2Bound(n.e); }
+  static int Bound(const Tables& t, const Node& n) { return t.Phase2Bound(n.n); }
   static uint32_t FromClass(const Tables& t, uint32_t moves, unsigned s) {
     return t.Phase2FromClass(moves, s);
   }
   static uint32_t Toward(const Tables& t, const Node& n, int togo) {
-    return t.Phase2Toward(n.e, n.cperm, n.eperm, togo);
+    return t.Phase2Toward(n.n, togo);
   }
 };
 
@@ -170,7 +172,6 @@ std::vector<PieceCube> Walks(RandomSource& random) {
 
 template <typename Phase>
 void ExpectDistancesOfPlainTables(uint64_t seed, int deepestAtLeast) {
-  SharedSolver().CompleteTables();
   const Tables& t = SharedSolver().tables();
   RandomSource random(seed);
   const std::vector<PieceCube> cubes = Walks<Phase>(random);
@@ -179,50 +180,50 @@ void ExpectDistancesOfPlainTables(uint64_t seed, int deepestAtLeast) {
   for (size_t i = 0; i < cubes.size(); ++i) {
     const typename Phase::Node n = Phase::Of(t, cubes[i]);
     for (size_t k = 0; k < 3; ++k)
-      ASSERT_EQ(Phase::Entry::Distance(n.Entries()[k]), plain[k][i]) << Phase::kTables[k];
-    deepest = std::max(deepest, Phase::Bound(n));
+      ASSERT_EQ(n.Distances()[k], std::min<int>(plain[k][i], DistanceTable::kLargest))
+          << Phase::kTables[k];
+    deepest = std::max(deepest, Phase::Bound(t, n));
   }
   EXPECT_GE(deepest, deepestAtLeast);
-  EXPECT_EQ(Phase::Bound(Phase::Of(t, PieceCube{})), 0);
+  EXPECT_EQ(Phase::Bound(t, Phase::Of(t, PieceCube{})), 0);
 }
 
 TEST(Pruning, DistancesAreThoseOfPlainTables) {
   ExpectDistancesOfPlainTables<Phase1>(41, 8);
   ExpectDistancesOfPlainTables<Phase2>(42, 10);
   // One quarter turn of R from the subgroup is one phase-1 move away.
-  EXPECT_EQ(Phase1::Bound(Phase1::Of(SharedSolver().tables(), MoveCube(3))), 1);
+  EXPECT_EQ(Phase1::Bound(SharedSolver().tables(), Phase1::Of(SharedSolver().tables(), MoveCube(3))),
+            1);
 }
 
 // For every move: down moves take a table's distance one lower, level ones
 // keep it, every other move takes it one higher; and the moves toward solved
-// with k moves to spare are those after which every table says so.
+// with k moves to spare are those after which both tables that know their
+// moves say so.
 template <typename Phase>
 void ExpectEntriesKnowWhereEveryMoveLeads(uint64_t seed) {
-  SharedSolver().CompleteTables();
   const Tables& t = SharedSolver().tables();
   using Entry = typename Phase::Entry;
   RandomSource random(seed);
   const std::vector<int> moves = Phase::Moves();
   for (const PieceCube& cube : Walks<Phase>(random)) {
     const typename Phase::Node n = Phase::Of(t, cube);
-    const auto entries = n.Entries();
-    const int bound = Phase::Bound(n);
+    const int bound = std::max(n.Distances()[0], n.Distances()[1]);
     uint32_t within[3] = {};  // moves to children within bound + k - 1, k = 0..2
     for (size_t m = 0; m < moves.size(); ++m) {
       const typename Phase::Node child = Phase::Of(t, Multiply(cube, MoveCube(moves[m])));
-      for (size_t k = 0; k < 3; ++k) {
-        const uint32_t down = Phase::FromClass(t, Entry::Down(entries[k]), n.Frames()[k]);
-        const uint32_t level = Phase::FromClass(t, Entry::Level(entries[k]), n.Frames()[k]);
+      for (size_t k = 0; k < 2; ++k) {
+        const uint32_t down = Phase::FromClass(t, Entry::Down(n.entries[k]), n.Frames()[k]);
+        const uint32_t level = Phase::FromClass(t, Entry::Level(n.entries[k]), n.Frames()[k]);
         const bool isDown = (down >> m & 1u) != 0;
         const bool isLevel = (level >> m & 1u) != 0;
         ASSERT_FALSE(isDown && isLevel) << Phase::kTables[k] << " move " << m;
-        ASSERT_EQ(Entry::Distance(child.Entries()[k]) - Entry::Distance(entries[k]), isDown    ? -1
-                                                                                     : isLevel ? 0
-                                                                                               : 1)
+        ASSERT_EQ(child.Distances()[k] - n.Distances()[k], isDown ? -1 : isLevel ? 0 : 1)
             << Phase::kTables[k] << " move " << m;
       }
       for (int k = 0; k < 3; ++k)
-        if (Phase::Bound(child) <= bound + k - 1) within[k] |= 1u << m;
+        if (std::max(child.Distances()[0], child.Distances()[1]) <= bound + k - 1)
+          within[k] |= 1u << m;
     }
     for (int k = 0; k < 3; ++k)
       if (bound + k > 0) {

@@ -21,10 +21,15 @@ Grid Replay(Grid grid, const std::vector<uint8_t>& moves) {
   return grid;
 }
 
-// No face twice in a row: a solution never wastes a move that way.
+// No face twice in a row, nor twice around a turn of the opposite face: a
+// solution never wastes a move that way.
 bool NoFaceRepeats(const std::vector<uint8_t>& moves) {
-  for (size_t i = 1; i < moves.size(); ++i)
+  for (size_t i = 1; i < moves.size(); ++i) {
     if (FaceOf(moves[i]) == FaceOf(moves[i - 1])) return false;
+    if (i >= 2 && FaceOf(moves[i]) == FaceOf(moves[i - 2]) &&
+        AxisOf(moves[i - 1]) == AxisOf(moves[i]))
+      return false;
+  }
   return true;
 }
 
@@ -57,6 +62,7 @@ TEST(ShortSolver, TwentyMovesAlwaysSucceed) {
     const ShortSolution s = solver.Solve(grid, options);
     ASSERT_TRUE(s.solved()) << i;
     ASSERT_LE(s.length(), 20) << i;
+    ASSERT_TRUE(NoFaceRepeats(s.moves)) << s.Notation();
     ASSERT_EQ(Replay(grid, s.moves), SolvedGrid()) << i << ": " << s.Notation();
   }
 }
@@ -137,30 +143,37 @@ TEST(ShortSolver, ABudgetFindsNoLongerSolutions) {
   EXPECT_LT(searched, first);
 }
 
-TEST(ShortSolver, TheFirstSolveNeedsNoTwistFlipTable) {
-  // The constructor leaves the (twist, flip) table out; the second solve
-  // adds it. It only cuts phase-1 branches that cannot reach the subgroup:
-  // phase 2 sees the same paths, so the solutions are the same (looking on
-  // included), after more phase-1 nodes without it.
-  const ShortSolver solver;
-  EXPECT_FALSE(solver.tables().HasTwistFlip());
+TEST(ShortSolver, TheSameCubeGetsTheSameSolution) {
+  // Looking on is counted in steps of the search, not in time: a new solver
+  // and one that has solved other cubes give every cube the same solution.
   RandomSource random(16);
-  const Grid first = DrawPieces(RandomCube(random));
-  const ShortSolution without = solver.Solve(first);
-  EXPECT_FALSE(solver.tables().HasTwistFlip());
-  const ShortSolution with = solver.Solve(first);
-  EXPECT_TRUE(solver.tables().HasTwistFlip());
-  EXPECT_GT(solver.completeMs(), 0);
-  ASSERT_TRUE(without.solved());
-  EXPECT_EQ(without.moves, with.moves);
-  EXPECT_EQ(Replay(first, without.moves), SolvedGrid());
-  EXPECT_EQ(without.search.phase2Starts, with.search.phase2Starts);
-  EXPECT_GT(without.search.phase1Nodes, with.search.phase1Nodes);
-  // And a completed solver solves other cubes as a new one does at first.
   for (int i = 0; i < 5; ++i) {
     const Grid grid = DrawPieces(RandomCube(random));
     const ShortSolver fresh;
-    EXPECT_EQ(fresh.Solve(grid).moves, solver.Solve(grid).moves) << i;
+    const ShortSolution first = fresh.Solve(grid);
+    ASSERT_TRUE(first.solved());
+    EXPECT_EQ(first.moves, SharedSolver().Solve(grid).moves) << i;
+    EXPECT_EQ(first.moves, fresh.Solve(grid).moves) << i;
+  }
+}
+
+TEST(ShortSolver, CubesNearTheSuperflipAreSolvedWithin20) {
+  // Among the hardest cubes (the superflip needs 20 moves, so these need 18
+  // to 20): phase 2 held to fewer moves at first, the pre-moves and what
+  // is made up later still find one of at most 20.
+  PieceCube superflip;
+  superflip.eo.fill(1);
+  RandomSource random(5);
+  Limits options;
+  options.maxLength = 20;
+  for (int i = 0; i < 3; ++i) {
+    PieceCube cube = superflip;
+    for (int k = 0; k < 2; ++k) cube = Multiply(cube, MoveCube(random.Below(kMoves)));
+    const Grid grid = DrawPieces(cube);
+    const ShortSolution s = SharedSolver().Solve(grid, options);
+    ASSERT_TRUE(s.solved()) << i;
+    EXPECT_LE(s.length(), 20);
+    EXPECT_EQ(Replay(grid, s.moves), SolvedGrid()) << i;
   }
 }
 

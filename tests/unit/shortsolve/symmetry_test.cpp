@@ -21,9 +21,10 @@ TEST(Symmetry, SixteenDistinctSymmetriesFormAGroup) {
     for (size_t b = 0; b < kSyms; ++b) {
       ASSERT_LT(sym.multiply[a][b], kSyms);
       EXPECT_EQ(sym.cube[sym.multiply[a][b]], Multiply(sym.cube[a], sym.cube[b]));
-      // The first eight are a group of their own.
+      // The first eight are a group of their own: the sign changes of the
+      // three axes, composed bit by bit (the search relies on it).
       if (a < kPhase1Syms && b < kPhase1Syms) {
-        EXPECT_LT(sym.multiply[a][b], kPhase1Syms);
+        EXPECT_EQ(sym.multiply[a][b], a ^ b);
       }
     }
   }
@@ -76,6 +77,7 @@ TEST(Symmetry, CoordinatesConjugateByThemselves) {
   ExpectConjugationIsAFunction<Slice>(kSyms, any);
   ExpectConjugationIsAFunction<CPerm>(kSyms, any);
   ExpectConjugationIsAFunction<CComb>(kSyms, any);
+  ExpectConjugationIsAFunction<CCombParity>(kSyms, any);
   ExpectConjugationIsAFunction<EPerm>(kSyms, phase2);
   ExpectConjugationIsAFunction<MPerm>(kSyms, phase2);
   // Conjugation keeps the phase-2 subgroup.
@@ -93,13 +95,15 @@ TEST(Symmetry, ClassCounts) {
   const Tables& t = SharedSolver().tables();
   EXPECT_EQ(t.twistClasses, 324);
   EXPECT_EQ(t.flipClasses, 336);
-  EXPECT_EQ(t.cperm.Classes(), 2768);
-  EXPECT_EQ(t.eperm.Classes(), 2768);
-  // Every value is the conjugate of its representative.
+  EXPECT_EQ(t.cpermClasses, 2768);
+  EXPECT_EQ(t.epermClasses, 2768);
+  // Every value is the conjugate of its representative, as packed.
+  const SymClasses<CPerm> cperms(kSyms);
   for (int x = 0; x < CPerm::kSize; ++x) {
+    const unsigned packed = t.cpermPacked[static_cast<size_t>(x)];
     PieceCube rep;
-    CPerm::Set(rep, t.cperm.representative[t.cperm.classIndex[static_cast<size_t>(x)]]);
-    ASSERT_EQ(CPerm::Get(Conjugate(rep, t.cperm.symOf[static_cast<size_t>(x)])), x);
+    CPerm::Set(rep, cperms.representative[packed >> 4]);
+    ASSERT_EQ(CPerm::Get(Conjugate(rep, static_cast<int>(packed & 15u))), x);
   }
 }
 
