@@ -19,13 +19,22 @@ constexpr int Binomial(int n, int k) {
 // Index of a 4-subset of 0..n-1 given by membership, in the combinatorial
 // number system: the sum of C(p_k, k + 1) over its members p_0 < ... < p_3.
 template <typename Member>
-int SubsetIndex(int n, Member member) {
+constexpr int SubsetIndex(int n, Member member) {
   int index = 0;
   int k = 0;
   for (int p = 0; p < n; ++p)
     if (member(p)) index += Binomial(p, ++k);
   return index;
 }
+
+// SubsetIndex of the slots 0..11 by a mask of their membership (bit p for
+// slot p): the search reads the slice of every start this way.
+constexpr std::array<uint16_t, 4096> kSubsetOfMask = [] {
+  std::array<uint16_t, 4096> table{};
+  for (unsigned mask = 0; mask < 4096; ++mask)
+    table[mask] = static_cast<uint16_t>(SubsetIndex(12, [&](int p) { return (mask >> p & 1u) != 0; }));
+  return table;
+}();
 
 // Members of the 4-subset with the given index, as flags.
 template <size_t N>
@@ -105,7 +114,9 @@ void Flip::Set(PieceCube& c, int value) {
 
 // Slots are counted from BR down to UR, so that the solved cube is 0.
 int Slice::Get(const PieceCube& c) {
-  return SubsetIndex(12, [&](int p) { return c.ep[static_cast<size_t>(11 - p)] >= FR; });
+  unsigned mask = 0;
+  for (size_t p = 0; p < 12; ++p) mask |= static_cast<unsigned>(c.ep[11 - p] >= FR) << p;
+  return kSubsetOfMask[mask];
 }
 
 void Slice::Set(PieceCube& c, int value) {

@@ -111,7 +111,7 @@ PairSearch::PairSearch(const PairSpec& spec)
   size_t atDepth = filled_;
   for (uint8_t depth = 0; depth < kUnknown - 1 && atDepth > 0; ++depth) {
     const size_t before = filled_;
-    const bool back = distance_.size() - filled_ < atDepth;
+    const bool back = distance_.size() - filled_ < 2 * atDepth;
     for (size_t r = 0; r < classes; ++r) {
       if (back) {
         Backward(r, depth);

@@ -78,11 +78,11 @@ bool Search::OutOfTime(bool haveSolution) {
 // Pre-moves widen the search at a depth: each sequence gives a start with
 // phase-1 paths of its own, while the moves left for phase 2 are those of
 // the depth, so that a depth yields more solutions before the next, which
-// costs about thirteen times as much. They are tried at a depth only where
-// the phase-1 part keeps at least kMinPhase1 moves (shorter phase-1
-// searches find little), up to kMaxPreMoves of them.
-constexpr int kMinPhase1 = 7;
+// costs about thirteen times as much. Sequences of p moves are tried from
+// depth kPreMoveDepth[p] on (short phase-1 searches find little, and the
+// longer sequences are many: 48, 750 and 10,000 starts).
 constexpr int kMaxPreMoves = 3;
+constexpr std::array<int, kMaxPreMoves + 1> kPreMovePhase2 = {99, 12, 10, 8};
 
 // Phase 2 is first held to kPhase2Cap moves where more are left: deep
 // phase-2 searches cost more than they bring while a longer phase 1 may
@@ -123,7 +123,7 @@ void Search::AddStarts(int length) {
 bool Search::SearchDepth(int depth) {
   for (int length = 0; length <= kMaxPreMoves; ++length) {
     const int depth1 = depth - length;
-    if (length > 0 && depth1 < kMinPhase1) break;
+    if (best_ - 1 - depth > kPreMovePhase2[static_cast<size_t>(length)]) break;
     // Made when first needed: most cubes are solved before.
     if (length > preLengths_) AddStarts(length);
     for (size_t i = 0; i < starts_.size(); ++i) {
@@ -197,8 +197,9 @@ bool Search::Phase1(const Phase1Node& n, int depth, int togo, int last) {
   if (result_.found && limits_.budgetMs <= 0 && SearchedOn()) return true;
   if ((++result_.phase1Nodes & 1023) == 0 && OutOfTime(result_.found)) return true;
   // The moves the two tables that know their moves allow; of those, the
-  // children the (twist, flip) table allows, looked at without a branch on
-  // the outcome, so that their reads overlap and no guess goes wrong.
+  // children the (twist, flip) table allows, for the cube and for the cube
+  // seen through kConj, looked at without a branch on the outcome, so that
+  // their reads overlap and no guess goes wrong.
   uint32_t open = t_.Phase1Toward(n, togo) & kFollowers[static_cast<size_t>(last + 1)];
   if (togo == 1) open &= kPhase1Ends;  // each of these lands in the subgroup
   const int within = togo - 1;
@@ -207,7 +208,10 @@ bool Search::Phase1(const Phase1Node& n, int depth, int togo, int last) {
     const unsigned m = LowestMove(ms);
     c[m].twist = static_cast<uint16_t>(t_.TwistAfter(n.twist, m));
     c[m].flip = static_cast<uint16_t>(t_.FlipAfter(n.flip, m));
-    open &= ~(static_cast<uint32_t>(t_.TwistFlipDistance(c[m].twist, c[m].flip) > within) << m);
+    c[m].flipConj = static_cast<uint16_t>(t_.FlipAfter(n.flipConj, t_.conjMove[m]));
+    const int bound = std::max(t_.TwistFlipDistance(c[m].twist, c[m].flip),
+                               t_.TwistFlipDistance(t_.twistConj[c[m].twist], c[m].flipConj));
+    open &= ~(static_cast<uint32_t>(bound > within) << m);
   }
   for (; open != 0; open &= open - 1) {
     const unsigned m = LowestMove(open);

@@ -74,7 +74,7 @@ class Search {
   // version).
   struct Start {
     PieceCube cube;
-    Phase1Node node;
+    Phase1Node node{};
     int bound = 0;         // its phase-1 bound
     int urf = 0;           // conjugated by the diagonal rotation this many times
     bool inverse = false;  // the inverse cube

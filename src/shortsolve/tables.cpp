@@ -164,6 +164,15 @@ Tables::Tables() {
       for (size_t x = 0; x < 64; ++x)
         for (size_t b = 0; b < 6; ++b)
           if (x >> b & 1u) phase1MovesFromClass[s][part][x] |= 1u << sym.move[s][part * 6 + b];
+  for (size_t m = 0; m < kMoves; ++m) conjMove[m] = sym.move[kConj][m];
+  twistConj.resize(twists.representative.size() * 8);
+  for (size_t k = 0; k < twists.representative.size(); ++k) {
+    PieceCube cube;
+    Twist::Set(cube, twists.representative[k]);
+    for (int s = 0; s < 8; ++s)
+      twistConj[k * 8 + static_cast<size_t>(s)] = twistPacked[static_cast<size_t>(
+          Twist::Get(ConjugateFor<Twist>(ConjugateFor<Twist>(cube, s), kConj)))];
+  }
   twistFlip = PairTable<DistanceTable>(twists, twistSymMove, kMoves, flipMove, Flip::kSize,
                                        flipToClass);
   twistSlice = PairTable<Phase1Table>(twists, twistSymMove, kMoves, sliceMove, Slice::kSize,
@@ -209,6 +218,7 @@ Phase1Node Tables::Phase1NodeOf(const PieceCube& cube) const {
   n.twist = twistPacked[static_cast<size_t>(Twist::Get(cube))];
   n.flip = flipPacked[static_cast<size_t>(Flip::Get(cube))];
   n.slice = static_cast<uint16_t>(Slice::Get(cube));
+  n.flipConj = flipPacked[static_cast<size_t>(Flip::Get(Conjugate(cube, kConj)))];
   return n;
 }
 
@@ -225,7 +235,8 @@ size_t Tables::Bytes() const {
   const auto bytes = [](const auto& v) { return v.size() * sizeof(v[0]); };
   return sizeof(symMultiply) + sizeof(symInverse) + bytes(twistPacked) + bytes(flipPacked) +
          bytes(twistSymMove) + bytes(flipSymMove) + bytes(sliceMove) +
-         sizeof(phase1MoveToClass) + sizeof(phase1MovesFromClass) + bytes(sliceToClass) + bytes(flipOfClass) +
+         sizeof(phase1MoveToClass) + sizeof(phase1MovesFromClass) + bytes(twistConj) +
+         sizeof(conjMove) + bytes(sliceToClass) + bytes(flipOfClass) +
          twistSlice.Bytes() + flipSlice.Bytes() + twistFlip.Bytes() + bytes(cpermPacked) +
          bytes(epermPacked) + bytes(cpermSymMove) + bytes(epermSymMove) + sizeof(mpermMove) +
          sizeof(ccombParityMove) + sizeof(mpermToClass) + sizeof(ccombParityToClass) +

@@ -42,19 +42,21 @@ constexpr std::array<uint8_t, kPhase2Moves> kPhase2Move = {0, 1, 2, 9, 10, 11, 4
 constexpr std::array<int8_t, kMoves> kPhase2Index = {0, 1, 2, -1, 6, -1, -1, 8, -1,
                                                      3, 4, 5, -1, 7, -1, -1, 9, -1};
 
-// A cube as phase 1 sees it.
+// A cube as phase 1 sees it. (No member initialisers: the search makes a
+// row of them at every node and fills only those it needs.)
 struct Phase1Node {
-  uint16_t twist = 0;  // class << 3 | s
-  uint16_t flip = 0;   // class << 3 | s
-  uint16_t slice = 0;
+  uint16_t twist;  // class << 3 | s
+  uint16_t flip;   // class << 3 | s
+  uint16_t slice;
+  uint16_t flipConj;  // the flip of the cube seen along the Right-Left axis (kConj)
 };
 
 // A cube of the subgroup as phase 2 sees it.
 struct Phase2Node {
-  uint16_t cperm = 0;  // class << 4 | s
-  uint16_t eperm = 0;  // class << 4 | s
-  uint8_t mperm = 0;
-  uint8_t ccombParity = 0;
+  uint16_t cperm;  // class << 4 | s
+  uint16_t eperm;  // class << 4 | s
+  uint8_t mperm;
+  uint8_t ccombParity;
 };
 
 using Phase1Table = DistanceMovesTable<kMoves>;
@@ -86,6 +88,14 @@ struct Tables {
   std::vector<uint16_t> flipOfClass;
   Phase1Table twistSlice, flipSlice;
   DistanceTable twistFlip;
+  // The cube seen through symmetry kConj, which exchanges the Right-Left and
+  // Front-Back axes: the (twist, flip) table gives it a bound of its own,
+  // because flip is not a function of the cube's flip (edge orientation is
+  // told by the Front-Back axis). Twist by table, flip by steps of its own
+  // with the moves seen that way.
+  static constexpr int kConj = 8;
+  std::vector<uint16_t> twistConj;  // [packed twist]
+  std::array<uint8_t, kMoves> conjMove{};
   // The moves of an entry of a representative's frame seen from the cube's
   // frame, where the cube is the representative's conjugate by s, six moves
   // at a time: [s][0][moves 0-5] | [s][1][moves 6-11] | [s][2][moves 12-17].
@@ -146,7 +156,8 @@ struct Tables {
   int Phase1Bound(const Phase1Node& n) const {
     return std::max({Phase1Table::Distance(TwistSliceEntry(n.twist, n.slice)),
                      Phase1Table::Distance(FlipSliceEntry(n.flip, n.slice)),
-                     TwistFlipDistance(n.twist, n.flip)});
+                     TwistFlipDistance(n.twist, n.flip),
+                     TwistFlipDistance(twistConj[n.twist], n.flipConj)});
   }
   // The node of a cube.
   Phase1Node Phase1NodeOf(const PieceCube& cube) const;

@@ -196,6 +196,30 @@ TEST(Pruning, DistancesAreThoseOfPlainTables) {
             1);
 }
 
+TEST(Pruning, TheCubeSeenAlongAnotherAxisGivesABoundOfItsOwn) {
+  // The (twist, flip) table read for the cube conjugated by the symmetry
+  // that exchanges the Right-Left and Front-Back axes: the plain distance of
+  // that cube's pair, and with the other tables never more than the moves
+  // that bring a cube into the subgroup.
+  const Tables& t = SharedSolver().tables();
+  const PlainDistances<Twist, Flip> plain(Phase1::Moves());
+  RandomSource random(45);
+  for (int i = 0; i < 300; ++i) {
+    PieceCube cube = RandomPhase2Cube(random);
+    const int moves = i % 10;
+    for (int k = 0; k < moves; ++k) cube = Multiply(cube, MoveCube(random.Below(kMoves)));
+    const Phase1Node n = t.Phase1NodeOf(cube);
+    ASSERT_EQ(t.TwistFlipDistance(t.twistConj[n.twist], n.flipConj),
+              plain.Of(Conjugate(cube, Tables::kConj)));
+    ASSERT_LE(t.Phase1Bound(n), moves);
+    // The search's steps keep it.
+    for (int m = 0; m < kMoves; ++m) {
+      const Phase1Node child = t.Phase1NodeOf(Multiply(cube, MoveCube(m)));
+      ASSERT_EQ(t.FlipAfter(n.flipConj, t.conjMove[static_cast<size_t>(m)]), child.flipConj);
+    }
+  }
+}
+
 // For every move: down moves take a table's distance one lower, level ones
 // keep it, every other move takes it one higher; and the moves toward solved
 // with k moves to spare are those after which both tables that know their
