@@ -212,10 +212,15 @@ TEST(Pruning, TheCubeSeenAlongAnotherAxisGivesABoundOfItsOwn) {
     ASSERT_EQ(t.TwistFlipDistance(t.twistConj[n.twist], n.flipConj),
               plain.Of(Conjugate(cube, Tables::kConj)));
     ASSERT_LE(t.Phase1Bound(n), moves);
-    // The search's steps keep it.
+    // The search's steps keep it (the same plain flip; a class that a
+    // symmetry keeps has more than one packed name for it).
+    const auto plainFlip = [&t](unsigned packed) {
+      return t.flipOfClass[(packed >> 3) * 8 + (packed & 7u)];
+    };
     for (int m = 0; m < kMoves; ++m) {
       const Phase1Node child = t.Phase1NodeOf(Multiply(cube, MoveCube(m)));
-      ASSERT_EQ(t.FlipAfter(n.flipConj, t.conjMove[static_cast<size_t>(m)]), child.flipConj);
+      ASSERT_EQ(plainFlip(t.FlipAfter(n.flipConj, t.conjMove[static_cast<size_t>(m)])),
+                plainFlip(child.flipConj));
     }
   }
 }
