@@ -144,10 +144,23 @@ Tables::Tables() {
   flipPacked = flips.packed;
   twistClasses = twists.Classes();
   flipClasses = flips.Classes();
-  twistSymMove = SymMoveTable<Twist>(twists, kAllMoves);
-  flipSymMove = SymMoveTable<Flip>(flips, kAllMoves);
-  for (size_t s = 0; s < kPhase1Syms; ++s)
-    for (size_t m = 0; m < kMoves; ++m) phase1MoveToClass[s][m] = sym.move[sym.inverse[s]][m];
+  const std::vector<uint16_t> twistSymMove = SymMoveTable<Twist>(twists, kAllMoves);
+  const std::vector<uint16_t> flipSymMove = SymMoveTable<Flip>(flips, kAllMoves);
+  // A cube that is the representative's conjugate by s turned by m is the
+  // representative turned by m as it sees it (m conjugated by s^-1), then
+  // conjugated by s: the symmetries compose as an exclusive or.
+  const auto steps = [&sym](const std::vector<uint16_t>& symMove) {
+    std::vector<uint16_t> step(symMove.size() * 8);
+    for (size_t packed = 0; packed < step.size() / kMoves; ++packed)
+      for (size_t m = 0; m < kMoves; ++m) {
+        const size_t s = packed & 7u;
+        step[packed * kMoves + m] = static_cast<uint16_t>(
+            symMove[(packed >> 3) * kMoves + sym.move[sym.inverse[s]][m]] ^ s);
+      }
+    return step;
+  };
+  twistStep = steps(twistSymMove);
+  flipStep = steps(flipSymMove);
   sliceToClass = ToClassTable<Slice>(kPhase1Syms);
   const std::vector<uint16_t> flipToClass = ToClassTable<Flip>(kPhase1Syms);
   flipOfClass.resize(flips.representative.size() * kPhase1Syms);
@@ -234,8 +247,7 @@ Phase2Node Tables::Phase2NodeOf(const PieceCube& cube) const {
 size_t Tables::Bytes() const {
   const auto bytes = [](const auto& v) { return v.size() * sizeof(v[0]); };
   return sizeof(symMultiply) + sizeof(symInverse) + bytes(twistPacked) + bytes(flipPacked) +
-         bytes(twistSymMove) + bytes(flipSymMove) + bytes(sliceMove) +
-         sizeof(phase1MoveToClass) + sizeof(phase1MovesFromClass) + bytes(twistConj) +
+         bytes(twistStep) + bytes(flipStep) + bytes(sliceMove) + sizeof(phase1MovesFromClass) + bytes(twistConj) +
          sizeof(conjMove) + bytes(sliceToClass) + bytes(flipOfClass) +
          twistSlice.Bytes() + flipSlice.Bytes() + twistFlip.Bytes() + bytes(cpermPacked) +
          bytes(epermPacked) + bytes(cpermSymMove) + bytes(epermSymMove) + sizeof(mpermMove) +

@@ -74,12 +74,11 @@ struct Tables {
   // Phase 1. Plain twist and flip to their packed symmetry coordinates.
   std::vector<uint16_t> twistPacked, flipPacked;
   int twistClasses = 0, flipClasses = 0;
-  // [class * kMoves + move]: the class representative turned, packed.
-  std::vector<uint16_t> twistSymMove, flipSymMove;
+  // [packed * kMoves + move]: the packed value turned (the representative
+  // turned by the move as it sees it, the symmetries composed), one read a
+  // step.
+  std::vector<uint16_t> twistStep, flipStep;
   std::vector<uint16_t> sliceMove;  // [slice * kMoves + move]
-  // The move as the representative sees it, for a cube that is the
-  // representative's conjugate by s: [s][move].
-  std::array<std::array<uint8_t, kMoves>, kPhase1Syms> phase1MoveToClass{};
   // A slice conjugated by the inverse of s (seen from the frame of a
   // representative whose conjugate by s is the cube), [slice * 8 + s].
   std::vector<uint16_t> sliceToClass;
@@ -121,13 +120,9 @@ struct Tables {
   // changes of the three axes, one bit an axis: each is its own inverse and
   // the product of two is their exclusive or.
   unsigned TwistAfter(unsigned twist, unsigned move) const {
-    const unsigned s = twist & 7u;
-    return twistSymMove[(twist >> 3) * kMoves + phase1MoveToClass[s][move]] ^ s;
+    return twistStep[twist * kMoves + move];
   }
-  unsigned FlipAfter(unsigned flip, unsigned move) const {
-    const unsigned s = flip & 7u;
-    return flipSymMove[(flip >> 3) * kMoves + phase1MoveToClass[s][move]] ^ s;
-  }
+  unsigned FlipAfter(unsigned flip, unsigned move) const { return flipStep[flip * kMoves + move]; }
   unsigned SliceAfter(unsigned slice, unsigned move) const {
     return sliceMove[slice * kMoves + move];
   }
@@ -137,9 +132,10 @@ struct Tables {
   uint64_t FlipSliceEntry(unsigned flip, unsigned slice) const {
     return flipSlice.Entry((flip >> 3) * Slice::kSize + sliceToClass[slice * 8 + (flip & 7u)]);
   }
+  // The flip seen from the twist's representative: its class with the
+  // symmetry (twist's s)^-1 * (flip's s), the exclusive or of the two.
   int TwistFlipDistance(unsigned twist, unsigned flip) const {
-    const unsigned s = (twist ^ flip) & 7u;
-    return twistFlip.Distance((twist >> 3) * Flip::kSize + flipOfClass[(flip >> 3) * 8 + s]);
+    return twistFlip.Distance((twist >> 3) * Flip::kSize + flipOfClass[flip ^ (twist & 7u)]);
   }
   uint32_t Phase1FromClass(uint32_t moves, unsigned s) const {
     return phase1MovesFromClass[s][0][moves & 63u] | phase1MovesFromClass[s][1][moves >> 6 & 63u] |
