@@ -355,19 +355,35 @@ Report SolveGrid(const Grid& grid) {
   return report;
 }
 
-void AddShortSolution(Report& report, const ShortRequest& request) {
-  report.shortAsked = true;
-  // The short solver also takes a cube held another way, as it is held.
-  const Diagnosis& d = report.diagnosis;
-  const bool turned = report.exitCode == kUnsolvable && d.centresTurned && d.broken.empty();
-  if (report.exitCode != kSolved && !turned) return;
-  const shortsolve::ShortSolver solver;
+namespace {
+
+shortsolve::Limits LimitsOf(const ShortRequest& request) {
   shortsolve::Limits options;
   options.maxLength = request.maxLength;
   options.budgetMs = request.budgetMs;
   // Below 20 moves a solution may not exist, and ruling one out takes long.
   if (request.maxLength < 20) options.timeLimitMs = std::max(10000.0, request.budgetMs);
-  const shortsolve::ShortSolution s = solver.Solve(report.grid, options);
+  return options;
+}
+
+std::string NoShortSolution(const ShortRequest& request, const shortsolve::ShortSolution& s) {
+  return "no solution of at most " + std::to_string(request.maxLength) + " moves " +
+         (s.search.timedOut ? "found within " +
+                                  std::to_string(static_cast<long>(LimitsOf(request).timeLimitMs)) +
+                                  " ms"
+                            : "exists");
+}
+
+}  // namespace
+
+void AddShortSolution(Report& report, const ShortRequest& request,
+                      const shortsolve::ShortSolver& solver) {
+  report.shortAsked = true;
+  // The short solver also takes a cube held another way, as it is held.
+  const Diagnosis& d = report.diagnosis;
+  const bool turned = report.exitCode == kUnsolvable && d.centresTurned && d.broken.empty();
+  if (report.exitCode != kSolved && !turned) return;
+  const shortsolve::ShortSolution s = solver.Solve(report.grid, LimitsOf(request));
   if (s.solved()) {
     if (turned) {
       report.exitCode = kSolved;
@@ -379,12 +395,65 @@ void AddShortSolution(Report& report, const ShortRequest& request) {
     return;
   }
   report.exitCode = kNoShortSolution;
-  report.error =
-      "no solution of at most " + std::to_string(request.maxLength) + " moves " +
-      (s.search.timedOut
-           ? "found within " + std::to_string(static_cast<long>(options.timeLimitMs)) + " ms"
-           : "exists");
+  report.error = NoShortSolution(request, s);
 }
+
+namespace {
+
+// One line of a batch as a cube: a facelet string when every letter is one
+// of U R F D L B, else colour letters.
+Parsed<Grid> ParseBatchCube(std::string_view line) {
+  bool facelets = true;
+  for (char c : line) {
+    if (c == ' ' || c == '\t' || c == '\r') continue;
+    const char upper = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (std::string_view("URFDLB").find(upper) == std::string_view::npos) facelets = false;
+  }
+  return facelets ? ParseFacelets(line) : ParseColourLetters(line);
+}
+
+// What a batch line gets: the solution, or the exit code and message.
+struct BatchAnswer {
+  int code = kSolved;
+  std::string moves, error;
+};
+
+BatchAnswer SolveBatchCube(std::string_view line, const ShortRequest& request,
+                           const shortsolve::ShortSolver& solver) {
+  BatchAnswer answer;
+  const Parsed<Grid> grid = ParseBatchCube(line);
+  if (!grid) {
+    answer.code = kBadInput;
+    answer.error = grid.error;
+    return answer;
+  }
+  const shortsolve::ShortSolution s = solver.Solve(*grid.value, LimitsOf(request));
+  switch (s.outcome) {
+    case shortsolve::Outcome::kSolved:
+      answer.moves = s.Notation();
+      break;
+    case shortsolve::Outcome::kImpossibleColours:
+      answer.code = kImpossibleColours;
+      answer.error = "impossible colour set: " + DescribeColourSet(*grid.value);
+      break;
+    case shortsolve::Outcome::kUnsolvable:
+      answer.code = kUnsolvable;
+      answer.error = "unsolvable cube: " + DescribeUnsolvable(*grid.value, s.diagnosis);
+      break;
+    case shortsolve::Outcome::kNotFound:
+      answer.code = kNoShortSolution;
+      answer.error = NoShortSolution(request, s);
+      break;
+  }
+  return answer;
+}
+
+// A batch line is a cube: far shorter than this.
+constexpr size_t kMaxBatchLine = 4096;
+
+}  // namespace
+
+
 
 std::string JsonString(std::string_view text) {
   std::string out;
@@ -535,6 +604,13 @@ std::string HelpText(const std::vector<OutputFormat>& formats) {
       "                      10 s, or the budget when that is longer).\n"
       "  --budget-ms N       after the first solution, look for a shorter one until N ms\n"
       "                      have passed (default 0: the first solution).\n"
+      "  --batch             with --short: many cubes from standard input, one a line (54\n"
+      "                      colour letters or a URFDLB facelet string; blank lines are\n"
+      "                      skipped), one short solution a line on standard output (an\n"
+      "                      empty line for a cube that has none, with its message on\n"
+      "                      standard error). The tables are built once; --max-length and\n"
+      "                      --budget-ms apply to each cube. Exit status: that of the first\n"
+      "                      cube not solved, else 0.\n"
       "\n"
       "Exit status: 0 solved, 1 the output could not be written, 2 bad input or usage,\n"
       "3 impossible colour set, 4 unsolvable cube (flipped edge, twisted corner, swapped\n"
@@ -637,6 +713,10 @@ Parsed<Request> ReadArguments(const std::vector<std::string>& args,
         r.shortRequest.asked = true;
         continue;
       }
+      if (name == "--batch" && !inlineValue) {
+        r.shortRequest.batch = true;
+        continue;
+      }
       if (name == "--random" && !inlineValue) {
         if (!setSource(Source::kRandom)) return Refused(kOneCube);
         continue;
@@ -663,6 +743,13 @@ Parsed<Request> ReadArguments(const std::vector<std::string>& args,
     if (letterArgs) r.value += ' ';
     r.value += arg;
     letterArgs = true;
+  }
+  if (r.shortRequest.batch) {
+    if (!r.shortRequest.asked) return Refused("--batch goes with --short");
+    if (r.source != Source::kNone)
+      return Refused("--batch reads its cubes from standard input, one a line; give no cube");
+    if (r.format) return Refused("--batch prints one solution a line; it goes with no format");
+    return {r, ""};
   }
   if (r.source == Source::kNone) return Refused("no cube given; see --help");
   if (r.seed && r.source != Source::kRandom && r.source != Source::kRandomState)
@@ -830,6 +917,62 @@ DescriptorInput::int_type DescriptorInput::underflow() {
   }
 }
 
+int RunShortBatch(const ShortRequest& request, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
+  const shortsolve::ShortSolver solver;
+  int code = kSolved;
+  long number = 0;
+  std::string line;
+  for (;;) {
+    // One line, at most kMaxBatchLine bytes of it kept.
+    line.clear();
+    bool longer = false, ended = false;
+    for (;;) {
+      const int c = in.get();
+      if (c == std::char_traits<char>::eof()) {
+        ended = true;
+        break;
+      }
+      if (c == '\n') break;
+      if (line.size() < kMaxBatchLine) {
+        line += static_cast<char>(c);
+      } else {
+        longer = true;
+      }
+    }
+    if (in.bad()) {
+      std::string message = "cannot read standard input";
+      if (const int error = ReadError(in)) {
+        message += ": ";
+        message += std::strerror(error);
+      }
+      return Fail(err, kBadInput, message);
+    }
+    if (ended && line.empty()) break;
+    ++number;
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+    if (line.find_first_not_of(" \t\r") == std::string::npos) {
+      if (ended) break;
+      continue;  // a blank line is no cube
+    }
+    BatchAnswer answer;
+    if (longer) {
+      answer.code = kBadInput;
+      answer.error = "the line is longer than " + std::to_string(kMaxBatchLine) + " bytes";
+    } else {
+      answer = SolveBatchCube(line, request, solver);
+    }
+    if (!Write(out, answer.moves + "\n")) return CannotWrite(err);
+    if (answer.code != kSolved) {
+      Fail(err, answer.code, "line " + std::to_string(number) + ": " + answer.error);
+      if (code == kSolved) code = answer.code;
+    }
+    if (ended) break;
+  }
+  return code;
+}
+
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
         std::ostream& err, const std::vector<OutputFormat>& formats) {
   const auto refuse = [&](const std::string& message) {
@@ -840,6 +983,8 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   const Parsed<Request> request = ReadArguments(args, formats);
   if (!request) return refuse(request.error);
   if (request.value->help) return Write(out, HelpText(formats)) ? kSolved : CannotWrite(err);
+  if (request.value->shortRequest.batch)
+    return RunShortBatch(request.value->shortRequest, in, out, err);
 
   if (request.value->source == Source::kRandomState) {
     const uint64_t seed = request.value->seed ? *request.value->seed : FreshSeed();
@@ -854,7 +999,8 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
 
   Report report = SolveGrid(cube.value->grid);
   report.scramble = cube.value->scramble;
-  if (request.value->shortRequest.asked) AddShortSolution(report, request.value->shortRequest);
+  if (request.value->shortRequest.asked)
+    AddShortSolution(report, request.value->shortRequest, shortsolve::ShortSolver());
   const OutputFormat& format = *request.value->format;
   const bool shortLine = request.value->shortLine;
   if (report.exitCode == kSolved || (format.onFailure && !shortLine)) {

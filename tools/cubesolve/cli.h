@@ -19,6 +19,10 @@
 #include "cube/grid.h"
 #include "cube/move.h"
 
+namespace shortsolve {
+class ShortSolver;
+}
+
 namespace cubesolve {
 
 enum ExitCode : int {
@@ -89,13 +93,28 @@ struct Report {
 // What --short asks of the two-phase solver.
 struct ShortRequest {
   bool asked = false;
+  bool batch = false;  // --batch: many cubes from standard input, one a line
   int maxLength = 21;
   double budgetMs = 0;
 };
 
 // Adds the short solution of report.grid to a report of a solvable cube; sets
-// kNoShortSolution and the error when none is found within the limits.
-void AddShortSolution(Report& report, const ShortRequest& request);
+// kNoShortSolution and the error when none is found within the limits. The
+// solver (its tables) may be shared by many calls.
+void AddShortSolution(Report& report, const ShortRequest& request,
+                      const shortsolve::ShortSolver& solver);
+
+// --short --batch: every line of `in` that is not blank is one cube, 54
+// colour letters or a URFDLB facelet string (whitespace within it is
+// allowed); every cube gets one line on `out`, its short solution in
+// standard notation, or an empty line when it has none, with a one-line
+// message on `err` naming the cube's line. The tables are built once for
+// all; the limits apply to each cube. Returns kSolved when every cube was
+// solved, else the exit code of the first that was not (kCannotWrite when
+// the output could not be written, kBadInput when the input could not be
+// read).
+int RunShortBatch(const ShortRequest& request, std::istream& in, std::ostream& out,
+                  std::ostream& err);
 
 // Validates, diagnoses and (when possible) solves `grid`.
 Report SolveGrid(const Grid& grid);

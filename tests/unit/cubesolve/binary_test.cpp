@@ -12,7 +12,9 @@
 
 #include "cli.h"
 #include "cube/pieces.h"
+#include "cube/move.h"
 #include "cube/scramble.h"
+#include "cube/turns.h"
 
 namespace {
 
@@ -314,6 +316,31 @@ TEST(CubesolveBinary, ACubeHeldAnotherWayIsToldHowToHoldIt) {
   EXPECT_NE(json.out.find("\"edgeParityOdd\":false"), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"centresTurned\":true,\"greenCentre\":\"Right\""), std::string::npos)
       << json.out;
+}
+
+TEST(CubesolveBinary, ABatchOfCubesFromStandardInput) {
+  // Many cubes through the real binary's standard input, one a line, and
+  // back one solution a line that solves its cube.
+  std::string input;
+  std::vector<Grid> grids;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    grids.push_back(scramble::ScrambledCube(cubesolve::RandomScramble(seed)));
+    input += (seed % 2 ? cubesolve::ToFacelets(grids.back()) : Letters(grids.back())) + "\n";
+  }
+  const Result r = Cubesolve({"--short", "--batch", "--max-length", "20"}, input);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  std::istringstream lines(r.out);
+  size_t i = 0;
+  for (std::string line; std::getline(lines, line); ++i) {
+    ASSERT_LT(i, grids.size());
+    // The short solution is in the cube's own frame (Top up, Front in front).
+    const notation::Reading moves = notation::Read(line, notation::kAppHold);
+    ASSERT_TRUE(moves.ok()) << line;
+    EXPECT_LE(moves.moves.size(), 20u);
+    EXPECT_EQ(turns::Turned(grids[i], moves.moves), SolvedGrid()) << line;
+  }
+  EXPECT_EQ(i, grids.size());
 }
 
 }  // namespace

@@ -383,4 +383,94 @@ TEST(ScrambleRandom, GoesWithSeedAlone) {
             "cubesolve: --seed goes with --random or --scramble-random\n");
 }
 
+RunResult RunBatch(const std::vector<std::string>& args, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int code = cubesolve::Run(args, in, out, err, cubesolve::StandardFormats());
+  return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream s(text);
+  for (std::string line; std::getline(s, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(ShortBatch, OneSolutionALineForEveryCube) {
+  // Facelet strings and colour letters mixed, blank lines skipped; every
+  // cube that has a solution gets it, every other an empty line and a
+  // message naming its line. The exit status is the first failure's.
+  RandomSource random(77);
+  std::vector<Grid> grids;
+  for (int i = 0; i < 6; ++i) grids.push_back(scramble::ScrambledCube(cubesolve::RandomScramble(random.Next64())));
+  Grid flipped = SolvedGrid();
+  std::swap(flipped[TOP][7], flipped[FRONT][1]);
+  const std::string input = ToFacelets(grids[0]) + "\n" + cubesolve::ToColourLetters(grids[1]) +
+                            "\n\n   \n" + ToFacelets(grids[2]) + "\r\n" + "not a cube\n" +
+                            cubesolve::ToColourLetters(flipped) + "\n" + ToFacelets(grids[3]) +
+                            "\n" + ToFacelets(SolvedGrid()) + "\n" + ToFacelets(grids[4]);
+  for (const std::string max : {"21", "20"}) {
+    const RunResult r = RunBatch({"--short", "--batch", "--max-length", max}, input);
+    EXPECT_EQ(r.code, 2) << r.err;  // the first failure: bad input, before the flipped edge
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 8u) << r.out;
+    const std::vector<const Grid*> cubes = {&grids[0], &grids[1], &grids[2], nullptr,
+                                            nullptr,   &grids[3], nullptr,   &grids[4]};
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (cubes[i] == nullptr) {
+        EXPECT_EQ(lines[i], "") << i;
+        continue;
+      }
+      EXPECT_LE(std::count(lines[i].begin(), lines[i].end(), ' ') + 1, std::stoi(max));
+      EXPECT_EQ(Turned(*cubes[i], lines[i]), SolvedGrid()) << i << ": " << lines[i];
+    }
+    const std::vector<std::string> errors = Lines(r.err);
+    ASSERT_EQ(errors.size(), 2u) << r.err;
+    EXPECT_EQ(errors[0].rfind("cubesolve: line 6: ", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[1].rfind("cubesolve: line 7: unsolvable cube: an edge is flipped", 0), 0u)
+        << errors[1];
+  }
+  // All solved: status 0; an empty input: no output.
+  const RunResult all = RunBatch({"--short", "--batch"}, ToFacelets(grids[5]) + "\n");
+  EXPECT_EQ(all.code, 0) << all.err;
+  EXPECT_EQ(Turned(grids[5], Lines(all.out).at(0)), SolvedGrid());
+  const RunResult none = RunBatch({"--short", "--batch"}, "");
+  EXPECT_EQ(none.code, 0);
+  EXPECT_EQ(none.out, "");
+}
+
+TEST(ShortBatch, LimitsApplyToEachCubeAndBadUseIsRefused) {
+  // A limit no cube meets fails each; a line far too long is refused
+  // without reading it all.
+  const std::string cube = ToFacelets(Scrambled("R U F D L"));
+  const RunResult tight = RunBatch({"--short", "--batch", "--max-length", "4"}, cube + "\n" + cube);
+  EXPECT_EQ(tight.code, 5);
+  EXPECT_EQ(tight.out, "\n\n");
+  EXPECT_EQ(Lines(tight.err).size(), 2u);
+  const RunResult longLine =
+      RunBatch({"--short", "--batch"}, std::string(100000, 'U') + "\n" + cube + "\n");
+  EXPECT_EQ(longLine.code, 2);
+  EXPECT_EQ(Lines(longLine.out).size(), 2u);
+  EXPECT_NE(longLine.err.find("line 1: the line is longer than"), std::string::npos);
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"--batch"}, "cubesolve: --batch goes with --short"},
+      {{"--short", "--batch", "--facelets", cube}, "cubesolve: --batch reads its cubes from"},
+      {{"--short", "--batch", "--json"}, "cubesolve: --batch prints one solution a line"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = RunBatch(c.args, cube);
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+    // (Asked for JSON, the refusal is written as JSON too.)
+    if (c.args.back() != "--json") {
+      EXPECT_EQ(r.out, "");
+    }
+  }
+}
+
 }  // namespace
