@@ -28,7 +28,11 @@
 //   worker -> page  { type: 'error', message } when the solver cannot start
 /* global createShortSolve */
 'use strict';
-importScripts('shortsolve.js');
+// The solver's own files: their plain names here; the build writes in the
+// hashed names of the files built with this worker (web/tools/finish.mjs),
+// so that a worker only ever loads its own solver.
+const FILES = /*SHORTSOLVE*/ { js: 'shortsolve.js', wasm: 'shortsolve.wasm' } /*END*/;
+importScripts(FILES.js);
 
 let solver = null;
 const waiting = [];
@@ -82,7 +86,7 @@ self.onmessage = (event) => {
   else waiting.push(msg);
 };
 
-createShortSolve({ locateFile: (file) => file })
+createShortSolve({ locateFile: (file) => (file.endsWith('.wasm') ? FILES.wasm : file) })
   .then((module) => {
     module._shortsolve_init();
     solver = module;

@@ -184,6 +184,7 @@ inline constexpr std::string_view kViewList = "ViewList";
 inline constexpr std::string_view kViewShort = "ViewShort";
 inline constexpr std::string_view kShortWorking = "ShortWorking";
 inline constexpr std::string_view kShortUnavailable = "ShortUnavailable";
+inline constexpr std::string_view kShortStopped = "ShortStopped";
 inline constexpr std::string_view kShortNotFound = "ShortNotFound";
 inline constexpr std::string_view kShortTryAgain = "ShortTryAgain";
 inline constexpr std::string_view kShortNotation = "ShortNotation";
@@ -380,6 +381,7 @@ inline std::vector<std::string> AllKeys() {
                  kViewShort,
                  kShortWorking,
                  kShortUnavailable,
+                 kShortStopped,
                  kShortNotFound,
                  kShortTryAgain,
                  kShortNotation,

@@ -266,10 +266,14 @@ struct ShortSolutionAnswer {
   int length = 0;
   // Why there is no solution: the solver's word for a refusal
   // (impossibleColours, unsolvable, noSolutionWithinMaxLength, timeLimit,
-  // badInput), or what kept the solver from starting.
+  // badInput), kSolverStoppedAnswering when the solver was started again
+  // and still did not answer, or what kept the solver from starting.
   std::string reason;
   double ms = 0;  // the solver's time for it
 };
+
+// The reason of a kUnavailable answer whose solver stopped answering.
+inline constexpr std::string_view kSolverStoppedAnswering = "stoppedAnswering";
 
 class ShortSolutionService {
  public:

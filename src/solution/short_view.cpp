@@ -123,7 +123,9 @@ void ShortSolutionView::Take() {
   }
   engine::LogLine("No short solution: " + answer->reason);
   if (answer->kind == Kind::kUnavailable)
-    ShowNone(text_keys::kShortUnavailable, true);
+    ShowNone(answer->reason == engine::kSolverStoppedAnswering ? text_keys::kShortStopped
+                                                                : text_keys::kShortUnavailable,
+             true);
   else
     ShowNone(text_keys::kShortNotFound, answer->reason == "timeLimit");
 }

@@ -39,7 +39,7 @@ class ShortSolutionView : public engine::Component {
   // fewer, at a small wait), giving up after kTimeLimitMs.
   static constexpr int kMaxLength = 21;
   static constexpr double kBudgetMs = 50;
-  static constexpr double kTimeLimitMs = 10000;
+  static constexpr double kTimeLimitMs = 3000;
 
   // ---- Set in the scene ----
   // Shared with the other views of the scene; made when not set.

@@ -164,6 +164,11 @@ export async function swipe(page, cdp, dir) {
 export async function openCapture(page, url = BASE_URL) {
   await page.goto('about:blank');
   await openApp(page, url);
+  return openCaptureFromMenu(page);
+}
+
+// The capture screen from the menu of the page as it is (no reload).
+export async function openCaptureFromMenu(page) {
   if (!(await hasMenu(page))) return 'the main menu is not registered in this build yet';
   await tapButton(page, 'btn_CaptureCube');
   await waitScene(page, 'GetCubeV2');

@@ -192,8 +192,9 @@ export function siteKept(site = SITE) {
 }
 
 // A site made again from the built site's parts with changed resources:
-// edit(assetsDir) changes files of a copy of the assets folder. Returns the
-// site's folder and remove() to delete it.
+// edit(assetsDir, partsDir) changes files of a copy of the assets folder
+// (and may change the site's parts, under their plain names, before they are
+// given hashed names). Returns the site's folder and remove() to delete it.
 export function makeVariant(edit) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-site-'));
   const assets = path.join(dir, 'assets');
@@ -201,7 +202,7 @@ export function makeVariant(edit) {
   const built = path.dirname(SITE);
   fs.cpSync(path.join(built, 'site-parts'), site, { recursive: true });
   fs.cpSync(path.join(ROOT, 'assets'), assets, { recursive: true });
-  edit(assets);
+  edit(assets, site);
   execFileSync(process.execPath, [path.join(ROOT, 'web/tools/resource_bundle.mjs'), site, assets, path.join(built, 'pictures')]);
   execFileSync(process.execPath, [path.join(ROOT, 'web/tools/finish.mjs'), site, path.join(ROOT, 'web/sw.js')]);
   return { site, remove: () => fs.rmSync(dir, { recursive: true, force: true }) };

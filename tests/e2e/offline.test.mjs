@@ -2,12 +2,14 @@
 // starts with the server stopped; the first visit fetches no file twice (the
 // worker fills its cache from what the page fetched); the short solver's
 // worker, fetched once the capture screen has opened, is kept too; a new
-// version takes over cleanly, fetching only the files that changed.
+// version takes over cleanly, fetching only the files that changed. A
+// deploy of a new short solver: a page of the old version still asks for
+// its own worker, and the new version keeps its own for offline use.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { openCapture } from './capture_input.mjs';
+import { openCapture, openCaptureFromMenu } from './capture_input.mjs';
 import { PHONE, SITE, makeVariant, openApp, openContext, siteBuild, siteKept, startServer, watchErrors, withPage } from './lib.mjs';
 
 // Waits until a service worker controls the page.
@@ -135,6 +137,88 @@ test('a new version takes over cleanly and fetches only what changed', async () 
       await page.reload();
       await openApp(page, page.url());
       assert.equal(await label(), 'Solve my cube now');
+    });
+  } finally {
+    await ctx.close();
+    await server.stop();
+    b.remove();
+  }
+});
+
+// Version B with another short solver's worker (its hashed names differ
+// from A's), and the three worker files of a site.
+const otherWorker = () =>
+  makeVariant((assets, parts) => {
+    const worker = path.join(parts, 'shortsolve-worker.js');
+    fs.appendFileSync(worker, '\n// Version B.\n');
+  });
+const workerFiles = (site) => ['shortsolveWorker', 'shortsolveJs', 'shortsolveWasm'].map((role) => siteBuild(site).files[role].path);
+
+test('after a deploy a page of the old version asks only for its own worker', async () => {
+  const b = otherWorker();
+  const ctx = await openContext(PHONE);
+  let server = await startServer();
+  try {
+    await withPage(ctx, 'deploy-own-worker', async (page) => {
+      // The menu of A, kept offline; the solver's worker not yet needed.
+      await openApp(page, server.url);
+      await controlled(page);
+      const a = workerFiles(SITE);
+      const bFiles = workerFiles(b.site);
+      assert.notEqual(a[0], bFiles[0]);
+      // The same address now serves B; the open page is A's.
+      const { port } = server;
+      await server.stop();
+      server = await startServer(b.site, { port });
+      assert.equal(await openCaptureFromMenu(page), '');
+      await shortSolverSettled(page);
+      const asked = server.requests().map((r) => r.path.replace(/^\//, '')).filter((p) => p.startsWith('shortsolve'));
+      assert.ok(asked.includes(a[0]), `A's page asked for ${asked.join(', ')}`);
+      for (const f of bFiles) assert.ok(!asked.includes(f), `A's page asked for B's ${f}`);
+      // B no longer has A's worker: the page's solver says it is unavailable
+      // rather than run another version's.
+      assert.equal(await page.evaluate(() => window.cubeApp.shortSolver().state), 'failed');
+    });
+  } finally {
+    await ctx.close();
+    await server.stop();
+    b.remove();
+  }
+});
+
+test('an update keeps the new short solver offline where the old one was kept', async () => {
+  const b = otherWorker();
+  const ctx = await openContext(PHONE);
+  let server = await startServer();
+  try {
+    await withPage(ctx, 'update-short-solver', async (page) => {
+      // A's worker has run under A's service worker, and A's cache keeps it.
+      await openApp(page, server.url);
+      await controlled(page);
+      assert.equal(await openCapture(page, server.url), '');
+      assert.equal(await shortSolverSettled(page), 'ready');
+      const before = siteBuild();
+      assert.deepStrictEqual((await cacheState(page, before.version, workerFiles(SITE))).missing, []);
+
+      // B is deployed and takes over.
+      const { port } = server;
+      await server.stop();
+      server = await startServer(b.site, { port });
+      const after = siteBuild(b.site);
+      const changed = page.evaluate(() => new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true })));
+      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+      await changed;
+      // B's cache has B's worker files before B's page has run them.
+      const state = await cacheState(page, after.version, [...siteKept(b.site), ...workerFiles(b.site)]);
+      assert.deepStrictEqual(state.missing, []);
+
+      // Offline, B's page starts B's worker from the cache.
+      await server.stop();
+      await page.reload();
+      await openApp(page, page.url());
+      assert.equal(await page.evaluate(() => JSON.parse(document.getElementById('cube-build').textContent).version), after.version);
+      assert.equal(await openCapture(page, page.url()), '');
+      assert.equal(await shortSolverSettled(page), 'ready');
     });
   } finally {
     await ctx.close();

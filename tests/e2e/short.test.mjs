@@ -3,13 +3,14 @@
 // is solved; the Short view shows the number of moves and the sequence, and
 // its player plays the cube as entered to the solved cube, read back
 // through window.cubeApp.facelets(). When the worker cannot load, the view
-// says so and the step-by-step view works as before.
+// says so and the step-by-step view works as before; a worker that stops
+// answering or dies is started again once, then the view says so.
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { enterCube, openCapture, scrambled, tapButton } from './capture_input.mjs';
-import { ARTIFACTS, PHONE, hasMenu, makeVariant, openApp, openContext, press, startServer, waitScene, watchErrors, withPage } from './lib.mjs';
+import { ARTIFACTS, PHONE, hasMenu, makeVariant, openApp, openContext, press, siteBuild, startServer, waitScene, watchErrors, withPage } from './lib.mjs';
 
 const SCENE = 'solutionListWithDynamicImages';
 const SOLVED = 'GGGGGGGGGOOOOOOOOOBBBBBBBBBRRRRRRRRRYYYYYYYYYWWWWWWWWW';
@@ -22,6 +23,30 @@ const movesShown = (page) =>
   page.$$eval('[data-name="ShortMoves"] > [data-name]', (els) =>
     els.filter((e) => !e.closest('[data-hidden]') && e.getClientRects().length > 0).map((e) => e.innerText.trim()),
   );
+
+// The site with an advert that leads to the solution scene (adverts may open
+// any screen of the app).
+const solutionAdvertVariant = () =>
+  makeVariant((assets) => {
+    const ads = path.join(assets, 'ads.json');
+    fs.writeFileSync(ads, JSON.stringify({ ...JSON.parse(fs.readFileSync(ads, 'utf8')), enabled: true }));
+    fs.writeFileSync(
+      path.join(assets, 'house_ads.json'),
+      JSON.stringify({ loadDelayMs: 0, campaigns: [{ title: 'Your solution', text: 'Open it.', action: 'Open', scene: SCENE }] }),
+    );
+  });
+
+// The solution screen of the stored solution, by the advert's button.
+async function openStoredSolution(page, url) {
+  await page.addInitScript((solution) => {
+    localStorage.setItem('cubetutor.Solution', `s:${solution}`);
+    localStorage.setItem('cubetutor.SolutionTutored', 'i:1');
+  }, FIXTURE.solution);
+  await openApp(page, url);
+  assert.ok(await hasMenu(page));
+  await page.locator('#ad-banner .ad-cta').click();
+  await waitScene(page, SCENE);
+}
 
 describe('the short solution on a phone', () => {
   let ctx;
@@ -92,27 +117,14 @@ describe('the short solution on a phone', () => {
   test('when the worker cannot load, the Short view says so and the steps work', async () => {
     // The site without the solver's module, and with an advert that leads to
     // the solution scene (adverts may open any screen of the app).
-    const variant = makeVariant((assets) => {
-      const ads = path.join(assets, 'ads.json');
-      fs.writeFileSync(ads, JSON.stringify({ ...JSON.parse(fs.readFileSync(ads, 'utf8')), enabled: true }));
-      fs.writeFileSync(
-        path.join(assets, 'house_ads.json'),
-        JSON.stringify({ loadDelayMs: 0, campaigns: [{ title: 'Your solution', text: 'Open it.', action: 'Open', scene: SCENE }] }),
-      );
-    });
-    for (const f of ['shortsolve.wasm', 'shortsolve.wasm.br', 'shortsolve.wasm.gz']) fs.rmSync(path.join(variant.site, f), { force: true });
+    const variant = solutionAdvertVariant();
+    const wasm = siteBuild(variant.site).files.shortsolveWasm.path;
+    for (const f of [wasm, `${wasm}.br`, `${wasm}.gz`]) fs.rmSync(path.join(variant.site, f), { force: true });
     const server = await startServer(variant.site);
     const own = await openContext(PHONE);
     try {
       await withPage(own, 'short-unavailable', async (page) => {
-        await page.addInitScript((solution) => {
-          localStorage.setItem('cubetutor.Solution', `s:${solution}`);
-          localStorage.setItem('cubetutor.SolutionTutored', 'i:1');
-        }, FIXTURE.solution);
-        await openApp(page, server.url);
-        assert.ok(await hasMenu(page));
-        await page.locator('#ad-banner .ad-cta').click();
-        await waitScene(page, SCENE);
+        await openStoredSolution(page, server.url);
         await press(page, PHONE, button('btn_ViewShort'));
         await page.waitForFunction(() => window.cubeApp.shortSolver().state === 'failed', null, { timeout: 20000 });
         await page.waitForSelector(button('btn_ShortTryAgain'), { state: 'visible' });
@@ -134,4 +146,44 @@ describe('the short solution on a phone', () => {
       variant.remove();
     }
   });
+
+  // Workers that take requests and never answer them, or die at the first:
+  // the site's worker replaced by one of these.
+  const FAKE_WORKERS = {
+    hangs: "postMessage({ type: 'ready', setupMs: 1, tableBytes: 1 }); onmessage = () => {};",
+    dies: "postMessage({ type: 'ready', setupMs: 1, tableBytes: 1 }); onmessage = () => { throw new Error('the fake solver fell over'); };",
+  };
+  for (const [fault, script] of Object.entries(FAKE_WORKERS)) {
+    test(`a worker that ${fault} is started again once, then the Short view says so with Try again`, async () => {
+      const variant = solutionAdvertVariant();
+      const worker = path.join(variant.site, siteBuild(variant.site).files.shortsolveWorker.path);
+      fs.writeFileSync(worker, script);
+      for (const copy of [`${worker}.br`, `${worker}.gz`]) fs.rmSync(copy, { force: true });
+      const server = await startServer(variant.site);
+      const own = await openContext(PHONE);
+      try {
+        await withPage(own, `short-${fault}`, async (page) => {
+          await openStoredSolution(page, server.url);
+          await press(page, PHONE, button('btn_ViewShort'));
+          // Each worker's request has 3 s of time limit and 5 s more: two
+          // of them for a worker that hangs.
+          await page.waitForSelector(button('btn_ShortTryAgain'), { state: 'visible', timeout: 40000 });
+          assert.match(await textOf(page, 'txt_ShortNotice'), /stopped answering/);
+          const figures = await page.evaluate(() => window.cubeApp.shortSolver());
+          assert.deepEqual([figures.state, figures.starts, figures.restarts], ['failed', 2, 1], JSON.stringify(figures));
+          const log = await page.evaluate(() => window.cubeApp.log());
+          assert.ok(log.some((l) => l.startsWith('The short solver is started again: ')), log.join('\n'));
+          assert.ok(log.includes('No short solution: stoppedAnswering'), log.join('\n'));
+          // Try again starts a new worker, which is given its own chance.
+          await press(page, PHONE, button('btn_ShortTryAgain'));
+          await page.waitForFunction(() => window.cubeApp.shortSolver().starts === 3);
+          assert.match(await textOf(page, 'txt_ShortNotice'), /Finding the shortest way/);
+        });
+      } finally {
+        await own.close();
+        await server.stop();
+        variant.remove();
+      }
+    });
+  }
 });

@@ -3,7 +3,10 @@
 // protocol (web/shortsolve-worker.js).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { BASE_URL, DESKTOP, nativeTool, openContext, withPage } from './lib.mjs';
+import { BASE_URL, DESKTOP, nativeTool, openContext, siteBuild, withPage } from './lib.mjs';
+
+// The worker under its hashed name, as the page finds it.
+const WORKER = siteBuild().files.shortsolveWorker.path;
 
 // Facelet grids as 54 colour codes (Front 0..8, Right, Back, Left, Top, Bottom).
 const R_U_F = [2,2,4,2,2,4,5,5,4,2,1,1,2,4,4,2,4,4,0,0,0,3,1,1,3,1,1,2,2,5,0,0,5,0,0,1,3,3,3,3,3,3,0,0,5,4,4,3,5,5,1,5,5,1];
@@ -21,8 +24,8 @@ after(async () => {
 test('the worker builds its tables, solves and refuses by its protocol', async () => {
   await withPage(ctx, 'shortsolve-worker', async (page) => {
     await page.goto(`${BASE_URL}files.json`);
-    const replies = await page.evaluate(async (cubes) => {
-      const worker = new Worker('shortsolve-worker.js');
+    const replies = await page.evaluate(async ({ file, ...cubes }) => {
+      const worker = new Worker(file);
       const replies = {};
       const done = new Promise((resolve, reject) => {
         worker.onerror = (e) => reject(new Error(e.message));
@@ -41,7 +44,7 @@ test('the worker builds its tables, solves and refuses by its protocol', async (
       await done;
       worker.terminate();
       return replies;
-    }, { R_U_F, RANDOM, FLIPPED });
+    }, { file: WORKER, R_U_F, RANDOM, FLIPPED });
     assert.equal(replies.ready.type, 'ready');
     assert.ok(replies.ready.setupMs > 0 && replies.ready.setupMs < 5000, `set-up ${replies.ready.setupMs} ms`);
     assert.ok(replies.ready.tableBytes > 1e6 && replies.ready.tableBytes < 16e6);
@@ -59,8 +62,8 @@ test('the worker builds its tables, solves and refuses by its protocol', async (
 test('the worker makes random-state scrambles: a seed gives the one cubesolve gives', async () => {
   await withPage(ctx, 'shortsolve-worker-scramble', async (page) => {
     await page.goto(`${BASE_URL}files.json`);
-    const replies = await page.evaluate(async () => {
-      const worker = new Worker('shortsolve-worker.js');
+    const replies = await page.evaluate(async (file) => {
+      const worker = new Worker(file);
       const replies = {};
       const done = new Promise((resolve, reject) => {
         worker.onerror = (e) => reject(new Error(e.message));
@@ -77,7 +80,7 @@ test('the worker makes random-state scrambles: a seed gives the one cubesolve gi
       await done;
       worker.terminate();
       return replies;
-    });
+    }, WORKER);
     const move = "[URFDLB]['2]?";
     for (const id of ['seeded', 'large', 'new1', 'new2']) {
       const r = replies[id];

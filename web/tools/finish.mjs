@@ -1,9 +1,12 @@
-// Last step of the web build: gives the files that the page loads and the
-// icons names made from their contents (app.3f2a…c1.wasm), so that a
-// browser may keep them for good; writes into the page their names and sizes (the loader and
-// its progress read them) with preload hints; writes the service worker with
-// the list of files it keeps for offline use and a version made from the
-// contents; and writes a brotli and a gzip copy of every file worth it.
+// Last step of the web build: gives the files that the page loads, the short
+// solver's worker and its files, and the icons names made from their
+// contents (app.3f2a…c1.wasm), so that a browser may keep them for good and
+// a page only ever runs its own worker; writes into the worker the names of
+// its solver's files, and into the page the names and sizes of its files
+// (the loader and its progress read them) with preload hints; writes the
+// service worker with the lists of files it keeps for offline use and a
+// version made from the contents; and writes a brotli and a gzip copy of
+// every file worth it.
 //
 // Usage: node finish.mjs <site-dir> <service-worker-template>
 // Prints one line; exits non-zero when the page or the template lacks its
@@ -32,11 +35,21 @@ const PRELOAD = [
   ['resourceIndex', 'fetch'],
   ['appJs', 'script'],
 ];
+// The short solver's worker and the solver it loads, under hashed names:
+// the solver's two files first, their names written into the worker, then
+// the worker. The page starts the worker only once a cube is being entered,
+// so a first visit that only sees the menu does not download them; the
+// service worker keeps them once they have come, and a new version keeps
+// its own at once where the version before had kept its (LATER).
+const WORKER_FILES = [
+  ['shortsolveJs', 'shortsolve.js'],
+  ['shortsolveWasm', 'shortsolve.wasm'],
+];
+const WORKER = ['shortsolveWorker', 'shortsolve-worker.js'];
+const WORKER_MARKER = /\/\*SHORTSOLVE\*\/[\s\S]*?\/\*END\*\//;
 // Kept for offline use besides the page's own files: the manifest. What
 // the browser asks for beyond them is kept once it has come: the other
-// icons, and the short solver's worker, which the page starts only once a
-// cube is being entered (a first visit that only sees the menu does not
-// download it).
+// icons, and the worker's files.
 const ALSO_KEPT = ['./', 'manifest.webmanifest'];
 const PAGE_ICON = 'icon.svg';
 
@@ -70,10 +83,17 @@ export function finishSite(site, template) {
 
   const names = {};
   const sizes = {};
-  for (const [role, file] of HASHED) {
+  for (const [role, file] of [...HASHED, ...WORKER_FILES]) {
     sizes[role] = fs.statSync(path.join(site, file)).size;
     names[role] = hashName(site, file);
   }
+  const worker = read(WORKER[1]);
+  if (!WORKER_MARKER.test(worker)) throw new Error(`${WORKER[1]} has no SHORTSOLVE marker`);
+  const solverFiles = { js: names.shortsolveJs, wasm: names.shortsolveWasm };
+  write(WORKER[1], worker.replace(WORKER_MARKER, `/*SHORTSOLVE*/ ${JSON.stringify(solverFiles)} /*END*/`));
+  sizes[WORKER[0]] = fs.statSync(path.join(site, WORKER[1])).size;
+  names[WORKER[0]] = hashName(site, WORKER[1]);
+  const roles = [...HASHED, WORKER, ...WORKER_FILES].map(([role]) => role);
 
   let html = read('index.html');
   const need = ['href="style.css"', 'src="page.js"', '<!--BUILD-->'];
@@ -89,7 +109,7 @@ export function finishSite(site, template) {
   hash.update(html);
   const version = hash.digest('hex').slice(0, 12);
 
-  const build = { version, files: Object.fromEntries(HASHED.map(([role]) => [role, { path: names[role], size: sizes[role] }])) };
+  const build = { version, files: Object.fromEntries(roles.map((role) => [role, { path: names[role], size: sizes[role] }])) };
   const head = [
     ...PRELOAD.map(([role, as]) => `<link rel="preload" href="${names[role]}" as="${as}"${as === 'fetch' ? ' crossorigin' : ''}>`),
     // Read by the page's loader; JSON is data, never run.
@@ -99,9 +119,10 @@ export function finishSite(site, template) {
   write('index.html', html);
 
   const kept = [...ALSO_KEPT, icons[PAGE_ICON], ...HASHED.map(([role]) => names[role])];
+  const later = [WORKER, ...WORKER_FILES].map(([role]) => names[role]);
   const sw = fs.readFileSync(template, 'utf8').replace(
     /\/\*BUILD\*\/[\s\S]*?\/\*END\*\//,
-    `/*BUILD*/ ${JSON.stringify({ version, files: kept })} /*END*/`,
+    `/*BUILD*/ ${JSON.stringify({ version, files: kept, later })} /*END*/`,
   );
   if (!sw.includes(version)) throw new Error('the service worker template has no BUILD marker');
   fs.writeFileSync(path.join(site, 'sw.js'), sw);

@@ -277,6 +277,8 @@ TEST_F(Short, AnswersThatCannotBeShownAreNot) {
       {"no moves for a scrambled cube", Kind::kSolution, "", "", text_keys::kShortNotFound, true},
       {"no notation", Kind::kSolution, "R U <b>x</b>", "", text_keys::kShortNotFound, true},
       {"unavailable", Kind::kUnavailable, "", "gone", text_keys::kShortUnavailable, true},
+      {"stopped answering", Kind::kUnavailable, "", "stoppedAnswering", text_keys::kShortStopped,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
