@@ -7,6 +7,8 @@
 // run).
 #include <benchmark/benchmark.h>
 
+#include "google_benchmark_main.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -125,7 +127,7 @@ void BM_Frame(benchmark::State& state) {
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_Frame)->Arg(0)->Arg(1);
+CUBE_BENCHMARK(BM_Frame)->Arg(0)->Arg(1);
 
 void BM_FindLastSticker(benchmark::State& state) {
   HeadlessDriver d;
@@ -133,7 +135,7 @@ void BM_FindLastSticker(benchmark::State& state) {
   d.LoadScene("Bench");
   for (auto _ : state) benchmark::DoNotOptimize(d.world().Find("Bottom 8"));
 }
-BENCHMARK(BM_FindLastSticker);
+CUBE_BENCHMARK(BM_FindLastSticker);
 
 void BM_RaycastCube(benchmark::State& state) {
   HeadlessDriver d;
@@ -142,7 +144,7 @@ void BM_RaycastCube(benchmark::State& state) {
   Camera* cam = engine::MainCamera(d.world());
   for (auto _ : state) benchmark::DoNotOptimize(Raycast(*cam, {195, 422}, 100.0f));
 }
-BENCHMARK(BM_RaycastCube);
+CUBE_BENCHMARK(BM_RaycastCube);
 
 // A scrambled cube's solution stored as Done stores it (its tutorial seen),
 // and the solution scene registered; returns the cube.
@@ -203,7 +205,7 @@ void BM_PlayerFrame(benchmark::State& state) {
   state.counters["turning"] =
       benchmark::Counter(static_cast<double>(turning) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_PlayerFrame);
+CUBE_BENCHMARK(BM_PlayerFrame);
 
 // Opening the solution screen: the scene loaded with a stored solution and
 // its first frame run (what Done waits for before the screen is painted).
@@ -219,8 +221,8 @@ void BM_OpenSolutionScene(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_OpenSolutionScene)->Unit(benchmark::kMillisecond);
+CUBE_BENCHMARK(BM_OpenSolutionScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+CUBE_BENCHMARK_MAIN();

@@ -3,6 +3,8 @@
 // whole cube from six face readings (at once, and the longest search).
 #include <benchmark/benchmark.h>
 
+#include "google_benchmark_main.h"
+
 #include <array>
 
 #include "face_photo.h"
@@ -29,12 +31,12 @@ void ReadFrame(benchmark::State& state, int width, int height) {
 void BM_ReadFace640x480(benchmark::State& state) {
   ReadFrame(state, 640, 480);
 }
-BENCHMARK(BM_ReadFace640x480);
+CUBE_BENCHMARK(BM_ReadFace640x480);
 
 void BM_ReadFacePhoto4000x3000(benchmark::State& state) {
   ReadFrame(state, 4000, 3000);
 }
-BENCHMARK(BM_ReadFacePhoto4000x3000);
+CUBE_BENCHMARK(BM_ReadFacePhoto4000x3000);
 
 std::array<scan::FaceReading, 6> Faces(const photogen::Shoot& shoot) {
   std::array<scan::FaceReading, 6> faces;
@@ -56,15 +58,15 @@ void ReadCube(benchmark::State& state, const std::array<scan::FaceReading, 6>& f
 void BM_ReadCube(benchmark::State& state) {
   ReadCube(state, Faces(BenchShoot()));
 }
-BENCHMARK(BM_ReadCube);
+CUBE_BENCHMARK(BM_ReadCube);
 
 // The longest path: glare leaves the cube impossible as read and the
 // constraint search runs through its whole budget before refusing it.
 void BM_ReadCubeRefusedAfterSearch(benchmark::State& state) {
   ReadCube(state, Faces(photogen::MakeShoot(8, photogen::Condition::kGlare, 1)));
 }
-BENCHMARK(BM_ReadCubeRefusedAfterSearch)->Unit(benchmark::kMillisecond);
+CUBE_BENCHMARK(BM_ReadCubeRefusedAfterSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+CUBE_BENCHMARK_MAIN();

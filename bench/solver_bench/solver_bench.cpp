@@ -5,6 +5,8 @@
 // does once when it opens.
 #include <benchmark/benchmark.h>
 
+#include "google_benchmark_main.h"
+
 #include <string>
 #include <vector>
 
@@ -76,7 +78,7 @@ void BM_GenerateSolution(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   if (!allSolved) state.SkipWithError("a scramble was not solved");
 }
-BENCHMARK(BM_GenerateSolution);
+CUBE_BENCHMARK(BM_GenerateSolution);
 
 // The stored texts of the same scrambles read back into method::Solution.
 void BM_ReadSolution(benchmark::State& state) {
@@ -99,4 +101,4 @@ BENCHMARK(BM_ReadSolution);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+CUBE_BENCHMARK_MAIN();

@@ -2,7 +2,8 @@
 // Debian's Chromium on a phone profile (390x844 CSS pixels, 3 device pixels
 // per CSS pixel) with this machine's software GL. Every figure is printed
 // beside its goal as the median of --runs runs (at least 5) with the
-// smallest and largest value:
+// smallest and largest value, and the machine's load when the benchmark
+// starts and ends:
 //   transfer   first visit: bytes over the wire, every file fetched once
 //   coldstart  first visit at 10 Mbit/s and 40 ms round trip: interactive
 //              menu (and the peer's first solution in the same runs, with
@@ -38,6 +39,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { enterCube, openCapture, scrambled, swipe, tapButton } from '../../tests/e2e/capture_input.mjs';
 import { FAKE_CAMERA, PHONE, ROOT, SITE, openContext, startServer } from '../../tests/e2e/lib.mjs';
+import { machineState } from './machine.mjs';
 import { peerInstalled, preparePeer } from './peer.mjs';
 
 const args = process.argv.slice(2);
@@ -844,6 +846,8 @@ if (!fs.existsSync(path.join(SITE_DIR, 'index.html'))) {
   process.exit(1);
 }
 console.log(`site ${path.relative(ROOT, SITE_DIR) || SITE_DIR}`);
+const machineAtStart = machineState().text;
+console.log(`machine at start: ${machineAtStart}`);
 if (ONLY.has('transfer')) await transfer();
 if (ONLY.has('coldstart')) await coldStart();
 if (ONLY.has('frames')) await frames();
@@ -852,7 +856,9 @@ if (ONLY.has('player')) await playerFrames();
 if (ONLY.has('scan')) await scanFrames();
 if (ONLY.has('timer')) await timerScreen();
 if (ONLY.has('short')) await short();
+const machineAtEnd = machineState().text;
+console.log(`machine at end: ${machineAtEnd}`);
 if (JSON_OUT) {
   fs.mkdirSync(path.dirname(path.resolve(JSON_OUT)), { recursive: true });
-  fs.writeFileSync(JSON_OUT, JSON.stringify({ site: SITE_DIR, runs: RUNS, results }, null, 1));
+  fs.writeFileSync(JSON_OUT, JSON.stringify({ site: SITE_DIR, runs: RUNS, machineAtStart, machineAtEnd, results }, null, 1));
 }

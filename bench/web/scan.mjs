@@ -14,6 +14,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { FAKE_CAMERA, PHONE, ROOT, openContext, startServer } from '../../tests/e2e/lib.mjs';
+import { machineState } from './machine.mjs';
 
 const args = process.argv.slice(2);
 const opt = (name, fallback) => {
@@ -164,6 +165,7 @@ fs.writeFileSync(path.join(dir, 'index.html'), PAGE);
 
 const server = await startServer(dir);
 const results = [];
+console.log(`machine at start: ${machineState().text}`);
 try {
   const ctx = await openContext(PHONE);
   try {
@@ -215,6 +217,7 @@ if (camera.taken < 6) {
 }
 results.push({ fakeCamera: camera });
 
+console.log(`machine at end: ${machineState().text}`);
 if (JSON_OUT) {
   fs.mkdirSync(path.dirname(JSON_OUT), { recursive: true });
   fs.writeFileSync(JSON_OUT, JSON.stringify({ scanReader: results }, null, 1));

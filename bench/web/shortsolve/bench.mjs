@@ -7,14 +7,17 @@
 //   npm ci --prefix bench/web/shortsolve
 //   scripts/web-build.sh                 (the site with the short solver's worker)
 //   node bench/web/shortsolve/bench.mjs [--cubes N] [--runs N] [--json FILE]
-// Goals: our first solution < 150 ms after the start; median < 2 ms a solve
-// and at least 5x faster than cubing.js.
+// Goals: our first solution < 150 ms after the start; median <= 0.5 ms a
+// solve and at least 5x faster than cubing.js. Printed with the machine's
+// load at the start and the end; every figure the median of the page loads
+// (--runs) with the smallest and largest.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { DESKTOP, ROOT, SITE, openContext, startServer } from '../../../tests/e2e/lib.mjs';
+import { DESKTOP, ROOT, SITE, openContext, siteBuild, startServer } from '../../../tests/e2e/lib.mjs';
+import { machineState } from '../machine.mjs';
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -30,7 +33,7 @@ const CUBESOLVE = process.env.CUBESOLVE || path.join(ROOT, 'build/tools/cubesolv
 for (const [file, hint] of [
   [path.join(HERE, 'node_modules/cubejs'), 'npm ci --prefix bench/web/shortsolve'],
   [path.join(HERE, 'node_modules/cubing'), 'npm ci --prefix bench/web/shortsolve'],
-  [path.join(SITE, 'shortsolve.wasm'), 'scripts/web-build.sh'],
+  [path.join(SITE, 'index.html'), 'scripts/web-build.sh'],
   [CUBESOLVE, 'cmake --build build --target cubesolve'],
 ]) {
   if (!fs.existsSync(file)) {
@@ -112,43 +115,52 @@ const set = cubes();
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'shortsolve-bench-'));
 fs.copyFileSync(path.join(HERE, 'page.html'), path.join(dir, 'page.html'));
 servePeers(path.join(dir, 'node_modules'));
-for (const f of ['shortsolve-worker.js', 'shortsolve.js', 'shortsolve.wasm']) fs.symlinkSync(path.join(SITE, f), path.join(dir, f));
+// The site's worker under the plain name the page uses, and the solver's
+// files under the hashed names the worker has.
+const built = siteBuild().files;
+fs.symlinkSync(path.join(SITE, built.shortsolveWorker.path), path.join(dir, 'shortsolve-worker.js'));
+for (const role of ['shortsolveJs', 'shortsolveWasm']) fs.symlinkSync(path.join(SITE, built[role].path), path.join(dir, built[role].path));
+const startState = machineState();
 const server = await startServer(dir);
-const report = { cubes: CUBES, runs: RUNS, solvers: {} };
+const report = { cubes: CUBES, runs: RUNS, machineAtStart: startState.text, solvers: {} };
+// A figure of every run: its median with the smallest and largest run.
+const spread = (xs) => ({ median: median(xs), min: Math.min(...xs), max: Math.max(...xs), runs: xs.length });
 try {
   for (const solver of ['ours', 'cubing', 'cubejs']) {
-    const firsts = [], setups = [];
-    let times = [], lengths = [];
-    for (let r = 0; r < RUNS; r++) {
-      const res = await runOnce(server.url, solver, set);
-      firsts.push(res.first);
-      setups.push(res.setup);
-      // Every solve after the first of each run.
-      times = times.concat(res.times.slice(1));
-      lengths = res.lengths;
-    }
+    const runs = [];
+    for (let r = 0; r < RUNS; r++) runs.push(await runOnce(server.url, solver, set));
+    // Every solve after the first of a run.
+    const later = runs.map((res) => res.times.slice(1));
     report.solvers[solver] = {
-      firstMs: median(firsts),
-      setupMs: median(setups),
-      medianMs: median(times),
-      p90Ms: pct(times, 90),
-      meanMs: mean(times),
-      meanLength: mean(lengths),
+      firstMs: spread(runs.map((res) => res.first)),
+      setupMs: spread(runs.map((res) => res.setup)),
+      medianMs: spread(later.map(median)),
+      p90Ms: spread(later.map((t) => pct(t, 90))),
+      meanMs: spread(later.map(mean)),
+      meanLength: mean(runs[runs.length - 1].lengths),
     };
   }
 } finally {
   await server.stop();
   fs.rmSync(dir, { recursive: true, force: true });
 }
+report.machineAtEnd = machineState().text;
 
 const names = { ours: 'short solver (wasm worker)', cubing: 'cubing.js', cubejs: 'cubejs' };
 const f = (x) => x.toFixed(x < 10 ? 2 : 1);
-console.log(`${CUBES} cubes, ${RUNS} runs (first solution: median of the runs)`);
-console.log('solver                       first ms   set-up ms   median ms   p90 ms   mean ms   mean length');
+const fs3 = (x) => `${f(x.median)} (${f(x.min)}-${f(x.max)})`;
+console.log(`${CUBES} cubes, ${RUNS} page loads a solver; each figure the median of the runs (smallest-largest)`);
+console.log(`machine at start: ${report.machineAtStart}`);
+console.log('solver                       first ms            set-up ms           median ms           p90 ms              mean length');
 for (const [k, s] of Object.entries(report.solvers))
-  console.log(`${names[k].padEnd(28)} ${f(s.firstMs).padStart(8)} ${f(s.setupMs).padStart(11)} ${f(s.medianMs).padStart(11)} ${f(s.p90Ms).padStart(8)} ${f(s.meanMs).padStart(9)} ${s.meanLength.toFixed(2).padStart(13)}`);
+  console.log(`${names[k].padEnd(28)} ${fs3(s.firstMs).padEnd(19)} ${fs3(s.setupMs).padEnd(19)} ${fs3(s.medianMs).padEnd(19)} ${fs3(s.p90Ms).padEnd(19)} ${s.meanLength.toFixed(2)}`);
+console.log(`machine at end: ${report.machineAtEnd}`);
 const o = report.solvers.ours;
 const c = report.solvers.cubing;
-report.speedupOverCubing = c.medianMs / o.medianMs;
-console.log(`goals: first ${f(o.firstMs)} ms < 150 ms ${o.firstMs < 150 ? 'met' : 'MISSED'}; median ${f(o.medianMs)} ms < 2 ms ${o.medianMs < 2 ? 'met' : 'MISSED'}; ${report.speedupOverCubing.toFixed(1)}x cubing.js >= 5x ${report.speedupOverCubing >= 5 ? 'met' : 'MISSED'}`);
+report.speedupOverCubing = c.medianMs.median / o.medianMs.median;
+console.log(
+  `goals: first ${f(o.firstMs.median)} ms < 150 ms ${o.firstMs.median < 150 ? 'met' : 'MISSED'}; ` +
+    `median ${f(o.medianMs.median)} ms <= 0.5 ms ${o.medianMs.median <= 0.5 ? 'met' : 'MISSED'}; ` +
+    `${report.speedupOverCubing.toFixed(1)}x cubing.js >= 5x ${report.speedupOverCubing >= 5 ? 'met' : 'MISSED'}`,
+);
 if (JSON_OUT) fs.writeFileSync(JSON_OUT, JSON.stringify(report, null, 1));
