@@ -34,10 +34,12 @@ struct Limits {
   int maxLength = 21;
   // Once a solution is found, look on for a shorter one for this many more
   // steps of phase 2 (every phase-1 path that reaches the subgroup counts
-  // one, every phase-2 node one): a small fixed amount of work that often
-  // saves a move, the same on every machine, so that the same cube always
-  // gets the same solution. 0 (with no budgetMs) returns the first solution.
-  long searchOnNodes = 20;
+  // one, every phase-2 node one): a fixed amount of work, the same on every
+  // machine, so that the same cube always gets the same solution. 0 (with
+  // no budgetMs) returns the first solution: at 21 moves with phase 2 held
+  // back at first it is 20.34 moves on average, and 20 steps more would
+  // save 0.07 moves for a fifth more work.
+  long searchOnNodes = 0;
   // Once a solution is found, also look on until this many milliseconds
   // have passed since the start.
   double budgetMs = 0;

@@ -30,9 +30,10 @@ const RUNS = Number(opt('--runs', 3));
 const JSON_OUT = opt('--json', '');
 const CUBESOLVE = process.env.CUBESOLVE || path.join(ROOT, 'build/tools/cubesolve/cubesolve');
 
+// The peers run only where they are installed (npm ci --prefix
+// bench/web/shortsolve); without them the short solver runs alone.
+const PEERS = ['cubing', 'cubejs'].filter((p) => fs.existsSync(path.join(HERE, 'node_modules', p)));
 for (const [file, hint] of [
-  [path.join(HERE, 'node_modules/cubejs'), 'npm ci --prefix bench/web/shortsolve'],
-  [path.join(HERE, 'node_modules/cubing'), 'npm ci --prefix bench/web/shortsolve'],
   [path.join(SITE, 'index.html'), 'scripts/web-build.sh'],
   [CUBESOLVE, 'cmake --build build --target cubesolve'],
 ]) {
@@ -114,7 +115,7 @@ function servePeers(into) {
 const set = cubes();
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'shortsolve-bench-'));
 fs.copyFileSync(path.join(HERE, 'page.html'), path.join(dir, 'page.html'));
-servePeers(path.join(dir, 'node_modules'));
+if (PEERS.length) servePeers(path.join(dir, 'node_modules'));
 // The site's worker under the plain name the page uses, and the solver's
 // files under the hashed names the worker has.
 const built = siteBuild().files;
@@ -126,7 +127,7 @@ const report = { cubes: CUBES, runs: RUNS, machineAtStart: startState.text, solv
 // A figure of every run: its median with the smallest and largest run.
 const spread = (xs) => ({ median: median(xs), min: Math.min(...xs), max: Math.max(...xs), runs: xs.length });
 try {
-  for (const solver of ['ours', 'cubing', 'cubejs']) {
+  for (const solver of ['ours', ...PEERS]) {
     const runs = [];
     for (let r = 0; r < RUNS; r++) runs.push(await runOnce(server.url, solver, set));
     // Every solve after the first of a run.
@@ -157,10 +158,10 @@ for (const [k, s] of Object.entries(report.solvers))
 console.log(`machine at end: ${report.machineAtEnd}`);
 const o = report.solvers.ours;
 const c = report.solvers.cubing;
-report.speedupOverCubing = c.medianMs.median / o.medianMs.median;
+if (c) report.speedupOverCubing = c.medianMs.median / o.medianMs.median;
 console.log(
   `goals: first ${f(o.firstMs.median)} ms < 150 ms ${o.firstMs.median < 150 ? 'met' : 'MISSED'}; ` +
-    `median ${f(o.medianMs.median)} ms <= 0.5 ms ${o.medianMs.median <= 0.5 ? 'met' : 'MISSED'}; ` +
-    `${report.speedupOverCubing.toFixed(1)}x cubing.js >= 5x ${report.speedupOverCubing >= 5 ? 'met' : 'MISSED'}`,
+    `median ${f(o.medianMs.median)} ms <= 0.5 ms ${o.medianMs.median <= 0.5 ? 'met' : 'MISSED'}` +
+    (c ? `; ${report.speedupOverCubing.toFixed(1)}x cubing.js >= 5x ${report.speedupOverCubing >= 5 ? 'met' : 'MISSED'}` : ''),
 );
 if (JSON_OUT) fs.writeFileSync(JSON_OUT, JSON.stringify(report, null, 1));
