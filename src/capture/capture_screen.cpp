@@ -1,5 +1,7 @@
 #include "capture/capture_screen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,26 @@ using engine::GameObject;
 
 // Longest tap ray, in world units.
 constexpr float kRayLength = 100.0f;
+
+// While a finger swipes, the cube turns with it: a quarter turn once it has
+// gone twice the swipe distance, so that it is half way round where the
+// swipe starts to count. It follows the finger at this rate (per second).
+constexpr float kDragQuarter = 2.0f;
+constexpr float kDragFollowRate = 30.0f;
+
+capture_orientation::Turn TurnOf(TouchGesture::Swipe swipe) {
+  switch (swipe) {
+    case TouchGesture::Swipe::Left:
+      return capture_orientation::Turn::Left;
+    case TouchGesture::Swipe::Right:
+      return capture_orientation::Turn::Right;
+    case TouchGesture::Swipe::Up:
+      return capture_orientation::Turn::Up;
+    case TouchGesture::Swipe::Down:
+      break;
+  }
+  return capture_orientation::Turn::Down;
+}
 
 template <class Fn>
 void VisitBelow(GameObject* root, const Fn& fn) {
@@ -145,6 +167,7 @@ void CaptureCube3::Update() {
 
   TakeLink();
   HandleKeys();
+  FollowSwipe();
 
   const engine::InputState& input = engine::Input();
   if (model.Previewing()) return;
@@ -164,9 +187,25 @@ void CaptureCube3::Update() {
   model.Select(*tapped);
 }
 
+void CaptureCube3::FollowSwipe() {
+  std::optional<TouchGesture::Drag> drag;
+  if (touch1 && !model.Previewing()) drag = touch1->Dragging();
+  dragging_ = drag.has_value() && TorvicsCube;
+  if (!dragging_) return;
+  const float share = std::min(drag->share / kDragQuarter, 1.0f);
+  const engine::Quat partial = glm::slerp(
+      engine::QuatIdentity(), capture_cube_view::TurnRotation(TurnOf(drag->swipe)), share);
+  const engine::Quat goal = glm::normalize(partial * target);
+  const float follow = 1.0f - std::exp(-kDragFollowRate * engine::Time().deltaTime);
+  TorvicsCube->SetRotation(engine::QuatLerp(TorvicsCube->rotation(), goal, follow));
+}
+
 void CaptureCube3::FixedUpdate() {
   if (!TorvicsCube) return;
   if (cam) cam->LookAt(*TorvicsCube);
+  // A swipe under way holds the cube where the finger has it; on release
+  // it eases on to the turn made, or back.
+  if (dragging_) return;
   const float blend = engine::Clamp01(2.0f * engine::Time().deltaTime);
   TorvicsCube->SetRotation(engine::QuatLerp(TorvicsCube->rotation(), target, blend));
 }

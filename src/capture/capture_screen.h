@@ -3,8 +3,10 @@
 // The user taps a sticker of the 3D cube and presses a colour button; the
 // selection then moves on by itself through the face in front, in the
 // reading order that matches how the cube is turned (app/capture_orientation.h).
-// Swipes (capture/touch_gesture.h) turn the whole cube a quarter turn. Done
-// reads the colours back into a facelet grid, checks the colour set, copies
+// Swipes (capture/touch_gesture.h) turn the whole cube a quarter turn; while
+// the finger moves the cube turns with it, up to a quarter, and on release
+// it goes on to the quarter turn or springs back. Done takes the colours
+// into a facelet grid, checks the colour set, copies
 // the grid into the global object and the solver (a MovesTestComponent on
 // this object), solves it and opens the solution scene. A six-page tutorial
 // (the TutorialPages on this object) shows on first use.
@@ -180,6 +182,8 @@ class CaptureCube3 : public engine::Component,
  private:
   Lang* LangTable() const;
   void HandleKeys();
+  // Turns the cube part of the way with a swipe under way.
+  void FollowSwipe();
   void Turn(capture_orientation::Turn turn);
   // Draws the model and stores the entry after a change.
   void ModelChanged();
@@ -194,6 +198,7 @@ class CaptureCube3 : public engine::Component,
   CaptureCubeView view_;
   uint64_t restoresShown_ = 0;  // the model's restores() when the pose was last shown
   bool poseAtOnce_ = false;     // the next drawing shows the pose at once
+  bool dragging_ = false;       // a swipe under way turns the cube
   bool started_ = false;
   LinkOpener* linkOpener_ = nullptr;  // the global object's, when it has one
 };

@@ -5,7 +5,7 @@ import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { BUTTONS, enterCube, openCapture as open, scrambled, solved, tapButton, tapSticker } from './capture_input.mjs';
+import { BUTTONS, enterCube, openCapture as open, scrambled, solved, tapButton, tapSticker, waitSettled } from './capture_input.mjs';
 import { ARTIFACTS, PHONE, ROOT, openContext, scene, waitScene, watchErrors, withPage } from './lib.mjs';
 
 // Opens the capture screen, or skips the test when the build has none.
@@ -55,6 +55,46 @@ describe('capture screen on a phone', () => {
       const log = await page.evaluate(() => window.cubeApp.log());
       assert.ok(log.includes('Valid'), 'the colours were not accepted');
       assert.ok(!log.includes('Invalid'));
+      assert.deepStrictEqual(errors, []);
+    });
+  });
+
+  test('a swipe that rests 150 ms first still turns the cube, which follows the finger', async (t) => {
+    await withPage(ctx, 'capture-swipe-rest', async (page) => {
+      const errors = watchErrors(page);
+      if (!(await openCapture(page, t))) return;
+      await waitSettled(page, 'Front 0');
+      const centre = async () => {
+        const r = await page.evaluate(() => window.cubeApp.rect('Front 4'));
+        return r && { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+      };
+      const start = await centre();
+      const from = { x: page.viewportSize().width / 2 + 100, y: 190 };
+      const at = (dx) => [{ x: from.x + dx, y: from.y, id: 1 }];
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+      await page.waitForTimeout(150); // the finger rests
+      // A little way left: the cube turns part of the way with the finger,
+      // and nothing is turned yet.
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(-10) });
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(-25) });
+      await page.waitForFunction(
+        (s) => {
+          const r = window.cubeApp.rect('Front 4');
+          return !r || Math.hypot(r.x + r.width / 2 - s.x, r.y + r.height / 2 - s.y) > 8;
+        },
+        start,
+        { timeout: 3000, polling: 50 },
+      );
+      for (const dx of [-80, -140, -200]) {
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(dx) });
+      }
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await cdp.detach();
+      // The Right face (its centre Orange) comes to the front.
+      await waitSettled(page, 'Front 4');
+      const letters = await page.evaluate(() => window.cubeApp.facelets());
+      assert.equal(letters[4], 'O', letters);
       assert.deepStrictEqual(errors, []);
     });
   });

@@ -238,6 +238,54 @@ TEST_F(CaptureScene, SwipesTurnTheCubeAndMoveTheFocus) {
   }
 }
 
+TEST_F(CaptureScene, TheCubeTurnsWithTheFingerAndFinishesOrSpringsBack) {
+  // At each frame rate: a finger that rests 150 ms, then drags left. The cube
+  // follows it part of the way; let go short of the swipe distance it springs
+  // back, let go past it the quarter turn is made.
+  const engine::Quat turnedLeft = engine::QuatFromEuler(0.0f, 90.0f, 0.0f);
+  for (int fps : {30, 60, 120}) {
+    SCOPED_TRACE(std::to_string(fps) + " fps");
+    d.prefs().DeleteKey("CaptureDraft");
+    Open();
+    Settle();
+    d.SetFrameSeconds(1.0f / static_cast<float>(fps));
+    const auto cubeRotation = [&] { return d.Object("Torvic's cube").rotation(); };
+    const auto drag = [&](float dx, int frames) {
+      for (int k = 0; k < frames; ++k) {
+        d.Touch(0, engine::TouchPhase::Moved, {300.0f + dx, 40.0f});
+        d.StepFrame();
+      }
+    };
+    for (bool far : {false, true}) {
+      SCOPED_TRACE(far ? "let go past the distance" : "let go short of it");
+      const engine::Quat before = screen().target;
+      d.Touch(0, engine::TouchPhase::Began, {300.0f, 40.0f});
+      d.StepFrame();
+      for (int k = 0; k < fps * 150 / 1000; ++k) {
+        d.Touch(0, engine::TouchPhase::Stationary, {300.0f, 40.0f});
+        d.StepFrame();
+      }
+      drag(-60.0f, fps / 2);  // 0.6 of the distance: about 27 degrees on
+      const float partway = engine::QuatAngle(cubeRotation(), before);
+      EXPECT_NEAR(partway, 27.0f, 3.0f);
+      EXPECT_LT(engine::QuatAngle(cubeRotation(), turnedLeft * before), 90.0f - 20.0f)
+          << "turned the way of the swipe";
+      EXPECT_EQ(screen().model.pose(), capture_orientation::Orientation{}) << "nothing made yet";
+      drag(far ? -250.0f : -40.0f, fps / 2);
+      d.Touch(0, engine::TouchPhase::Ended, {far ? 50.0f : 260.0f, 40.0f});
+      d.StepFrame();
+      Settle();
+      if (far) {
+        EXPECT_EQ(screen().model.pose(), (capture_orientation::Orientation{TOP, RIGHT}));
+        EXPECT_LT(engine::QuatAngle(cubeRotation(), turnedLeft * before), 0.5f);
+      } else {
+        EXPECT_EQ(screen().model.pose(), capture_orientation::Orientation{});
+        EXPECT_LT(engine::QuatAngle(cubeRotation(), before), 0.5f) << "sprung back";
+      }
+    }
+  }
+}
+
 TEST_F(CaptureScene, AfterRandomTurnsTheNamesMatchWhatTheCameraSees) {
   Open();
   RandomSource random(20261222);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,10 +125,11 @@ TEST_F(TouchGestureTest, TouchMustEndWithinMaxSwipeTime) {
   // Quarter-second frames keep the engine's time exact.
   d.SetFrameSeconds(0.25f);
   SwipeOwner& owner = Make();
+  // The finger moves off at once and then creeps on.
   auto slowSwipe = [&](int movedFrames) {
     std::vector<Observation> frames{{TouchPhase::Began, {100.0f, 400.0f}}};
     for (int i = 0; i < movedFrames; ++i)
-      frames.push_back({TouchPhase::Moved, {100.0f + static_cast<float>(i), 400.0f}});
+      frames.push_back({TouchPhase::Moved, {130.0f + static_cast<float>(i), 400.0f}});
     frames.push_back({TouchPhase::Ended, {400.0f, 400.0f}});
     Play(frames);
   };
@@ -139,53 +142,132 @@ TEST_F(TouchGestureTest, TouchMustEndWithinMaxSwipeTime) {
   EXPECT_EQ(owner.events, "");
 }
 
-TEST_F(TouchGestureTest, RestingFramesDisarmTheSharedDetector) {
-  const Vec2 from{100.0f, 400.0f};
-  const Vec2 to{400.0f, 400.0f};
-  struct Case {
-    SwipeOwner::Routines routines;
-    int rests;
-    bool fires;
-  };
-  // Two routines count every resting frame twice: the counter passes 6 in
-  // the fourth frame. One routine alone is disarmed in the seventh.
-  const std::vector<Case> cases{
-      {SwipeOwner::Routines::Both, 3, true},
-      {SwipeOwner::Routines::Both, 4, false},
-      {SwipeOwner::Routines::Horizontal, 6, true},
-      {SwipeOwner::Routines::Horizontal, 7, false},
-  };
-  for (const Case& c : cases) {
-    engine::HeadlessDriver fresh;
-    auto* owner = fresh.world().CreateObject("Owner")->AddComponent<SwipeOwner>(c.routines);
-    fresh.StepFrame();
-    fresh.Touch(0, TouchPhase::Began, from);
-    fresh.StepFrame();
-    for (int i = 0; i < c.rests; ++i) {
-      fresh.Touch(0, TouchPhase::Stationary, from);
-      fresh.StepFrame();
+// A left swipe of 300 px at `fps` frames a second: down, `restMs` resting at
+// `restAt` (0 where it went down, 1 half way), the rest of the way in 80 ms,
+// up. Each phase is observed in whole frames, as the engine sees them.
+struct TimedSwipe {
+  int fps = 60;
+  int restMs = 0;
+  int restAt = 0;
+};
+
+std::string PlayTimed(const TimedSwipe& s) {
+  engine::HeadlessDriver d;
+  d.SetFrameSeconds(1.0f / static_cast<float>(s.fps));
+  auto* owner =
+      d.world().CreateObject("Owner")->AddComponent<SwipeOwner>(SwipeOwner::Routines::Both);
+  d.StepFrame();
+  const auto frames = [&](int ms) { return std::max(1, ms * s.fps / 1000); };
+  const Vec2 from{400.0f, 400.0f};
+  const Vec2 middle{250.0f, 400.0f};
+  const Vec2 to{100.0f, 400.0f};
+  const auto rest = [&](Vec2 at) {
+    for (int k = s.restMs * s.fps / 1000; k > 0; --k) {
+      d.Touch(0, TouchPhase::Stationary, at);
+      d.StepFrame();
     }
-    fresh.Touch(0, TouchPhase::Moved, {250.0f, 400.0f});
-    fresh.StepFrame();
-    fresh.Touch(0, TouchPhase::Ended, to);
-    fresh.StepFrame();
-    EXPECT_EQ(owner->events, c.fires ? "R" : "") << c.rests << " resting frames";
-  }
+  };
+  const auto move = [&](Vec2 a, Vec2 b, int ms) {
+    const int n = frames(ms);
+    for (int k = 1; k <= n; ++k) {
+      d.Touch(0, TouchPhase::Moved, a + (b - a) * (static_cast<float>(k) / static_cast<float>(n)));
+      d.StepFrame();
+    }
+  };
+  d.Touch(0, TouchPhase::Began, from);
+  d.StepFrame();
+  if (s.restAt == 0) rest(from);
+  move(from, middle, 40);
+  if (s.restAt == 1) rest(middle);
+  move(middle, to, 40);
+  d.Touch(0, TouchPhase::Ended, to);
+  d.StepFrame();
+  return owner->events;
 }
 
-TEST_F(TouchGestureTest, MovementBetweenRestsStartsANewRun) {
+TEST(TouchGestureTime, RestsOnTheWayDoNotLoseTheSwipeAtAnyFrameRate) {
+  for (int fps : {30, 60, 120})
+    for (int restAt : {0, 1})
+      for (int restMs : {0, 40, 80, 120, 150, 200, 250}) {
+        const TimedSwipe s{fps, restMs, restAt};
+        EXPECT_EQ(PlayTimed(s), "L") << fps << " fps, " << restMs << " ms resting "
+                                     << (restAt == 0 ? "where it went down" : "half way");
+      }
+}
+
+TEST(TouchGestureTime, AFingerHeldStillBeforeMovingIsNoSwipe) {
+  // Longer than the rest allowed before moving: held, whatever the frame
+  // rate. The same rest half way loses nothing.
+  for (int fps : {30, 60, 120})
+    for (int restMs : {350, 500, 1500}) {
+      EXPECT_EQ(PlayTimed({fps, restMs, 0}), "") << fps << " fps, " << restMs << " ms";
+      EXPECT_EQ(PlayTimed({fps, restMs, 1}), "L") << fps << " fps, " << restMs << " ms half way";
+    }
+}
+
+TEST_F(TouchGestureTest, AFingerTremblingInPlaceIsResting) {
+  // Moves within a tenth of the swipe distance do not start the swipe: a
+  // finger that trembles there for half a second was held.
+  d.SetFrameSeconds(0.05f);
   SwipeOwner& owner = Make();
-  const Vec2 p{100.0f, 400.0f};
-  Play({{TouchPhase::Began, p},
-        {TouchPhase::Stationary, p},
-        {TouchPhase::Stationary, p},
-        {TouchPhase::Stationary, p},
-        {TouchPhase::Moved, {120.0f, 400.0f}},
-        {TouchPhase::Stationary, {120.0f, 400.0f}},
-        {TouchPhase::Stationary, {120.0f, 400.0f}},
-        {TouchPhase::Stationary, {120.0f, 400.0f}},
-        {TouchPhase::Ended, {400.0f, 400.0f}}});
-  EXPECT_EQ(owner.events, "R");
+  std::vector<Observation> frames{{TouchPhase::Began, {300.0f, 400.0f}}};
+  for (int k = 0; k < 10; ++k)
+    frames.push_back({TouchPhase::Moved, {k % 2 ? 309.0f : 291.0f, 404.0f}});
+  frames.push_back({TouchPhase::Moved, {450.0f, 400.0f}});
+  frames.push_back({TouchPhase::Ended, {600.0f, 400.0f}});
+  Play(frames);
+  EXPECT_EQ(owner.events, "");
+}
+
+TEST_F(TouchGestureTest, DraggingTellsTheSwipeComingAndHowFar) {
+  SwipeOwner& owner = Make();
+  const auto& detector = owner.detector;
+  const Vec2 from{300.0f, 400.0f};
+  struct Case {
+    Vec2 at;
+    TouchGesture::Swipe swipe;
+    float share;
+  };
+  // Past the distance on both axes the first routine (horizontal) takes it;
+  // short of it, the axis gone furthest along.
+  const std::vector<Case> cases{
+      {{250.0f, 400.0f}, TouchGesture::Swipe::Left, 0.5f},
+      {{300.0f, 480.0f}, TouchGesture::Swipe::Up, 0.8f},
+      {{330.0f, 340.0f}, TouchGesture::Swipe::Down, 0.6f},
+      {{420.0f, 200.0f}, TouchGesture::Swipe::Right, 1.2f},
+      {{150.0f, 400.0f}, TouchGesture::Swipe::Left, 1.5f},
+  };
+  d.Touch(0, TouchPhase::Began, from);
+  d.StepFrame();
+  EXPECT_FALSE(detector.Dragging().has_value()) << "not moved yet";
+  for (const Case& c : cases) {
+    d.Touch(0, TouchPhase::Moved, c.at);
+    d.StepFrame();
+    const std::optional<TouchGesture::Drag> drag = detector.Dragging();
+    ASSERT_TRUE(drag.has_value()) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(drag->swipe, c.swipe) << c.at.x << "," << c.at.y;
+    EXPECT_NEAR(drag->share, c.share, 1e-4f) << c.at.x << "," << c.at.y;
+  }
+  d.Touch(0, TouchPhase::Ended, {150.0f, 400.0f});
+  d.StepFrame();
+  EXPECT_EQ(owner.events, "L");
+  EXPECT_FALSE(detector.Dragging().has_value()) << "the finger is up";
+
+  // A held finger shows nothing coming, nor does a cancelled one.
+  d.Touch(0, TouchPhase::Began, from);
+  d.StepFrame();
+  d.StepFrames(30);  // half a second resting: no touch reported
+  d.Touch(0, TouchPhase::Moved, {100.0f, 400.0f});
+  d.StepFrame();
+  EXPECT_FALSE(detector.Dragging().has_value());
+  d.Touch(0, TouchPhase::Began, from);
+  d.StepFrame();
+  d.Touch(0, TouchPhase::Moved, {200.0f, 400.0f});
+  d.StepFrame();
+  EXPECT_TRUE(detector.Dragging().has_value());
+  d.Touch(0, TouchPhase::Canceled, {200.0f, 400.0f});
+  d.StepFrame();
+  EXPECT_FALSE(detector.Dragging().has_value());
 }
 
 TEST_F(TouchGestureTest, CancelledTouchFiresNothing) {
