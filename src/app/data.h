@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/capture_draft.h"
 #include "app/lang.h"
 #include "cube/grid.h"
 #include "platform/engine.h"
@@ -72,6 +74,21 @@ class Data : public engine::Component {
   // When (engine time, seconds) the capture screen last solved the entered
   // cube in this run; negative when it has not.
   float solvedAt = -1.0f;
+  // A cube handed to the capture screen to correct ("My cube doesn't match"
+  // on the solution screen): the cube as it should be before a step, held
+  // as the step holds it, and which step that is (its set 0..15 and its
+  // number in the walk of `steps`). The capture screen takes it as it
+  // starts and enters it as one change that Undo takes back.
+  struct CubeToCorrect {
+    capture_draft::Draft draft;
+    int set = 0;
+    int step = 1;
+    int steps = 1;
+  };
+  std::optional<CubeToCorrect> cubeToCorrect;
+  // Set when the capture screen solves a corrected cube: its solution opens
+  // at the first step that has moves, past the sets already solved.
+  bool openAtFirstMoves = false;
   // Set once the solution screen has shown its layer messages in this run.
   bool Layer1SolvedVisited = false;
   bool Layer2SolvedVisited = false;

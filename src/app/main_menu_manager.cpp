@@ -149,7 +149,9 @@ void MainMenuManager::SetText() {
   SetTextOf(engine::Find("txt_Language"), text_keys::kLanguage, *lang);
   if (engine::GameObject* resume = ContinueButton) {
     const std::optional<solution_place::Place> place = solution_place::Load();
-    const bool offered = place && !place->finished();
+    // A stored place is offered only when it is a step of the stored
+    // solution: a damaged or forged value says nothing.
+    const bool offered = place && !place->finished() && (!placeAgrees || placeAgrees(*place));
     resume->SetActive(offered);
     if (offered) {
       std::string label = lang->getString(std::string(text_keys::kContinueStep));

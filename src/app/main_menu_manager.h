@@ -2,11 +2,13 @@
 // first start, loads the stored language and opens the other screens.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/lang.h"
+#include "app/solution_place.h"
 #include "platform/engine.h"
 
 class Data;
@@ -18,6 +20,10 @@ class MainMenuManager : public engine::Component, public engine::BackHandler {
   engine::GameObject* LanguageDialougeBox = nullptr;  // the language dialog panel
   engine::Prefab Click;                               // the click-sound object
   engine::GameObject* ContinueButton = nullptr;       // "btn_Continue"
+  // Whether a stored place is a step of the stored solution (its set, step,
+  // number and count): Continue is offered only then. Without it the place
+  // is taken as stored.
+  std::function<bool(const solution_place::Place&)> placeAgrees;
   // Shown over the menu while there are no texts to show (the language pack
   // cannot be used): a fixed English message and "Try again".
   engine::GameObject* LanguageFailure = nullptr;
@@ -63,7 +69,8 @@ class MainMenuManager : public engine::Component, public engine::BackHandler {
   // Sets "txt_CaptureCube", "txt_Algorithm" and "txt_KnowYourCube" from the
   // table, and the exit and language labels when the scene has them; shows
   // "btn_Continue" ("Continue: step 7 of 17") while the stored solution has a
-  // place that is not its end, hides it otherwise.
+  // place that is not its end and agrees with it (placeAgrees), hides it
+  // otherwise.
   void SetText();
 
  private:

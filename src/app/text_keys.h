@@ -43,6 +43,11 @@ inline constexpr std::string_view kUndo = "Undo";
 inline constexpr std::string_view kStartAgain = "StartAgain";
 inline constexpr std::string_view kConfirmClear = "ConfirmClear";
 inline constexpr std::string_view kConfirmStartAgain = "ConfirmStartAgain";
+// The capture draft changed or went in another tab: which cube to go on with.
+inline constexpr std::string_view kDraftChangedElsewhere = "DraftChangedElsewhere";
+inline constexpr std::string_view kDraftGoneElsewhere = "DraftGoneElsewhere";
+inline constexpr std::string_view kKeepThisCube = "KeepThisCube";
+inline constexpr std::string_view kTakeOtherCube = "TakeOtherCube";
 
 // Faster ways in: scan, photos, a typed scramble, a link; guidance while
 // entering. Texts with {…} have values put in: {n} a number, {move} and
@@ -81,10 +86,20 @@ inline constexpr std::string_view kScrambleLowerCase = "ScrambleLowerCase";
 inline constexpr std::string_view kScrambleRotation = "ScrambleRotation";
 inline constexpr std::string_view kScrambleSlice = "ScrambleSlice";
 inline constexpr std::string_view kScrambleNotAMove = "ScrambleNotAMove";
+// A typed text longer than the field takes: {n} and {max} in KB.
+inline constexpr std::string_view kScrambleTooLong = "ScrambleTooLong";
 inline constexpr std::string_view kLinkLetter = "LinkLetter";
 inline constexpr std::string_view kLinkLength = "LinkLength";
 inline constexpr std::string_view kLinkCentres = "LinkCentres";
 inline constexpr std::string_view kLinkCounts = "LinkCounts";
+// A character of a link that is a control character (a NUL, a line break).
+inline constexpr std::string_view kLinkControl = "LinkControl";
+// A link that arrives while colours are entered: asked first.
+inline constexpr std::string_view kLinkReplace = "LinkReplace";
+inline constexpr std::string_view kOpenLink = "OpenLink";
+// The capture screen's instruction for a cube handed over from a solution's
+// step ("My cube doesn't match"): {step} of {steps}, the set's name {set}.
+inline constexpr std::string_view kCorrectTheCube = "CorrectTheCube";
 inline constexpr std::string_view kCountsOff = "CountsOff";
 inline constexpr std::string_view kImpossiblePieces = "ImpossiblePieces";
 // The hint once the face in front is entered: the swipe to the next face.
@@ -128,10 +143,15 @@ inline std::vector<std::string> EntryKeys() {
                  kScrambleRotation,
                  kScrambleSlice,
                  kScrambleNotAMove,
+                 kScrambleTooLong,
                  kLinkLetter,
                  kLinkLength,
                  kLinkCentres,
                  kLinkCounts,
+                 kLinkControl,
+                 kLinkReplace,
+                 kOpenLink,
+                 kCorrectTheCube,
                  kCountsOff,
                  kImpossiblePieces,
                  kSwipeHintLeft,
@@ -368,6 +388,10 @@ inline std::vector<std::string> AllKeys() {
                  kStartAgain,
                  kConfirmClear,
                  kConfirmStartAgain,
+                 kDraftChangedElsewhere,
+                 kDraftGoneElsewhere,
+                 kKeepThisCube,
+                 kTakeOtherCube,
                  kMainMenu,
                  kAlreadySolved,
                  kLayer1Solved,

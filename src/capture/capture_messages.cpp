@@ -82,8 +82,10 @@ std::string NotSolvable(const TextOf& text, const Diagnosis& diagnosis) {
 std::string LinkFault(const TextOf& text, const cube_link::Reading& reading) {
   switch (reading.fault) {
     case cube_link::Fault::kLetter: {
+      const bool control = Showable(reading.character) != reading.character;
       std::string msg =
-          Lang::ReplaceAll(text(text_keys::kLinkLetter), "{n}", std::to_string(reading.position));
+          Lang::ReplaceAll(text(control ? text_keys::kLinkControl : text_keys::kLinkLetter), "{n}",
+                           std::to_string(reading.position));
       return Lang::ReplaceAll(std::move(msg), "{char}",
                               engine::LiteralText(Showable(reading.character)));
     }

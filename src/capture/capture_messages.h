@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "cube/cube_link.h"
-#include "cube/grid.h"
 #include "cube/diagnosis.h"
+#include "cube/grid.h"
 
 namespace capture_messages {
 

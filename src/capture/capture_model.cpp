@@ -141,13 +141,23 @@ void CaptureModel::EnterColours(const Grid& colours, const Marks& check, std::st
   SetDefaultFocus();
 }
 
+void CaptureModel::EnterDraft(const capture_draft::Draft& draft) {
+  if (Normalised(draft.colours) != colours_) Remember();
+  Show(draft);
+}
+
 void CaptureModel::Restore(const capture_draft::Draft& draft) {
+  ++restores_;
+  Show(draft);
+}
+
+void CaptureModel::Show(const capture_draft::Draft& draft) {
   colours_ = Normalised(draft.colours);
   pose_ = capture_orientation::Valid(draft.pose) ? draft.pose : capture_orientation::Orientation{};
   checks_ = {};
   notice_.clear();
-  ++restores_;
-  if (draft.selected && draft.selected->sticker != 4) {
+  if (draft.selected && draft.selected->sticker >= 0 && draft.selected->sticker < 9 &&
+      draft.selected->sticker != 4 && draft.selected->face >= 0 && draft.selected->face < 6) {
     selected_ = draft.selected;
     Changed();
   } else {

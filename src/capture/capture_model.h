@@ -136,6 +136,11 @@ class CaptureModel {
   // cube turned upright and its first sticker selected. `notice` (may be
   // empty) stays until the next change of the colours.
   void EnterColours(const Grid& colours, const Marks& check = {}, std::string notice = "");
+  // Shows `draft` as one change that Undo takes back: its colours (as
+  // EnterColours takes them), its pose when turns give it (else upright)
+  // and its selection (else the first sticker of the pose). The checks and
+  // the notice go.
+  void EnterDraft(const capture_draft::Draft& draft);
   // Shows a stored draft as it was left (a draft without a selection gets
   // the first sticker of its pose), the checks and notice gone. Nothing is
   // added to Undo, nothing taken from it.
@@ -157,6 +162,7 @@ class CaptureModel {
 
  private:
   void Remember();  // pushes the colours and selection onto the undo history
+  void Show(const capture_draft::Draft& draft);
   void Changed();
   static Grid Normalised(const Grid& colours);
 

@@ -140,6 +140,8 @@ void CaptureCube3::Start() {
 
   // The stored draft is shown as it was left; opening stores nothing.
   const std::optional<capture_draft::Draft> draft = capture_draft::Load();
+  storedDraft_ = StoredDraftText();
+  if (engine::Prefs* prefs = engine::Services().prefs) changesSeen_ = prefs->ChangesElsewhere();
   poseAtOnce_ = true;  // the first drawing puts the cube in its pose at once
   model.onChanged = [this] { ModelChanged(); };
   if (draft)
@@ -147,25 +149,49 @@ void CaptureCube3::Start() {
   else
     PaintGray();
   started_ = true;
+  TakeCubeToCorrect();
   RefreshButtons();
-  // A link the app was opened with (or that arrived meanwhile) is entered
-  // over what was restored, as a change Undo takes back; so is one that
-  // arrives while the screen is up (Update).
+  // A link the app was opened with (or that opened this screen) is entered
+  // over what was restored, as a change Undo takes back; one that arrives
+  // while the screen is up asks first when stickers have been entered
+  // (Update).
   linkOpener_ = Global ? Global->GetComponent<LinkOpener>() : nullptr;
-  TakeLink();
+  TakeLink(false);
   if (tutorial && !tutorial->Seen()) tutorial->StartTutorial();
 }
 
-void CaptureCube3::TakeLink() {
-  if (!linkOpener_) return;
-  if (const std::optional<cube_link::Reading> link = linkOpener_->TakePending()) OpenLink(*link);
+void CaptureCube3::TakeCubeToCorrect() {
+  Data* data = Global ? Global->GetComponent<Data>() : nullptr;
+  if (!data || !data->cubeToCorrect) return;
+  const Data::CubeToCorrect correct = *std::exchange(data->cubeToCorrect, std::nullopt);
+  correcting_ = true;
+  model.EnterDraft(correct.draft);
+  std::string notice = TextOf(text_keys::kCorrectTheCube);
+  notice = Lang::ReplaceAll(std::move(notice), "{step}", std::to_string(correct.step));
+  notice = Lang::ReplaceAll(std::move(notice), "{steps}", std::to_string(correct.steps));
+  notice = Lang::ReplaceAll(std::move(notice), "{set}", data->GetStepName(correct.set));
+  engine::SetTextIn(engine::Find("instruction_text"), notice);
+  engine::LogLine("A cube to correct, from step " + std::to_string(correct.step));
+}
+
+void CaptureCube3::TakeLink(bool ask) {
+  if (!linkOpener_ || DialogShowing() || model.Previewing()) return;
+  if (const std::optional<cube_link::Reading> link = linkOpener_->TakePending())
+    OpenLink(*link, ask);
 }
 
 void CaptureCube3::Update() {
   // (While a scan drives the model no sticker is selected for entry.)
   view_.Pulse(engine::Time().time, lerp);
 
-  TakeLink();
+  TakeLink(true);
+  // Another tab changed the draft: asked about before anything is written.
+  if (engine::Prefs* prefs = engine::Services().prefs)
+    if (prefs->ChangesElsewhere() != changesSeen_) {
+      changesSeen_ = prefs->ChangesElsewhere();
+      if (DraftChangedElsewhere()) theirsWaiting_ = true;
+    }
+  if (theirsWaiting_) OfferTheirDraft();
   HandleKeys();
   FollowSwipe();
 
@@ -255,31 +281,41 @@ void CaptureCube3::AskClear() {
     return;
   }
   SpawnClick();
-  Ask(Pending::Clear, text_keys::kConfirmClear, text_keys::kClear);
+  Ask(Pending::Clear, text_keys::kConfirmClear, text_keys::kClear, text_keys::kCancel);
 }
 
 void CaptureCube3::AskStartAgain() {
   SpawnClick();
   if (TutorialShowing()) return;
   if (model.draft() == capture_draft::Draft::Empty()) return;  // nothing to empty
-  Ask(Pending::StartAgain, text_keys::kConfirmStartAgain, text_keys::kStartAgain);
+  Ask(Pending::StartAgain, text_keys::kConfirmStartAgain, text_keys::kStartAgain,
+      text_keys::kCancel);
 }
 
 void CaptureCube3::StartAgain() {
   model.StartAgain();
   capture_draft::Discard();
+  storedDraft_.reset();
+  if (correcting_) {
+    // A new cube: no longer the one of the solution's step.
+    correcting_ = false;
+    engine::SetTextIn(engine::Find("instruction_text"), TextOf(text_keys::kCaptureInstructions));
+  }
 }
 
-void CaptureCube3::Ask(Pending what, std::string_view questionKey, std::string_view confirmKey) {
+void CaptureCube3::Ask(Pending what, std::string_view questionKey, std::string_view confirmKey,
+                       std::string_view cancelKey) {
   pending = what;
   if (ConfirmText) ConfirmText->SetText(TextOf(questionKey));
   if (ConfirmLabel) ConfirmLabel->SetText(TextOf(confirmKey));
+  if (CancelLabel) CancelLabel->SetText(TextOf(cancelKey));
   if (ConfirmBox) ConfirmBox->SetActive(true);
   if (Cube) Cube->SetActive(false);
 }
 
 void CaptureCube3::CloseConfirm() {
   pending = Pending::None;
+  linkCube_.reset();
   if (ConfirmBox) ConfirmBox->SetActive(false);
   if (Cube && !(MessageBox && MessageBox->activeSelf())) Cube->SetActive(true);
 }
@@ -287,6 +323,7 @@ void CaptureCube3::CloseConfirm() {
 void CaptureCube3::Confirm() {
   SpawnClick();
   const Pending what = pending;
+  const std::optional<Grid> link = linkCube_;
   CloseConfirm();
   switch (what) {
     case Pending::Clear:
@@ -295,6 +332,22 @@ void CaptureCube3::Confirm() {
     case Pending::StartAgain:
       StartAgain();
       return;
+    case Pending::Link:
+      if (link) model.EnterColours(*link);
+      return;
+    case Pending::TheirDraft: {
+      // The other tab's cube, as one change Undo takes back.
+      const std::optional<std::string> theirs = StoredDraftText();
+      const std::optional<capture_draft::Draft> draft =
+          theirs ? capture_draft::Decode(*theirs).draft : std::nullopt;
+      storedDraft_ = theirs;
+      model.EnterDraft(draft.value_or(capture_draft::Draft::Empty()));
+      if (!draft) {
+        capture_draft::Discard();  // empty there: empty here
+        storedDraft_.reset();
+      }
+      return;
+    }
     case Pending::None:
       return;
   }
@@ -302,7 +355,9 @@ void CaptureCube3::Confirm() {
 
 void CaptureCube3::CancelConfirm() {
   SpawnClick();
+  const Pending what = pending;
   CloseConfirm();
+  if (what == Pending::TheirDraft) KeepThisDraft();
 }
 
 void CaptureCube3::Undo() {
@@ -314,7 +369,43 @@ void CaptureCube3::Undo() {
 // ---------------------------------------------------------------- draft
 
 void CaptureCube3::SaveDraft() {
-  static_cast<void>(capture_draft::Store(model.draft()));
+  // Never over another tab's change unasked.
+  if (DraftChangedElsewhere()) {
+    theirsWaiting_ = true;
+    OfferTheirDraft();
+    return;
+  }
+  const capture_draft::Draft draft = model.draft();
+  if (capture_draft::Store(draft)) storedDraft_ = capture_draft::Encode(draft);
+}
+
+std::optional<std::string> CaptureCube3::StoredDraftText() const {
+  const engine::Prefs* prefs = engine::Services().prefs;
+  if (!prefs || !prefs->HasKey(pref_keys::kCaptureDraft)) return std::nullopt;
+  return prefs->GetString(pref_keys::kCaptureDraft);
+}
+
+void CaptureCube3::OfferTheirDraft() {
+  if (!ConfirmBox || DialogShowing() || model.Previewing()) return;  // when they close
+  theirsWaiting_ = false;
+  const std::optional<std::string> theirs = StoredDraftText();
+  const std::optional<capture_draft::Draft> draft =
+      theirs ? capture_draft::Decode(*theirs).draft : std::nullopt;
+  if (draft && *draft == model.draft()) {
+    storedDraft_ = theirs;  // the same cube: nothing to choose
+    return;
+  }
+  engine::LogLine(draft ? "The capture draft was changed elsewhere"
+                        : "The capture draft was removed elsewhere");
+  SpawnClick();
+  Ask(Pending::TheirDraft,
+      draft ? text_keys::kDraftChangedElsewhere : text_keys::kDraftGoneElsewhere,
+      draft ? text_keys::kTakeOtherCube : text_keys::kStartAgain, text_keys::kKeepThisCube);
+}
+
+void CaptureCube3::KeepThisDraft() {
+  storedDraft_ = StoredDraftText();  // seen, and written over as asked
+  SaveDraft();
 }
 
 void CaptureCube3::RefreshButtons() {
@@ -391,8 +482,12 @@ void CaptureCube3::Done() {
 
   if (solved) {
     capture_draft::Discard();  // this cube is done with
-    if (Data* data = Global ? Global->GetComponent<Data>() : nullptr)
+    storedDraft_.reset();
+    if (Data* data = Global ? Global->GetComponent<Data>() : nullptr) {
       data->solvedAt = engine::Time().time;
+      // A corrected cube's solution opens where there is something to do.
+      data->openAtFirstMoves = correcting_;
+    }
     SpawnClick();
     ShowMessage(TextOf(text_keys::kLoading));
     // Loaded now; the solution screen shows it at a calm moment, not over
@@ -414,13 +509,21 @@ void CaptureCube3::EnterColours(const Grid& colours, const CaptureModel::Marks& 
   model.EnterColours(colours, check, notice);
 }
 
-void CaptureCube3::OpenLink(const cube_link::Reading& reading) {
+void CaptureCube3::OpenLink(const cube_link::Reading& reading, bool ask) {
   if (reading.cube) {
+    const bool replaces =
+        model.HasEntries() && capture_draft::Draft::Of(*reading.cube).colours != model.colours();
+    if (ask && replaces && ConfirmBox) {
+      SpawnClick();
+      linkCube_ = reading.cube;
+      Ask(Pending::Link, text_keys::kLinkReplace, text_keys::kOpenLink, text_keys::kCancel);
+      return;
+    }
     model.EnterColours(*reading.cube);
     return;
   }
   if (reading.fault == cube_link::Fault::kNotALink) return;
-  model.EnterColours(capture_draft::Draft::Empty().colours);
+  // What was there stays, on screen and in the draft.
   const std::string msg =
       capture_messages::LinkFault([this](std::string_view key) { return TextOf(key); }, reading);
   engine::LogLine("Link refused: " + engine::PlainText(msg));

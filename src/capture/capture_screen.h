@@ -40,6 +40,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -90,10 +91,11 @@ class CaptureCube3 : public engine::Component,
   engine::GameObject* ConfirmBox = nullptr;
   engine::Text* ConfirmText = nullptr;
   engine::Text* ConfirmLabel = nullptr;
+  engine::Text* CancelLabel = nullptr;         // the label of its other button
   engine::Button* UndoButton = nullptr;        // off while there is nothing to undo
   engine::Button* StartAgainButton = nullptr;  // off while there is nothing to empty
   // What the confirmation box asks for.
-  enum class Pending { None, Clear, StartAgain };
+  enum class Pending { None, Clear, StartAgain, Link, TheirDraft };
   Pending pending = Pending::None;
 
   // Guidance: the count on each colour button (by colour code), the hint
@@ -170,10 +172,11 @@ class CaptureCube3 : public engine::Component,
   // The model's EnterColours: `colours` as one change that Undo takes back.
   void EnterColours(const Grid& colours, const CaptureModel::Marks& check = {},
                     const std::string& notice = "");
-  // A link opened into the app: its cube entered, or, for a bad link, the
-  // message saying what is wrong over an empty cube (Undo brings back what
-  // was there).
-  void OpenLink(const cube_link::Reading& reading);
+  // A link opened into the app: its cube entered as one change that Undo
+  // takes back; when `ask` and stickers have been entered, only once the
+  // confirmation box has been answered yes. A bad link changes nothing: the
+  // message box says what is wrong with it.
+  void OpenLink(const cube_link::Reading& reading, bool ask = false);
   // The screen's texts and feedback, for the dialogs of this screen.
   std::string TextOf(std::string_view key) const;
   void SpawnClick();
@@ -190,10 +193,29 @@ class CaptureCube3 : public engine::Component,
   void SaveDraft();
   void RefreshButtons();
   void RefreshGuidance();
-  void Ask(Pending what, std::string_view questionKey, std::string_view confirmKey);
+  void Ask(Pending what, std::string_view questionKey, std::string_view confirmKey,
+           std::string_view cancelKey);
   void CloseConfirm();
   MovesTestComponent* Solver() const;
-  void TakeLink();  // enters the link LinkOpener holds, if any
+  // Enters the cube the solution screen handed over to correct, if any,
+  // and says what to do with it.
+  void TakeCubeToCorrect();
+  bool correcting_ = false;  // the cube came from a step of a solution
+  // Another tab: the stored draft as this screen last wrote or read it
+  // (nothing: none stored), the Prefs' changes from elsewhere seen, and an
+  // offer waiting for the dialogs to close.
+  std::optional<std::string> storedDraft_;
+  uint64_t changesSeen_ = 0;
+  bool theirsWaiting_ = false;
+  std::optional<std::string> StoredDraftText() const;
+  bool DraftChangedElsewhere() const { return StoredDraftText() != storedDraft_; }
+  // Asks which cube to go on with: the one here or the other tab's.
+  void OfferTheirDraft();
+  void KeepThisDraft();
+  // Opens the link LinkOpener holds, if any; it waits there while a dialog
+  // or a scan is up. `ask`: the screen was up when it came.
+  void TakeLink(bool ask);
+  std::optional<Grid> linkCube_;  // the cube of a link the confirmation box asks about
 
   CaptureCubeView view_;
   uint64_t restoresShown_ = 0;  // the model's restores() when the pose was last shown

@@ -41,6 +41,13 @@ void ScrambleDialog::Close() {
 
 void ScrambleDialog::Apply() {
   if (!model || !Showing()) return;
+  if (Field && Field->tooLong() > 0) {
+    // Never part of it, never the scramble before: nothing is entered.
+    Spawn(BadClick);
+    if (Error) Error->SetText(TooLongMessage(Field->tooLong()));
+    engine::LogLine("Scramble refused: " + std::to_string(Field->tooLong()) + " bytes");
+    return;
+  }
   const notation::Reading reading = scramble::Read(Field ? Field->text() : std::string());
   if (!reading.ok()) {
     Spawn(BadClick);
@@ -51,6 +58,13 @@ void ScrambleDialog::Apply() {
   }
   Close();
   model->EnterColours(scramble::ScrambledCube(reading.moves));
+}
+
+std::string ScrambleDialog::TooLongMessage(size_t bytes) const {
+  const auto kilobytes = [](size_t n) { return std::to_string((n + 1023) / 1024); };
+  std::string msg = Lang::ReplaceAll(TextOf(text_keys::kScrambleTooLong), "{n}", kilobytes(bytes));
+  return Lang::ReplaceAll(std::move(msg), "{max}",
+                          kilobytes(Field ? Field->maxLength : engine::InputField::kMostBytes));
 }
 
 std::string ScrambleDialog::FaultMessage(const notation::Reading& reading) const {

@@ -3,7 +3,9 @@
 // scramble makes, as a scrambler holds it and shown as the app holds it;
 // a scramble that cannot be read keeps the dialog open with what is wrong,
 // the faulty move selected in the field. Escape, Cancel and the back
-// gesture close it; what was typed stays for the next time.
+// gesture close it; what was typed stays for the next time. A text longer
+// than the field takes (InputField::kMostBytes) is never cut: Apply says
+// how long it is and enters nothing.
 #pragma once
 
 #include <functional>
@@ -41,6 +43,8 @@ class ScrambleDialog : public engine::Component {
   bool Showing() const { return Box && Box->activeSelf(); }
   // The message for a scramble that cannot be read ("" when it can).
   std::string FaultMessage(const notation::Reading& reading) const;
+  // The message for a text too long for the field (`bytes` bytes typed).
+  std::string TooLongMessage(size_t bytes) const;
 
  private:
   std::string TextOf(std::string_view key) const { return text ? text(key) : std::string(); }

@@ -32,6 +32,7 @@ void TouchGesture::Poll(bool vertical, const Callback& onNegative, const Callbac
         swipeStartTime = engine::Time().time;
         down_ = true;
         moved_ = false;
+        restedUntil_ = swipeStartTime;
         at_ = touch.position;
         break;
       case TouchPhase::Moved:
@@ -61,9 +62,14 @@ void TouchGesture::Follow(const engine::Touch& touch) {
   if (moved_) return;
   const float slop = kRestSlop * settings->minSwipeDist;
   const engine::Vec2 off = touch.position - startPos;
-  if (std::fabs(off.x) <= slop && std::fabs(off.y) <= slop) return;
-  // The first move: after a long rest the finger was held, not swiped.
-  if (engine::Time().time - swipeStartTime > kMaxRestSeconds)
+  if (std::fabs(off.x) <= slop && std::fabs(off.y) <= slop) {
+    restedUntil_ = engine::Time().time;  // seen resting in this frame
+    return;
+  }
+  // The first move: after a long rest the finger was held, not swiped. The
+  // rest is what the frames saw of it, so a slow frame between the finger
+  // going down and moving is no rest.
+  if (restedUntil_ - swipeStartTime > kMaxRestSeconds)
     couldBeSwipe = false;
   else
     moved_ = true;

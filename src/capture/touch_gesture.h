@@ -3,10 +3,12 @@
 // A touch is a swipe when it ends more than minSwipeDist from where it began
 // along a routine's axis, less than maxSwipeTime after it began. Where it
 // went and rested on the way does not count, with one exception: a finger
-// that rests longer than kMaxRestSeconds before it starts to move (it stays
-// within kRestSlop of minSwipeDist of where it went down) is held, not
-// swiped, and makes no swipe. Everything is measured in the engine's time,
-// so a swipe is judged alike at any frame rate.
+// seen resting longer than kMaxRestSeconds before it starts to move (it
+// stays within kRestSlop of minSwipeDist of where it went down) is held,
+// not swiped, and makes no swipe. Everything is measured in the engine's
+// time, so a swipe is judged alike at any frame rate; the rest is the time
+// between the frame the finger went down and the last frame that saw it
+// still there, so one slow frame is no rest.
 //
 // While an armed touch moves, Dragging() tells which swipe it would make if
 // it ended now and how far along it is, so that the owner can show it
@@ -85,6 +87,7 @@ class TouchGesture {
   // The armed touch is down, has moved off where it began, and is now here.
   bool down_ = false;
   bool moved_ = false;
+  float restedUntil_ = 0.0f;  // the last time the touch was seen not moved yet
   engine::Vec2 at_{0.0f, 0.0f};
   // The axes of the routines, in the order they were made (true: vertical).
   std::vector<bool> axes_;

@@ -39,9 +39,10 @@ struct WebAppState {
   web::InputQueue input;
   // Presses and typing, in the order the page sent them.
   struct UiEvent {
-    enum class Kind { kClick, kType, kSubmit } kind;
+    enum class Kind { kClick, kType, kTypeTooLong, kSubmit } kind;
     int id;
     std::string text;
+    size_t bytes = 0;  // kTypeTooLong: the size of the text not handed over
   };
   std::vector<UiEvent> uiEvents;
   std::vector<std::pair<int, float>> slides;  // element, value
@@ -73,6 +74,8 @@ EM_BOOL Frame(double nowMs, void*) {
       } else if (auto* field = o->GetComponent<InputField>()) {
         if (e.kind == Kind::kType)
           field->Type(e.text);
+        else if (e.kind == Kind::kTypeTooLong)
+          field->TypeTooLong(e.bytes);
         else
           field->Submit();
       }
@@ -149,16 +152,23 @@ EMSCRIPTEN_KEEPALIVE void cube_web_key(int code, int down, double ms) {
 }
 
 EMSCRIPTEN_KEEPALIVE void cube_web_click(int id) {
-  if (app) app->uiEvents.push_back({WebAppState::UiEvent::Kind::kClick, id, {}});
+  if (app) app->uiEvents.push_back({WebAppState::UiEvent::Kind::kClick, id, {}, 0});
 }
 
 // The user changed the text of a text field to `text`, or pressed Enter in it.
 EMSCRIPTEN_KEEPALIVE void cube_web_input_text(int id, const char* text) {
-  if (app) app->uiEvents.push_back({WebAppState::UiEvent::Kind::kType, id, text ? text : ""});
+  if (app) app->uiEvents.push_back({WebAppState::UiEvent::Kind::kType, id, text ? text : "", 0});
+}
+
+// The user typed a text of `bytes` bytes into a field, too long to hand over.
+EMSCRIPTEN_KEEPALIVE void cube_web_input_too_long(int id, double bytes) {
+  if (app)
+    app->uiEvents.push_back(
+        {WebAppState::UiEvent::Kind::kTypeTooLong, id, {}, static_cast<size_t>(bytes)});
 }
 
 EMSCRIPTEN_KEEPALIVE void cube_web_input_submit(int id) {
-  if (app) app->uiEvents.push_back({WebAppState::UiEvent::Kind::kSubmit, id, {}});
+  if (app) app->uiEvents.push_back({WebAppState::UiEvent::Kind::kSubmit, id, {}, 0});
 }
 
 // The user moved a slider; it takes the value before the next frame.

@@ -1,6 +1,7 @@
 // In-memory Log and Prefs: the defaults for pure logic, tools and tests.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,9 +34,20 @@ class MemoryPrefs : public Prefs {
   void SetInt(const std::string& key, int value) override { values_[key] = value; }
   void DeleteKey(const std::string& key) override { values_.erase(key); }
   void Clear() { values_.clear(); }
+  // Another app sharing the storage sets `key` to `value`, or removes it
+  // (nothing), as another tab of the browser would.
+  void ChangeElsewhere(const std::string& key, const std::optional<std::string>& value) {
+    if (value)
+      values_[key] = *value;
+    else
+      values_.erase(key);
+    ++changesElsewhere_;
+  }
+  uint64_t ChangesElsewhere() const override { return changesElsewhere_; }
 
  private:
   std::map<std::string, std::variant<std::string, int>> values_;
+  uint64_t changesElsewhere_ = 0;
 };
 
 // Installs fresh in-memory Log and Prefs for its lifetime and restores the

@@ -36,6 +36,10 @@ class Prefs {
   virtual void SetString(const std::string& key, const std::string& value) = 0;
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
+  // How many times the stored values were changed from outside this app
+  // while it runs (another tab or window of it sharing the storage); the
+  // values read afterwards are the new ones. 0 where nothing shares them.
+  virtual uint64_t ChangesElsewhere() const { return 0; }
 };
 
 // A picture resource: its name is the file name without extension.

@@ -64,6 +64,7 @@ bool Button::Press() {
 
 void InputField::SetText(std::string_view text) {
   text_ = std::string(text.substr(0, Utf8Prefix(text, maxLength)));
+  tooLong_ = 0;
   ++setRevision_;
   MarkUiChanged(*this);
 }
@@ -74,8 +75,21 @@ bool InputField::CanType() const {
 }
 
 bool InputField::Type(std::string_view text) {
+  if (text.size() > maxLength) return TypeTooLong(text.size());
   if (!CanType()) return false;
-  text_ = std::string(text.substr(0, Utf8Prefix(text, maxLength)));
+  text_ = std::string(text);
+  tooLong_ = 0;
+  if (onChanged) {
+    auto fn = onChanged;
+    fn();
+  }
+  return true;
+}
+
+bool InputField::TypeTooLong(size_t bytes) {
+  if (!CanType()) return false;
+  text_.clear();
+  tooLong_ = bytes;
   if (onChanged) {
     auto fn = onChanged;
     fn();

@@ -148,6 +148,10 @@ class InputField : public Component {
  public:
   InputField() : Component(false) {}
 
+  // The most text a field takes, in bytes: as much as the page hands the
+  // app at once (web/js/engine.js, MAX_TEXT_BYTES).
+  static constexpr size_t kMostBytes = size_t{1} << 20;
+
   const std::string& text() const { return text_; }
   // The app sets the text (cut to maxLength between characters).
   void SetText(std::string_view text);
@@ -155,15 +159,23 @@ class InputField : public Component {
   uint64_t setRevision() const { return setRevision_; }
 
   std::string placeholder;          // shown greyed while the field is empty
-  size_t maxLength = 400;           // bytes
+  size_t maxLength = kMostBytes;    // bytes
   std::function<void()> onChanged;  // the user changed the text
   std::function<void()> onSubmit;   // the user pressed Enter in the field
 
   // True when a user could type into it: enabled and shown.
   bool CanType() const;
-  // The user typed: when CanType(), sets the text (cut to maxLength) and
-  // runs onChanged; returns whether it did.
+  // The user typed: when CanType(), takes the text and runs onChanged;
+  // returns whether it did. A text longer than maxLength is never cut: the
+  // field then holds no text and tooLong() gives the typed text's size, so
+  // that the screen says so rather than take part of it.
   bool Type(std::string_view text);
+  // The user typed a text of `bytes` bytes that the platform could not hand
+  // over: as Type with a text that long.
+  bool TypeTooLong(size_t bytes);
+  // The size in bytes of the text typed last when it was too long to take;
+  // 0 when the field holds what was typed.
+  size_t tooLong() const { return tooLong_; }
   // The user pressed Enter: when CanType(), runs onSubmit.
   bool Submit();
 
@@ -177,6 +189,7 @@ class InputField : public Component {
 
  private:
   std::string text_;
+  size_t tooLong_ = 0;
   uint64_t setRevision_ = 0;
   std::optional<Selection> selection_;
 };

@@ -192,8 +192,9 @@ void BuildCaptureScene(engine::World& world) {
   capture->ConfirmText =
       engine::MakeText(confirmDialog, "txt_Confirm", "", "text")->GetComponent<engine::Text>();
   GameObject* confirmButtons = engine::MakePanel(confirmDialog, "ConfirmButtons", "row");
-  engine::MakeButton(confirmButtons, "btn_ConfirmNo", "txt_ConfirmNo", "", "button secondary",
-                     [capture] { capture->CancelConfirm(); });
+  capture->CancelLabel = engine::TextIn(
+      engine::MakeButton(confirmButtons, "btn_ConfirmNo", "txt_ConfirmNo", "", "button secondary",
+                         [capture] { capture->CancelConfirm(); }));
   capture->ConfirmLabel =
       engine::TextIn(engine::MakeButton(confirmButtons, "btn_ConfirmYes", "txt_ConfirmYes", "",
                                         "button primary", [capture] { capture->Confirm(); }));

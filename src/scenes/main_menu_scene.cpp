@@ -7,6 +7,7 @@
 #include "app/data.h"
 #include "app/main_menu_manager.h"
 #include "scenes/app_prefabs.h"
+#include "solution/solution_model.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void BuildMainMenu(engine::World& world) {
   auto* menu = screen->AddComponent<MainMenuManager>();
   menu->GlobalTemplate = app_prefabs::GlobalPrefab();
   menu->Click = app_prefabs::ClickPrefab();
+  menu->placeAgrees = solution::PlaceAgrees;
 
   // Button labels are set by the menu from the language pack, unless given.
   GameObject* header = MakePanel(screen, "MenuHeader", "panel menu-header");

@@ -96,4 +96,15 @@ bool SolutionModel::Has(Position position) const {
   return position.step < std::max(1, set.NumSteps);
 }
 
+bool PlaceAgrees(const solution_place::Place& place) {
+  engine::ScopedLogSilence quiet;
+  SolutionModel model;
+  if (model.Build(std::nullopt) != SolutionModel::Status::Solution) return false;
+  const std::vector<Position> walk = model.Positions();
+  if (place.count != static_cast<int>(walk.size()) || place.number < 1 ||
+      place.number > place.count)
+    return false;
+  return walk[static_cast<size_t>(place.number - 1)] == Position{place.set, place.step};
+}
+
 }  // namespace solution

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "app/solution_place.h"
 #include "cube/grid.h"
 #include "cube3d/player_track.h"
 #include "solution/plan.h"
@@ -88,5 +89,10 @@ class SolutionModel {
   Status status_ = Status::NotBuilt;
   int builds_ = 0;
 };
+
+// Whether `place` is a step of the solution stored now: its set and step
+// are a position of the walk, the `number`-th of `count`. Builds the plan
+// quietly (no log lines); false when no readable solution is stored.
+bool PlaceAgrees(const solution_place::Place& place);
 
 }  // namespace solution

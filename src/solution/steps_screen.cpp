@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/ad_manager.h"
 #include "app/capture_draft.h"
@@ -196,10 +197,22 @@ void InstructiveSteps::SetSteps() {
 }
 
 void InstructiveSteps::ResumePlace() {
+  const bool firstMoves = data_ && std::exchange(data_->openAtFirstMoves, false);
   const std::optional<solution_place::Place> place = solution_place::Load();
-  if (!place || !model->Has({place->set, place->step})) return;
-  currentStep = place->set;
-  currentSubStep = place->step;
+  if (place && model->Has({place->set, place->step})) {
+    currentStep = place->set;
+    currentSubStep = place->step;
+    return;
+  }
+  // A corrected cube is solved part of the way: its solution starts where
+  // there is something to do.
+  if (!firstMoves) return;
+  for (const solution::Position& p : model->Positions())
+    if (!instructions->sets[static_cast<size_t>(p.set)].alreadySolved) {
+      currentStep = p.set;
+      currentSubStep = p.step;
+      return;
+    }
 }
 
 void InstructiveSteps::RememberPlace() const {
@@ -311,7 +324,21 @@ void InstructiveSteps::CubeDoesNotMatch() {
     draft.pose = {TOP, side};
     if (const capture_orientation::ReadingOrder* order = capture_orientation::OrderFor(draft.pose))
       draft.selected = notation::Facelet{side, order->first};
-    static_cast<void>(capture_draft::Store(draft));
+    if (data_) {
+      // Handed over with the step it came from; the capture screen enters it
+      // over what was there, which Undo brings back.
+      Data::CubeToCorrect correct;
+      correct.draft = draft;
+      correct.set = currentStep;
+      const std::vector<solution::Position> walk = model->Positions();
+      correct.steps = static_cast<int>(walk.size());
+      for (size_t k = 0; k < walk.size(); ++k)
+        if (walk[k] == solution::Position{currentStep, currentSubStep})
+          correct.step = static_cast<int>(k) + 1;
+      data_->cubeToCorrect = correct;
+    } else {
+      static_cast<void>(capture_draft::Store(draft));
+    }
   }
   engine::LoadScene(scene_names::kCapture);
 }

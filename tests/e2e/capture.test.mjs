@@ -5,7 +5,7 @@ import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { BUTTONS, enterCube, openCapture as open, scrambled, solved, tapButton, tapSticker, waitSettled } from './capture_input.mjs';
+import { BUTTONS, enterCube, openCapture as open, scrambled, solved, swipe, tapButton, tapSticker, waitSettled } from './capture_input.mjs';
 import { ARTIFACTS, PHONE, ROOT, openContext, scene, waitScene, watchErrors, withPage } from './lib.mjs';
 
 // Opens the capture screen, or skips the test when the build has none.
@@ -95,6 +95,13 @@ describe('capture screen on a phone', () => {
       await waitSettled(page, 'Front 4');
       const letters = await page.evaluate(() => window.cubeApp.facelets());
       assert.equal(letters[4], 'O', letters);
+      // And a plain swipe right turns it back upright (the draft keeps the
+      // pose for the next visit).
+      const back = await page.context().newCDPSession(page);
+      await swipe(page, back, 'right');
+      await back.detach();
+      await waitSettled(page, 'Front 4');
+      assert.equal((await page.evaluate(() => window.cubeApp.facelets()))[4], 'G');
       assert.deepStrictEqual(errors, []);
     });
   });

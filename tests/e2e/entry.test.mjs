@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { openCapture } from './capture_input.mjs';
+import { openCapture, scrambled } from './capture_input.mjs';
 import { BASE_URL, FAKE_CAMERA, PHONE, ROOT, openApp, openContext, scene, waitScene, watchErrors, withPage } from './lib.mjs';
 
 // ---------------------------------------------------------------- fixtures
@@ -131,6 +131,38 @@ describe('faster entry on a phone', () => {
     });
   });
 
+  test('a 401-byte scramble is read to its end, a 1.2 MB one is refused in the dialog', async () => {
+    await withPage(ctx, 'entry-long-scramble', async (page) => {
+      await openEmptyCapture(page);
+      await press(page, 'btn_Scramble');
+      const field = page.locator('[data-name="ScrambleInput"] input');
+      const error = () => textOf(page, 'txt_ScrambleError');
+      // Apply at once after each paste: what the field shows is what counts.
+      await field.fill('R '.repeat(200) + 'Q');
+      await press(page, 'btn_ScrambleApply');
+      await page.waitForFunction(() => document.querySelector('[data-name="txt_ScrambleError"]').textContent !== '');
+      assert.equal(await error(), fill(packText('ScrambleNotAMove'), { n: 201, move: 'Q' }));
+      await field.fill('U '.repeat(200) + 'F2');
+      await press(page, 'btn_ScrambleApply');
+      await page.waitForSelector('[data-name="ScrambleBox"]', { state: 'hidden' });
+      // Two hundred U turns are none; the F2 after them counts.
+      const f2 = scrambled('F F')
+        .map((face) => face.map((c) => 'RBGYOW'[c]).join(''))
+        .join('');
+      await waitCube(page, f2);
+
+      await press(page, 'btn_Scramble');
+      await field.fill('R U '.repeat(300000));
+      await press(page, 'btn_ScrambleApply');
+      await page.waitForFunction(() => document.querySelector('[data-name="txt_ScrambleError"]').textContent !== '');
+      assert.equal(await error(), fill(packText('ScrambleTooLong'), { n: 1172, max: 1024 }));
+      assert.ok(await page.isVisible(shown('ScrambleBox')), 'the dialog stays');
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('[data-name="ScrambleBox"]', { state: 'hidden' });
+      await waitCube(page, f2); // nothing entered, not the scramble before either
+    });
+  });
+
   test('keys colour, clear and turn; counts and the swipe hint follow', async () => {
     await withPage(ctx, 'entry-keys', async (page) => {
       await openEmptyCapture(page);
@@ -149,7 +181,7 @@ describe('faster entry on a phone', () => {
     });
   });
 
-  test('a link opens the capture screen with its cube, a bad one says what is wrong', async () => {
+  test('a link opens the capture screen with its cube, a bad one says what is wrong and keeps the cube', async () => {
     await withPage(ctx, 'entry-links', async (page) => {
       await page.goto('about:blank');
       await openApp(page, `${BASE_URL}#cube=${LINKED}`);
@@ -157,7 +189,10 @@ describe('faster entry on a phone', () => {
       await skipTutorial(page);
       await waitCube(page, LINKED);
       assert.equal(await page.evaluate(() => location.hash), '', 'a reload does not open it again');
+      const stored = () => page.evaluate(() => localStorage.getItem('cubetutor.CaptureDraft'));
+      const draft = await stored();
 
+      // A bad link: the screen opens with the draft as it was, and says why.
       await page.goto('about:blank');
       await openApp(page, `${BASE_URL}#cube=GGQ${LINKED.slice(3)}`);
       await waitScene(page, 'GetCubeV2');
@@ -165,16 +200,78 @@ describe('faster entry on a phone', () => {
       await page.waitForSelector(shown('MessageBox'));
       assert.equal(await textOf(page, 'txt_Message'), fill(packText('LinkLetter'), { n: 3, char: 'Q' }));
       await press(page, 'btn_CloseMessage');
-      await waitCube(page, EMPTY);
-      await press(page, 'btn_Undo'); // what was there before comes back
       await waitCube(page, LINKED);
+      assert.equal(await stored(), draft, 'the stored draft is untouched');
 
-      // A link arriving while the app runs, one letter short.
+      // Links arriving while the app runs: one letter short; a NUL in it.
       await page.evaluate((l) => {
         location.hash = `cube=${l}`;
       }, LINKED.slice(1));
       await page.waitForSelector(shown('MessageBox'));
       assert.equal(await textOf(page, 'txt_Message'), fill(packText('LinkLength'), { n: 53 }));
+      await press(page, 'btn_CloseMessage');
+      await page.waitForSelector(shown('MessageBox'), { state: 'detached' });
+      await page.evaluate((l) => {
+        location.hash = `cube=GG%00${l}`;
+      }, LINKED.slice(3));
+      await page.waitForSelector(shown('MessageBox'));
+      assert.equal(await textOf(page, 'txt_Message'), fill(packText('LinkControl'), { n: 3, char: 'U+0000' }));
+      // (A tap on the spot of one that closed a dialog less than 350 ms ago
+      // is taken for the second tap of a double tap.)
+      await page.waitForTimeout(400);
+      await press(page, 'btn_CloseMessage');
+      await waitCube(page, LINKED);
+      assert.equal(await stored(), draft, 'a refused link stores nothing');
+      assert.equal(await scene(page), 'GetCubeV2', 'a link is no back');
+    });
+  });
+
+  test('a link while entering asks first, and Undo brings the entry back', async () => {
+    await withPage(ctx, 'entry-link-while-entering', async (page) => {
+      await openEmptyCapture(page);
+      await press(page, 'btn_Red');
+      const entered = await facelets(page);
+      const stored = () => page.evaluate(() => localStorage.getItem('cubetutor.CaptureDraft'));
+      const draft = await stored();
+      await page.evaluate((l) => {
+        location.hash = `cube=${l}`;
+      }, LINKED);
+      await page.waitForSelector(shown('ConfirmBox'));
+      assert.equal(await textOf(page, 'txt_Confirm'), packText('LinkReplace'));
+      assert.equal(await stored(), draft, 'nothing changes before the answer');
+      await press(page, 'btn_ConfirmYes');
+      await waitCube(page, LINKED);
+      assert.equal(await scene(page), 'GetCubeV2', 'the link is no back');
+      await press(page, 'btn_Undo');
+      await waitCube(page, entered);
+    });
+  });
+
+  test('four links by fragment change, then one back from the menu leaves the app', async () => {
+    await withPage(ctx, 'entry-link-history', async (page) => {
+      await page.goto('about:blank');
+      await openApp(page);
+      await waitScene(page, 'MainMenu');
+      const cubes = [LINKED, SCRAMBLED, LINKED, SCRAMBLED];
+      for (const [k, letters] of cubes.entries()) {
+        await page.evaluate((l) => {
+          location.hash = `cube=${l}`;
+        }, letters);
+        if (k === 0) {
+          await waitScene(page, 'GetCubeV2');
+          await skipTutorial(page);
+        } else {
+          await page.waitForSelector(shown('ConfirmBox'));
+          await page.waitForTimeout(400); // not the second tap of a double tap
+          await press(page, 'btn_ConfirmYes');
+        }
+        await waitCube(page, letters);
+      }
+      await press(page, 'btn_MainMenu');
+      await waitScene(page, 'MainMenu');
+      await page.waitForTimeout(300); // the screen's history entry is dropped
+      await page.goBack();
+      await page.waitForURL('about:blank', { timeout: 5000 });
     });
   });
 

@@ -10,7 +10,13 @@ import path from 'node:path';
 import { BUTTONS, openCapture, scrambled, swipe, tapButton, tapSticker, waitSettled } from './capture_input.mjs';
 import { BASE_URL, PHONE, ROOT, openApp, openContext, serveVariant, waitScene, watchErrors, withPage } from './lib.mjs';
 
-const SOLUTION = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests/e2e/solution.fixture.json'), 'utf8')).solution;
+const FIXTURE = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests/e2e/solution.fixture.json'), 'utf8'));
+const SOLUTION = FIXTURE.solution;
+// The walk of the fixture's solution: one step a fixture step (no set of it
+// is solved already).
+const STEPS = FIXTURE.steps.length;
+// Each step's set and its place in the set, in walk order.
+const WALK = FIXTURE.steps.map((s, k, all) => [s.set, all.slice(0, k).filter((t) => t.set === s.set).length]);
 const GREY_CUBE = 'XXXXGXXXXXXXXOXXXXXXXXBXXXXXXXXRXXXXXXXXYXXXXXXXXWXXXX';
 
 const facelets = (page) => page.evaluate(() => window.cubeApp.facelets());
@@ -158,7 +164,7 @@ describe('nothing lost on a phone', () => {
           localStorage.setItem('cubetutor.SolutionPlace', `s:${place}`);
           localStorage.setItem('cubetutor.SolutionTutored', 'i:1');
         },
-        [SOLUTION, `1;${fingerprint(SOLUTION)};0;0;1;9999;steps;0`],
+        [SOLUTION, `1;${fingerprint(SOLUTION)};0;0;1;${STEPS};steps;0`],
       );
       await openApp(page);
       await page.locator('[data-name="btn_Continue"]').tap();
@@ -182,6 +188,61 @@ describe('nothing lost on a phone', () => {
       await waitScene(page, 'solutionListWithDynamicImages');
       await page.waitForFunction((p) => document.querySelector('[data-name="ProgressBar"] [role="progressbar"]').getAttribute('aria-valuenow') === p, fifth.progress);
       assert.equal(await page.locator('[data-name="StepsView"] [data-name="InstructionsText"]').innerText(), fifth.name);
+    });
+  });
+
+  test('a stored place that is no step of the stored solution is not offered', async () => {
+    await withPage(ctx, 'nothing-lost-forged-place', async (page) => {
+      const store = (place) =>
+        page.evaluate(
+          ([text, p]) => {
+            localStorage.setItem('cubetutor.Solution', `s:${text}`);
+            localStorage.setItem('cubetutor.SolutionPlace', `s:${p}`);
+          },
+          [SOLUTION, place],
+        );
+      await page.goto(BASE_URL);
+      const [set, step] = WALK[2];
+      await store(`1;${fingerprint(SOLUTION)};${set};${step};3;${STEPS};steps;0`);
+      await openApp(page);
+      await waitScene(page, 'MainMenu');
+      assert.equal(await page.locator('[data-name="txt_Continue"]').innerText(), `Continue: step 3 of ${STEPS}`);
+      // The same fingerprint, a place forged: no Continue.
+      for (const place of [
+        `1;${fingerprint(SOLUTION)};${set};${step};9999;10000;steps;0`,
+        `1;${fingerprint(SOLUTION)};${set};${step + 7};3;${STEPS};steps;0`,
+      ]) {
+        await store(place);
+        await page.reload();
+        await openApp(page);
+        await waitScene(page, 'MainMenu');
+        assert.equal(await shown(page, 'btn_Continue'), false, place);
+      }
+    });
+  });
+
+  test('a draft changed in a second tab is asked about, never written over', async () => {
+    await withPage(ctx, 'nothing-lost-two-tabs', async (page) => {
+      assert.equal(await openCapture(page), '');
+      if ((await facelets(page)) !== GREY_CUBE) {
+        await page.locator('[data-name="btn_StartAgain"]:not([disabled])').tap();
+        await page.locator('[data-name="btn_ConfirmYes"]:not([data-hidden])').tap();
+      }
+      await tapButton(page, 'btn_Red');
+      const mine = await storedDraft(page);
+      const other = await ctx.newPage();
+      try {
+        assert.equal(await openCapture(other), '');
+        await tapButton(other, 'btn_Blue'); // the other tab goes on with the cube
+        await other.waitForFunction((m) => localStorage.getItem('cubetutor.CaptureDraft') !== m, mine);
+        const theirs = await storedDraft(other);
+        await page.waitForSelector('[data-name="ConfirmBox"]:not([data-hidden])');
+        assert.equal(await storedDraft(page), theirs, 'nothing written over it unasked');
+        await page.locator('[data-name="btn_ConfirmNo"]').tap(); // keep this one
+        await page.waitForFunction((m) => localStorage.getItem('cubetutor.CaptureDraft') === m, mine);
+      } finally {
+        await other.close();
+      }
     });
   });
 
@@ -304,7 +365,7 @@ test('the banner keeps 16 px clear of the screen\'s buttons', async () => {
             localStorage.setItem('cubetutor.Solution', `s:${text}`);
             localStorage.setItem('cubetutor.SolutionPlace', `s:${place}`);
           },
-          [SOLUTION, `1;${fingerprint(SOLUTION)};0;0;1;9999;steps;0`],
+          [SOLUTION, `1;${fingerprint(SOLUTION)};0;0;1;${STEPS};steps;0`],
         );
         await openApp(page);
         await page.waitForSelector('#ad-banner .ad-cta');

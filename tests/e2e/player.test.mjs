@@ -176,7 +176,17 @@ describe('the 3D player on a phone', () => {
       await waitScene(page, SOLUTION, 10000);
       await page.waitForFunction(() => window.cubeApp.player() !== null);
       p = await player(page);
-      assert.equal(p.step, 0, 'the new solution starts at its first step');
+      // It opens at its first step with moves: the sets before are solved.
+      assert.ok(p.moves > 0, `the new solution opens at a step with moves: ${JSON.stringify(p)}`);
+      if (p.step > 0) {
+        const at = p.step;
+        await page.locator(button('Previous_Step')).tap();
+        await waitPlayer(page, (q) => q.step === at - 1, 'the step before');
+        assert.equal((await player(page)).moves, 0, 'the step before is solved already');
+        await page.locator(button('Next_Step')).tap();
+        await waitPlayer(page, (q) => q.step === at, 'back at the first step with moves');
+        p = await player(page);
+      }
       for (;;) {
         await dismiss(page);
         p = await player(page);

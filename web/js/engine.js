@@ -106,8 +106,26 @@ export const engine = Object.freeze({
     return json ?? JSON.stringify({ error: `the text is longer than ${MAX_TEXT_BYTES} bytes` });
   },
   // The user typed into a text field (its whole text now), or pressed Enter.
+  // A text too long to hand over is not cut: the field is told how long it
+  // was, and says so.
   inputText(id, text) {
-    if (app) withText(text, 'Typed text', (p) => app._cube_web_input_text(id, p));
+    if (!app) return;
+    const s = String(text);
+    const bytes = app.lengthBytesUTF8(s);
+    if (bytes > MAX_TEXT_BYTES) {
+      logLine(`Typed text of ${bytes} bytes is too long to hand over (at most ${MAX_TEXT_BYTES} bytes)`);
+      app._cube_web_input_too_long(id, bytes);
+      return;
+    }
+    withText(s, 'Typed text', (p) => app._cube_web_input_text(id, p));
+  },
+  // Another tab stored `encoded` under `key` (null: removed it).
+  prefChangedElsewhere(key, encoded) {
+    if (!app) return;
+    withText(key, 'A stored key', (k) => {
+      if (encoded === null) app._cube_web_pref_changed_elsewhere(k, 0);
+      else withText(encoded, 'A stored value', (v) => app._cube_web_pref_changed_elsewhere(k, v));
+    });
   },
   inputSubmit(id) {
     if (app) app._cube_web_input_submit(id);

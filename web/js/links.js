@@ -3,19 +3,37 @@
 // taken out of the address (a reload does not open it again); and sharing
 // a link to the app, through the system's share sheet where there is one,
 // else the clipboard.
+//
+// A link opened while the app runs changes the address's fragment, which
+// adds a history entry: once read, the page steps back off it
+// (navigation.js), so that links never add entries and leaving the app
+// stays one back from the menu however many came.
 import { engine } from './engine.js';
+import { leaveLinkEntry } from './navigation.js';
 import { SHARE_OUTCOME } from './protocol.js';
 
 let opened = '';
 
+function decoded(hash) {
+  try {
+    return decodeURIComponent(hash);
+  } catch (e) {
+    return hash; // a damaged escape: the app says what is wrong with it
+  }
+}
+
 function readAddress() {
   const hash = location.hash;
   if (!hash || hash.length < 2) return;
-  try {
-    opened = decodeURIComponent(hash);
-  } catch (e) {
-    opened = hash; // a damaged escape: the app says what is wrong with it
-  }
+  opened = decoded(hash);
+}
+
+// The fragment changed while the page is open: a link arrived.
+function linkArrived() {
+  const hash = location.hash;
+  if (!hash || hash.length < 2) return;
+  opened = decoded(hash);
+  leaveLinkEntry();
 }
 
 async function copy(address) {
@@ -55,5 +73,5 @@ export const links = Object.freeze({
 
 export function installLinks() {
   readAddress();
-  window.addEventListener('hashchange', readAddress);
+  window.addEventListener('hashchange', linkArrived);
 }

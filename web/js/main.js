@@ -11,6 +11,7 @@ import { installLinks } from './links.js';
 import { loadApp, loadingScreen, onInteractive } from './loader.js';
 import { logLine } from './log.js';
 import { installNavigation } from './navigation.js';
+import { installPrefsWatch } from './prefs.js';
 import { resources } from './resources.js';
 
 installHost();
@@ -20,6 +21,7 @@ installNavigation();
 installHouseAds();
 installCamera();
 installLinks();
+installPrefsWatch();
 installAutomation();
 
 window.addEventListener('error', (ev) => logLine(`Error: ${ev.message}`));

@@ -7,7 +7,7 @@
 // Reading trusts no stored value: one that cannot be handed to the app (a
 // NUL byte in it, or longer than the app takes) is left out on its own,
 // with a log line; every other value is read.
-import { MAX_TEXT_BYTES } from './engine.js';
+import { MAX_TEXT_BYTES, engine } from './engine.js';
 import { logLine } from './log.js';
 import { onPlatformTexts, platformText } from './platform_texts.js';
 
@@ -47,6 +47,18 @@ function usable(key, value) {
   // Length-prefixed on the way in, the pair counts in full.
   if (encoder.encode(key).length + encoder.encode(value).length > MAX_TEXT_BYTES) return 'too long';
   return '';
+}
+
+// Another tab or window of the app changed a stored value: the app takes
+// the new value (the capture screen then asks before it writes over it).
+export function installPrefsWatch() {
+  window.addEventListener('storage', (ev) => {
+    if (ev.storageArea !== localStorage || !ev.key || !ev.key.startsWith(PREFIX)) return;
+    const key = ev.key.slice(PREFIX.length);
+    const value = ev.newValue;
+    if (value !== null && usable(key, value)) return; // as at start: left out
+    engine.prefChangedElsewhere(key, value);
+  });
 }
 
 export const prefs = Object.freeze({

@@ -125,6 +125,19 @@ function showPicture(node) {
 // A text field: what the user types goes to the app as the whole text,
 // Enter as a submit. Notation is typed as written: no capitals, no
 // corrections.
+// What each text field last handed the app; a button pressed hands over
+// any text the app has not seen yet first, so that a press right after
+// typing or pasting acts on what the field shows.
+const sentTexts = new Map();
+function sendText(id, input) {
+  sentTexts.set(id, input.value);
+  engine.inputText(id, input.value);
+}
+function sendUnsentTexts() {
+  for (const [id, node] of nodes)
+    if (node.input && node.input.value !== sentTexts.get(id)) sendText(id, node.input);
+}
+
 function makeInput(id, el) {
   const input = document.createElement('input');
   input.type = 'text';
@@ -134,11 +147,11 @@ function makeInput(id, el) {
   input.setAttribute('autocapitalize', 'none');
   input.setAttribute('autocorrect', 'off');
   input.setAttribute('enterkeyhint', 'done');
-  input.addEventListener('input', () => engine.inputText(id, input.value));
+  input.addEventListener('input', () => sendText(id, input));
   input.addEventListener('keydown', (ev) => {
     if (ev.key === 'Enter' && !ev.isComposing) {
       ev.preventDefault();
-      engine.inputText(id, input.value);
+      sendText(id, input);
       engine.inputSubmit(id);
     }
   });
@@ -156,6 +169,7 @@ export const ui = Object.freeze({
     focusId = 0;
     for (const [id, n] of nodes) if (n.el === active) focusId = id;
     nodes.clear();
+    sentTexts.clear();
     rootChildren = [];
     root.replaceChildren();
     root.dataset.scene = sceneName;
@@ -172,7 +186,9 @@ export const ui = Object.freeze({
       el.addEventListener('click', (ev) => {
         ev.preventDefault();
         if (secondTapOnClosedOverlay(ev)) return;
-        if (!el.disabled) engine.click(id);
+        if (el.disabled) return;
+        sendUnsentTexts();
+        engine.click(id);
       });
     } else {
       el = document.createElement('div');
@@ -228,7 +244,11 @@ export const ui = Object.freeze({
       for (const c of n.children) collect(c);
     };
     collect(node);
-    for (const [k, v] of nodes) if (gone.has(v)) nodes.delete(k);
+    for (const [k, v] of nodes)
+      if (gone.has(v)) {
+        nodes.delete(k);
+        sentTexts.delete(k);
+      }
     const i = node.siblings.indexOf(node);
     if (i >= 0) node.siblings.splice(i, 1);
     node.el.remove();
@@ -335,7 +355,9 @@ export const ui = Object.freeze({
   // text to select (UTF-16 offset and length) with the focus.
   inputText(id, text) {
     const node = nodes.get(id);
-    if (node && node.input && node.input.value !== text) node.input.value = text;
+    if (!node || !node.input) return;
+    if (node.input.value !== text) node.input.value = text;
+    sentTexts.set(id, text);
   },
   inputPlaceholder(id, text) {
     const node = nodes.get(id);

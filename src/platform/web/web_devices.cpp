@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/web/js_host.h"
@@ -11,12 +13,16 @@
 EM_JS(void, cube_js_camera_start, (double guide), { CubeHost.camera.start(guide); });
 EM_JS(void, cube_js_camera_stop, (), { CubeHost.camera.stop(); });
 EM_JS(void, cube_js_photos_pick, (int most), { CubeHost.photos.pick(most); });
-EM_JS(char*, cube_js_links_take_opened, (), {
+// The fragment with its length in bytes: it may hold a NUL, which the app
+// names rather than stop at.
+EM_JS(char*, cube_js_links_take_opened, (int* length), {
   var s = CubeHost.links.takeOpened();
   if (!s) return 0;
-  var n = lengthBytesUTF8(s) + 1;
-  var p = _malloc(n);
-  stringToUTF8(s, p, n);
+  var n = lengthBytesUTF8(s);
+  var p = _malloc(n + 1);
+  if (!p) return 0;
+  stringToUTF8(s, p, n + 1);
+  HEAP32[length >> 2] = n;
   return p;
 });
 EM_JS(int, cube_js_download, (const char* name, const char* type, const char* contents), {
@@ -121,7 +127,12 @@ bool WebDownloads::Save(const std::string& fileName, const std::string& mimeType
 // ---------------------------------------------------------------- links
 
 std::string WebLinks::TakeOpened() {
-  return js::Adopt(cube_js_links_take_opened()).value_or("");
+  int length = 0;
+  char* p = cube_js_links_take_opened(&length);
+  if (!p) return "";
+  std::string fragment(p, static_cast<size_t>(length > 0 ? length : 0));
+  std::free(p);
+  return fragment;
 }
 
 void WebLinks::Share(const std::string& fragment, const std::string& title) {
@@ -140,8 +151,9 @@ void WebLinks::Shared(ShareOutcome outcome, std::string address) {
 }  // namespace engine::web
 
 // ---------------------------------------------------------------- page
-// What the page calls (web/js/camera.js, photos.js, links.js). Status and
-// outcome numbers are the engine's enums, CameraStatus and ShareOutcome.
+// What the page calls (web/js/camera.js, photos.js, links.js, prefs.js).
+// Status and outcome numbers are the engine's enums, CameraStatus and
+// ShareOutcome.
 
 extern "C" {
 
@@ -178,6 +190,11 @@ EMSCRIPTEN_KEEPALIVE void cube_web_share_result(int outcome, const char* address
   if (outcome < 0 || outcome > static_cast<int>(engine::ShareOutcome::kFailed)) return;
   engine::web::Web().links.Shared(static_cast<engine::ShareOutcome>(outcome),
                                   address ? address : "");
+}
+
+// Another tab stored `encoded` under `key`, or removed it (null).
+EMSCRIPTEN_KEEPALIVE void cube_web_pref_changed_elsewhere(const char* key, const char* encoded) {
+  if (key) engine::web::Web().prefs.ChangedElsewhere(key, encoded);
 }
 
 }  // extern "C"

@@ -99,6 +99,15 @@ void WebPrefs::DeleteKey(const std::string& key) {
   js::PrefsRemove(key.c_str());
 }
 
+void WebPrefs::ChangedElsewhere(const std::string& key, const char* encoded) {
+  std::variant<std::string, int> value;
+  if (encoded && Decode(encoded, value))
+    values_[key] = std::move(value);
+  else
+    values_.erase(key);  // removed there, or a value this app cannot read
+  ++changesElsewhere_;
+}
+
 // ---------------------------------------------------------- Resources
 
 std::optional<std::string> WebResources::LoadText(const std::string& path) {

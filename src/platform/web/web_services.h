@@ -22,7 +22,8 @@ class WebLog : public Log {
 
 // Values live in memory, read from localStorage at start and written through
 // on every change. A storage failure is logged and the app carries on with
-// the value in memory.
+// the value in memory. Another tab's change to a value (the page's storage
+// event) is taken into memory and counted (ChangesElsewhere).
 class WebPrefs : public Prefs {
  public:
   WebPrefs();
@@ -32,6 +33,9 @@ class WebPrefs : public Prefs {
   void SetString(const std::string& key, const std::string& value) override;
   void SetInt(const std::string& key, int value) override;
   void DeleteKey(const std::string& key) override;
+  uint64_t ChangesElsewhere() const override { return changesElsewhere_; }
+  // Another tab stored `encoded` under `key` (null: removed it).
+  void ChangedElsewhere(const std::string& key, const char* encoded);
 
   // Decodes one stored value ("s:text" or "i:number"); false when it is
   // neither, in which case the key is ignored.
@@ -39,6 +43,7 @@ class WebPrefs : public Prefs {
 
  private:
   std::map<std::string, std::variant<std::string, int>> values_;
+  uint64_t changesElsewhere_ = 0;
 };
 
 // Resources from the bundle the page loaded before the app started.

@@ -10,6 +10,7 @@
 
 #include "../app/capture_draft_samples.h"
 #include "capture_fixture.h"
+#include "cube/scramble.h"
 
 namespace {
 
@@ -308,6 +309,85 @@ TEST_F(CaptureDraftScreen, StartAgainAsksThenEmptiesTheDraftAndTurnsTheCubeUprig
   EXPECT_FALSE(d.Interactable("btn_StartAgain"));
   Reopen();
   EXPECT_EQ(Shown(), Draft::Empty().colours);
+}
+
+}  // namespace
+
+namespace {
+
+// Another tab of the app shares the stored draft: its changes are seen and
+// never written over without the user's answer.
+TEST_F(CaptureDraftScreen, AnotherTabsChangeIsAskedAboutNeverWrittenOver) {
+  Open();
+  EnterSome();
+  const Draft mine = Stored();
+  Draft theirs = Draft::Of(SolvedGrid());
+  theirs.colours[FRONT][0] = BLUE;
+  const auto elsewhere = [&](const std::optional<Draft>& draft) {
+    d.prefs().ChangeElsewhere(
+        kDraftKey,
+        draft ? std::optional<std::string>(capture_draft::Encode(*draft)) : std::nullopt);
+    d.StepFrame();
+  };
+
+  // Keep this one: written back over theirs, as asked.
+  elsewhere(theirs);
+  ASSERT_TRUE(d.IsShown("ConfirmBox"));
+  EXPECT_EQ(d.TextOf("txt_Confirm"), english.getString("DraftChangedElsewhere"));
+  EXPECT_EQ(d.TextOf("txt_ConfirmYes"), english.getString("TakeOtherCube"));
+  EXPECT_EQ(d.TextOf("txt_ConfirmNo"), english.getString("KeepThisCube"));
+  EXPECT_EQ(Stored(), theirs) << "nothing written before the answer";
+  d.Press("btn_ConfirmNo");
+  EXPECT_EQ(Stored(), mine);
+  EXPECT_EQ(Shown(), mine.colours);
+
+  // Use the other: theirs shown and kept, one change Undo takes back.
+  elsewhere(theirs);
+  ASSERT_TRUE(d.IsShown("ConfirmBox"));
+  d.Press("btn_ConfirmYes");
+  EXPECT_EQ(Shown(), theirs.colours);
+  EXPECT_EQ(Stored().colours, theirs.colours);
+  d.Press("btn_Undo");
+  EXPECT_EQ(Shown(), mine.colours);
+  EXPECT_EQ(Stored().colours, mine.colours);
+
+  // Solved (removed) there: start again here too, or keep it.
+  elsewhere(std::nullopt);
+  ASSERT_TRUE(d.IsShown("ConfirmBox"));
+  EXPECT_EQ(d.TextOf("txt_Confirm"), english.getString("DraftGoneElsewhere"));
+  EXPECT_EQ(d.TextOf("txt_ConfirmYes"), english.getString("StartAgain"));
+  d.Press("btn_ConfirmYes");
+  EXPECT_EQ(Shown(), Draft::Empty().colours);
+  EXPECT_FALSE(d.prefs().HasKey(kDraftKey));
+  d.Press("btn_Undo");
+  EXPECT_EQ(Stored().colours, mine.colours);
+  elsewhere(std::nullopt);
+  EXPECT_TRUE(d.world().Back()) << "the back gesture keeps this one";
+  EXPECT_EQ(Stored().colours, mine.colours);
+
+  // The same cube there asks nothing; other keys are not the draft's.
+  Draft same = Stored();
+  elsewhere(same);
+  EXPECT_FALSE(d.IsShown("ConfirmBox"));
+  d.prefs().ChangeElsewhere("CurrentLanguage", "English");
+  d.StepFrame();
+  EXPECT_FALSE(d.IsShown("ConfirmBox"));
+}
+
+TEST_F(CaptureDraftScreen, AnotherTabsChangeDuringADialogWaitsAndStopsTheNextWrite) {
+  Open();
+  EnterSome();
+  d.Press("btn_Scramble");
+  Draft theirs = Draft::Of(SolvedGrid());
+  d.prefs().ChangeElsewhere(kDraftKey, capture_draft::Encode(theirs));
+  d.StepFrame();
+  EXPECT_FALSE(d.IsShown("ConfirmBox")) << "the open dialog stays";
+  // Applying a scramble would write the draft: the screen asks first.
+  d.TypeInto("ScrambleInput", "R U", /*submit=*/true);
+  ASSERT_TRUE(d.IsShown("ConfirmBox"));
+  EXPECT_EQ(Stored(), theirs);
+  d.Press("btn_ConfirmNo");
+  EXPECT_EQ(Stored().colours, scramble::ScrambledCube(scramble::Read("R U").moves));
 }
 
 }  // namespace

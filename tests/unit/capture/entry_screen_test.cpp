@@ -252,10 +252,56 @@ TEST_F(EntryScreen, ABadScrambleNamesTheMoveAndKeepsTheDialog) {
   EXPECT_EQ(d.sceneName(), "GetCubeV2");
 }
 
+TEST_F(EntryScreen, NothingTypedIsCutAndATextTooLongIsRefusedInTheDialog) {
+  Open();
+  d.Press("btn_Red");
+  const Grid before = Shown();
+  std::string rs, us;
+  for (int k = 0; k < 200; ++k) rs += "R ", us += "U ";
+  d.Press("btn_Scramble");
+  // 401 bytes: the last move is read too, and it is no move.
+  d.TypeInto("ScrambleInput", rs + "Q");
+  d.Press("btn_ScrambleApply");
+  EXPECT_TRUE(d.IsShown("ScrambleBox"));
+  EXPECT_EQ(d.TextOf("txt_ScrambleError"),
+            Lang::ReplaceAll(Lang::ReplaceAll(Text("ScrambleNotAMove"), "{n}", "201"), "{move}",
+                             "Q"));
+  EXPECT_EQ(Shown(), before);
+  // Past 400 bytes the cube is the one of every move typed.
+  d.TypeInto("ScrambleInput", us + "F2");
+  d.Press("btn_ScrambleApply");
+  EXPECT_FALSE(d.IsShown("ScrambleBox"));
+  EXPECT_EQ(Shown(), scramble::ScrambledCube(scramble::Read(us + "F2").moves));
+  EXPECT_NE(Shown(), scramble::ScrambledCube(scramble::Read(us).moves));
+  const Grid entered = Shown();
+
+  // More than the field takes: said in the dialog; nothing entered, not
+  // the scramble applied before either.
+  std::string huge;
+  while (huge.size() < 1200 * 1000) huge += "R U ";
+  d.Press("btn_Scramble");
+  d.TypeInto("ScrambleInput", huge);
+  d.Press("btn_ScrambleApply");
+  EXPECT_TRUE(d.IsShown("ScrambleBox"));
+  std::string tooLong = Lang::ReplaceAll(Text("ScrambleTooLong"), "{n}", "1172");
+  EXPECT_EQ(d.TextOf("txt_ScrambleError"), Lang::ReplaceAll(tooLong, "{max}", "1024"));
+  EXPECT_EQ(Shown(), entered);
+  EXPECT_TRUE(d.HasLogLine("Scramble refused: 1200000 bytes"));
+  // A text that fits is taken again.
+  d.TypeInto("ScrambleInput", "F");
+  d.Press("btn_ScrambleApply");
+  EXPECT_EQ(Shown(), scramble::ScrambledCube(scramble::Read("F").moves));
+}
+
 // ---------------------------------------------------------------- links
 
-TEST_F(EntryScreen, ALinkOpensTheCaptureScreenWithItsCube) {
+TEST_F(EntryScreen, ALinkOpensTheCaptureScreenWithItsCubeAndTheDraftStaysUnderUndo) {
   d.prefs().SetInt("CaptureCubeTutored", 1);
+  // A cube half entered earlier, left in the draft.
+  Draft earlier = Draft::Empty();
+  earlier.colours[FRONT][0] = RED;
+  earlier.colours[TOP][8] = BLUE;
+  ASSERT_TRUE(capture_draft::Store(earlier));
   RegisterAllScenes(d.world());
   d.LoadScene("MainMenu");
   d.StepFrame();
@@ -263,25 +309,81 @@ TEST_F(EntryScreen, ALinkOpensTheCaptureScreenWithItsCube) {
   d.links().Open(cube_link::Fragment(cube));
   d.StepFrames(3);
   ASSERT_EQ(d.sceneName(), "GetCubeV2");
+  EXPECT_FALSE(d.IsShown("ConfirmBox")) << "opened from elsewhere: nothing to ask";
   EXPECT_EQ(Shown(), cube);
   EXPECT_EQ(Stored()->colours, cube);
-  // A link while the screen is up: entered there, Undo goes back.
-  const Grid other = scramble::ScrambledCube(scramble::Read("B' D").moves);
-  d.links().Open(cube_link::Fragment(other));
-  d.StepFrame();
-  EXPECT_EQ(Shown(), other);
   d.Press("btn_Undo");
-  EXPECT_EQ(Shown(), cube);
+  EXPECT_EQ(Shown(), earlier.colours) << "the draft that was there comes back";
+  EXPECT_EQ(Stored()->colours, earlier.colours);
   // Any other fragment is not ours.
   d.links().Open("#section");
   d.StepFrame();
+  EXPECT_EQ(Shown(), earlier.colours);
+  EXPECT_FALSE(d.IsShown("ConfirmBox"));
+}
+
+TEST_F(EntryScreen, ALinkWhileEnteringAsksFirstAndUndoBringsTheEntryBack) {
+  Open();
+  // Nothing entered yet: the link's cube comes in at once.
+  const Grid first = scramble::ScrambledCube(scramble::Read("B' D").moves);
+  d.links().Open(cube_link::Fragment(first));
+  d.StepFrame();
+  EXPECT_FALSE(d.IsShown("ConfirmBox"));
+  EXPECT_EQ(Shown(), first);
+
+  // With stickers entered, the screen asks; no keeps everything as it was.
+  d.TapObject("Front 0");
+  d.StepFrame();
+  d.Press("btn_Yellow");
+  const Grid entered = Shown();
+  const std::string stored = d.prefs().GetString("CaptureDraft");
+  const Grid other = scramble::ScrambledCube(scramble::Read("R U R' U'").moves);
+  d.links().Open(cube_link::Fragment(other));
+  d.StepFrame();
+  ASSERT_TRUE(d.IsShown("ConfirmBox"));
+  EXPECT_EQ(d.TextOf("txt_Confirm"), Text("LinkReplace"));
+  EXPECT_EQ(d.TextOf("txt_ConfirmYes"), Text("OpenLink"));
+  EXPECT_EQ(Shown(), entered) << "nothing changes before the answer";
+  d.Press("btn_ConfirmNo");
+  EXPECT_EQ(Shown(), entered);
+  EXPECT_EQ(d.prefs().GetString("CaptureDraft"), stored);
+
+  // Yes: the link's cube, one change that Undo takes back.
+  d.links().Open(cube_link::Fragment(other));
+  d.StepFrame();
+  ASSERT_TRUE(d.IsShown("ConfirmBox"));
+  d.Press("btn_ConfirmYes");
+  EXPECT_EQ(Shown(), other);
+  EXPECT_EQ(Stored()->colours, other);
+  d.Press("btn_Undo");
+  EXPECT_EQ(Shown(), entered);
+  EXPECT_EQ(Stored()->colours, entered);
+  // The same cube again asks nothing: no colours would be lost.
+  d.links().Open(cube_link::Fragment(entered));
+  d.StepFrame();
+  EXPECT_FALSE(d.IsShown("ConfirmBox"));
+}
+
+TEST_F(EntryScreen, ALinkWaitsWhileADialogOrAScanIsUp) {
+  Open();
+  d.Press("btn_Red");
+  const Grid cube = scramble::ScrambledCube(scramble::Read("L F").moves);
+  d.Press("btn_Scramble");
+  d.links().Open(cube_link::Fragment(cube));
+  d.StepFrames(2);
+  EXPECT_FALSE(d.IsShown("ConfirmBox")) << "the dialog stays as it is";
+  d.Press("btn_ScrambleCancel");
+  d.StepFrame();
+  EXPECT_TRUE(d.IsShown("ConfirmBox")) << "then the link is asked about";
+  d.Press("btn_ConfirmYes");
   EXPECT_EQ(Shown(), cube);
 }
 
-TEST_F(EntryScreen, ABadLinkSaysWhatIsWrongOverAnEmptyCubeAndLosesNothing) {
+TEST_F(EntryScreen, ABadLinkSaysWhatIsWrongAndKeepsTheCubeAndTheDraft) {
   Open();
   const Grid cube = scramble::ScrambledCube(scramble::Read("R U").moves);
   screen().EnterColours(cube);
+  const std::string stored = d.prefs().GetString("CaptureDraft");
   std::string letters = cube_link::Fragment(cube).substr(6);
   struct Case {
     std::string fragment;
@@ -290,15 +392,19 @@ TEST_F(EntryScreen, ABadLinkSaysWhatIsWrongOverAnEmptyCubeAndLosesNothing) {
   const std::string red = english.getString("Red"), green = english.getString("Green");
   std::string tenReds = cube_link::Fragment(SolvedGrid());
   tenReds[6] = 'R';
+  const auto control = [&](const char* n, const char* shown) {
+    return Lang::ReplaceAll(Lang::ReplaceAll(english.getString("LinkControl"), "{n}", n), "{char}",
+                            shown);
+  };
   const std::vector<Case> cases = {
       {"#cube=" + letters.substr(0, 50),
        Lang::ReplaceAll(english.getString("LinkLength"), "{n}", "50")},
       {"#cube=GGQ" + letters.substr(3),
        Lang::ReplaceAll(Lang::ReplaceAll(english.getString("LinkLetter"), "{n}", "3"), "{char}",
                         "Q")},
-      {"#cube=GG\n" + letters.substr(3),
-       Lang::ReplaceAll(Lang::ReplaceAll(english.getString("LinkLetter"), "{n}", "3"), "{char}",
-                        "U+000A")},
+      {"#cube=GG\n" + letters.substr(3), control("3", "U+000A")},
+      {std::string("#cube=GG") + '\0' + letters.substr(3), control("3", "U+0000")},
+      {"#cube=G\x7F" + letters.substr(2), control("2", "U+007F")},
       {tenReds,
        Lang::ReplaceAll(english.getString("LinkCounts"), "{counts}", red + " 10, " + green + " 8")},
   };
@@ -307,11 +413,24 @@ TEST_F(EntryScreen, ABadLinkSaysWhatIsWrongOverAnEmptyCubeAndLosesNothing) {
     d.StepFrame();
     EXPECT_EQ(d.TextOf("txt_Message"), c.message);
     EXPECT_TRUE(d.IsShown("MessageBox"));
-    EXPECT_EQ(Shown(), Grey());
+    EXPECT_EQ(Shown(), cube) << "the cube stays";
+    EXPECT_EQ(d.prefs().GetString("CaptureDraft"), stored) << "the draft stays";
     d.Press("btn_CloseMessage");
-    d.Press("btn_Undo");
-    EXPECT_EQ(Shown(), cube) << "what was entered comes back";
   }
+  EXPECT_EQ(screen().model.undoHistory().size(), 1u) << "nothing to undo but the entry";
+
+  // From another screen the capture screen opens with its draft as it was,
+  // and says what is wrong with the link.
+  d.LoadScene("MainMenu");
+  d.StepFrame();
+  d.links().Open("#cube=" + letters.substr(0, 50));
+  d.StepFrames(3);
+  ASSERT_EQ(d.sceneName(), "GetCubeV2");
+  EXPECT_EQ(d.TextOf("txt_Message"),
+            Lang::ReplaceAll(english.getString("LinkLength"), "{n}", "50"));
+  EXPECT_EQ(Shown(), cube);
+  EXPECT_EQ(d.prefs().GetString("CaptureDraft"), stored);
+  EXPECT_FALSE(d.Interactable("btn_Undo"));
 }
 
 // ---------------------------------------------------------------- scan

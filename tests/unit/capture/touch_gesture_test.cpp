@@ -205,6 +205,19 @@ TEST(TouchGestureTime, AFingerHeldStillBeforeMovingIsNoSwipe) {
     }
 }
 
+TEST_F(TouchGestureTest, ASlowFrameBeforeTheFirstMoveIsNoRest) {
+  // The page stalls for half a second after the finger goes down; the next
+  // frame already sees it far along. Nothing showed it resting: a swipe.
+  SwipeOwner& owner = Make();
+  d.Touch(0, TouchPhase::Began, {400.0f, 400.0f});
+  d.StepFrame();
+  d.Touch(0, TouchPhase::Moved, {250.0f, 400.0f});
+  d.StepFrame(0.5f);
+  d.Touch(0, TouchPhase::Ended, {100.0f, 400.0f});
+  d.StepFrame();
+  EXPECT_EQ(owner.events, "L");
+}
+
 TEST_F(TouchGestureTest, AFingerTremblingInPlaceIsResting) {
   // Moves within a tenth of the swipe distance do not start the swipe: a
   // finger that trembles there for half a second was held.
@@ -256,7 +269,10 @@ TEST_F(TouchGestureTest, DraggingTellsTheSwipeComingAndHowFar) {
   // A held finger shows nothing coming, nor does a cancelled one.
   d.Touch(0, TouchPhase::Began, from);
   d.StepFrame();
-  d.StepFrames(30);  // half a second resting: no touch reported
+  for (int k = 0; k < 30; ++k) {  // half a second resting
+    d.Touch(0, TouchPhase::Stationary, from);
+    d.StepFrame();
+  }
   d.Touch(0, TouchPhase::Moved, {100.0f, 400.0f});
   d.StepFrame();
   EXPECT_FALSE(detector.Dragging().has_value());

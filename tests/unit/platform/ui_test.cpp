@@ -170,9 +170,14 @@ TEST(WidgetTest, InputFieldsTakeTypedTextAndShowTextTheAppSets) {
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(submitted, 1);
   EXPECT_EQ(field->setRevision(), revision) << "typed text is not sent back as set";
-  // Too long: cut between characters.
+  // Typed too long: never cut; the field holds nothing and says how long
+  // the text was. The app's own text is cut between characters.
   d.TypeInto("Field", "R\xE2\x80\x99 U\xE2\x80\x99");
+  EXPECT_EQ(field->text(), "");
+  EXPECT_EQ(field->tooLong(), 9u);
+  field->SetText("R\xE2\x80\x99 U\xE2\x80\x99");
   EXPECT_EQ(field->text(), "R\xE2\x80\x99 U");
+  EXPECT_EQ(field->tooLong(), 0u);
   field->SetText("F");
   EXPECT_GT(field->setRevision(), revision);
   EXPECT_EQ(field->text(), "F");

@@ -203,4 +203,40 @@ TEST_F(ContinueSolution, APlaceTheSolutionDoesNotHaveStartsAtTheFirstStep) {
   EXPECT_EQ(Position(), std::make_pair(0, 0));
 }
 
+TEST_F(ContinueSolution, TheMenuOffersOnlyAPlaceThatIsAStepOfTheStoredSolution) {
+  const Solved s = Solve(12);
+  Open(s);
+  WalkTo(4);
+  const int count = Count();
+  const std::vector<solution::Position> walk = steps().model->Positions();
+  const solution::Position fourth = walk[3];
+  // Forged or damaged values with the right fingerprint: none of them is a
+  // step of this solution where it says.
+  struct Case {
+    const char* name;
+    Place place;
+    bool offered;
+  };
+  const std::vector<Case> cases{
+      {"as walked", Place{fourth.set, fourth.step, 4, count}, true},
+      {"step 9999 of 10000", Place{fourth.set, fourth.step, 9999, 10000}, false},
+      {"another count", Place{fourth.set, fourth.step, 4, count + 1}, false},
+      {"another number", Place{fourth.set, fourth.step, 5, count}, false},
+      {"no such step", Place{fourth.set, 500, 4, count}, false},
+      {"number 0", Place{walk[0].set, walk[0].step, 0, count}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    solution_place::Store(c.place);
+    OpenMenu();
+    EXPECT_EQ(d.IsShown("btn_Continue"), c.offered);
+    if (c.offered) {
+      EXPECT_EQ(d.TextOf("txt_Continue"), ContinueLabel(4, count));
+    }
+  }
+  EXPECT_FALSE(d.HasLogLine("The entered cube does not match the stored solution; it is shown on "
+                            "the cube that the solution solves"))
+      << "the menu checks quietly";
+}
+
 }  // namespace

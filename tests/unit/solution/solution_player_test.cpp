@@ -6,6 +6,7 @@
 // cube" through the capture screen.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,6 +46,21 @@ class PlayerSteps : public SolutionScene {
       d.StepFrame(seconds);
     }
     ASSERT_FALSE(player().busy());
+  }
+  // On the capture screen opened by "My cube doesn't match" on a step whose
+  // cube is `before`: the user's cube has the top turned once; entered and
+  // solved, the solution scene shows its solution. The cube in hand.
+  Grid CorrectToTheCubeInHand(const Grid& before) {
+    Grid inHand = before;
+    turns::TurnToken(inHand, "U");
+    d.ComponentOf<CaptureCube3>("CaptureCanvas").EnterColours(inHand);
+    d.Press("btn_Done");
+    d.StepFrame();
+    EXPECT_EQ(d.sceneName(), solution_test::kScene);
+    d.StepFrame();
+    EXPECT_TRUE(steps().model->startIsCaptured);
+    EXPECT_EQ(steps().model->start, inHand);
+    return inHand;
   }
   const Lang english{kLanguagePack, "English"};
 };
@@ -295,17 +311,81 @@ TEST_F(PlayerSteps, MyCubeDoesNotMatchOpensTheCaptureScreenOnTheStepsCube) {
   EXPECT_EQ(Shown(), Seen(step.cube, step.orientation));
 
   // One wrong turn in the hand: the user corrects the stickers to it.
-  Grid inHand = step.cube;
-  turns::TurnToken(inHand, "U");
-  auto& capture = d.ComponentOf<CaptureCube3>("CaptureCanvas");
-  capture.EnterColours(inHand);
-  d.Press("btn_Done");
-  d.StepFrame();
-  ASSERT_EQ(d.sceneName(), solution_test::kScene);
-  d.StepFrame();
-  ASSERT_TRUE(steps().model->startIsCaptured);
-  EXPECT_EQ(steps().model->start, inHand);
+  CorrectToTheCubeInHand(step.cube);
   EXPECT_EQ(steps().model->finish, SolvedGrid());
+  EXPECT_EQ(steps().currentStep, 0);
+}
+
+// From a step past the white cross: the capture screen says what to do and
+// where the cube comes from, Undo works from the prefilled cube (and takes
+// the prefill back to what was entered before), and the new solution opens
+// at its first step with moves rather than at the sets already solved.
+TEST_F(PlayerSteps, MyCubeDoesNotMatchSaysWhatToDoAndTheNewSolutionOpensWhereThereIsWork) {
+  RegisterAllScenes(d.world());
+  d.prefs().SetInt("CaptureCubeTutored", 1);
+  const Solved s = Solve(21);
+  Open(s);
+  while (!Step() || steps().currentStep < 4) {
+    CloseMessages();
+    player().Seek(player().moves());
+    ASSERT_TRUE(d.PressButton("Next_Step"));
+  }
+  CloseMessages();
+  const Instructions::Sets::Steps step = *Step();
+  const int set = steps().currentStep;
+  int number = 0;
+  const std::vector<solution::Position> walk = steps().model->Positions();
+  for (size_t k = 0; k < walk.size(); ++k)
+    if (walk[k] == solution::Position{set, steps().currentSubStep}) number = static_cast<int>(k) + 1;
+  d.Press("btn_NoMatch");
+  d.StepFrames(2);
+  ASSERT_EQ(d.sceneName(), "GetCubeV2");
+  std::string said = english.getString("CorrectTheCube");
+  said = Lang::ReplaceAll(said, "{step}", std::to_string(number));
+  said = Lang::ReplaceAll(said, "{steps}", std::to_string(walk.size()));
+  said = Lang::ReplaceAll(said, "{set}", english.getString("Step" + std::to_string(set)));
+  EXPECT_EQ(d.TextOf("instruction_text"), said);
+  EXPECT_NE(said.find("Correct the stickers that differ from your cube, then press Done"),
+            std::string::npos);
+  auto& capture = d.ComponentOf<CaptureCube3>("CaptureCanvas");
+  EXPECT_EQ(capture.model.colours(), step.cube);
+  EXPECT_TRUE(d.Interactable("btn_Undo")) << "the prefill is a change Undo takes back";
+
+  // A correction, taken back by Undo to the prefilled cube.
+  const std::array<const char*, 6> buttons{"btn_Red",    "btn_Blue",   "btn_Green",
+                                           "btn_Yellow", "btn_Orange", "btn_White"};
+  d.Press(buttons[static_cast<size_t>((At(step.cube, *capture.model.selected()) + 1) % 6)]);
+  EXPECT_NE(capture.model.colours(), step.cube);
+  d.Press("btn_Undo");
+  EXPECT_EQ(capture.model.colours(), step.cube);
+  d.Press("btn_Undo");
+  EXPECT_EQ(capture.model.colours(), capture_draft::Draft::Empty().colours)
+      << "before the prefill nothing was entered";
+  EXPECT_FALSE(d.Interactable("btn_Undo")) << "nothing more to take back";
+
+  // The cube in hand has the top turned once. The white cross is untouched,
+  // so its sets are solved already.
+  const Grid inHand = CorrectToTheCubeInHand(step.cube);
+  int first = 0;
+  while (first < 16 && steps().instructions->sets[static_cast<size_t>(first)].alreadySolved)
+    ++first;
+  ASSERT_GE(first, 4) << "the cross is solved";
+  EXPECT_EQ(steps().currentStep, first);
+  EXPECT_EQ(steps().currentSubStep, 0);
+  ASSERT_NE(Step(), nullptr);
+  EXPECT_FALSE(Step()->moves.empty());
+
+  // A cube entered afresh opens at the start as ever.
+  d.Press("btn_MainMenu");
+  d.StepFrame();
+  d.Press("btn_CaptureCube");
+  d.StepFrames(2);
+  ASSERT_EQ(d.sceneName(), "GetCubeV2");
+  EXPECT_EQ(d.TextOf("instruction_text"), english.getString("CaptureInstructions"));
+  d.ComponentOf<CaptureCube3>("CaptureCanvas").EnterColours(inHand);
+  d.Press("btn_Done");
+  d.StepFrames(2);
+  ASSERT_EQ(d.sceneName(), solution_test::kScene);
   EXPECT_EQ(steps().currentStep, 0);
 }
 
