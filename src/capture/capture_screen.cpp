@@ -139,9 +139,7 @@ void CaptureCube3::Start() {
   if (ConfirmBox) ConfirmBox->SetActive(false);
 
   // The stored draft is shown as it was left; opening stores nothing.
-  const std::optional<capture_draft::Draft> draft = capture_draft::Load();
-  storedDraft_ = StoredDraftText();
-  if (engine::Prefs* prefs = engine::Services().prefs) changesSeen_ = prefs->ChangesElsewhere();
+  const std::optional<capture_draft::Draft> draft = draftKeeper_.Load();
   poseAtOnce_ = true;  // the first drawing puts the cube in its pose at once
   model.onChanged = [this] { ModelChanged(); };
   if (draft)
@@ -186,11 +184,7 @@ void CaptureCube3::Update() {
 
   TakeLink(true);
   // Another tab changed the draft: asked about before anything is written.
-  if (engine::Prefs* prefs = engine::Services().prefs)
-    if (prefs->ChangesElsewhere() != changesSeen_) {
-      changesSeen_ = prefs->ChangesElsewhere();
-      if (DraftChangedElsewhere()) theirsWaiting_ = true;
-    }
+  if (draftKeeper_.Poll() && draftKeeper_.ChangedElsewhere()) theirsWaiting_ = true;
   if (theirsWaiting_) OfferTheirDraft();
   HandleKeys();
   FollowSwipe();
@@ -294,8 +288,7 @@ void CaptureCube3::AskStartAgain() {
 
 void CaptureCube3::StartAgain() {
   model.StartAgain();
-  capture_draft::Discard();
-  storedDraft_.reset();
+  draftKeeper_.Discard();
   if (correcting_) {
     // A new cube: no longer the one of the solution's step.
     correcting_ = false;
@@ -337,15 +330,10 @@ void CaptureCube3::Confirm() {
       return;
     case Pending::TheirDraft: {
       // The other tab's cube, as one change Undo takes back.
-      const std::optional<std::string> theirs = StoredDraftText();
-      const std::optional<capture_draft::Draft> draft =
-          theirs ? capture_draft::Decode(*theirs).draft : std::nullopt;
-      storedDraft_ = theirs;
-      model.EnterDraft(draft.value_or(capture_draft::Draft::Empty()));
-      if (!draft) {
-        capture_draft::Discard();  // empty there: empty here
-        storedDraft_.reset();
-      }
+      const std::optional<capture_draft::Draft> theirs = draftKeeper_.Stored();
+      draftKeeper_.Accept();
+      model.EnterDraft(theirs.value_or(capture_draft::Draft::Empty()));
+      if (!theirs) draftKeeper_.Discard();  // empty there: empty here
       return;
     }
     case Pending::None:
@@ -370,29 +358,17 @@ void CaptureCube3::Undo() {
 
 void CaptureCube3::SaveDraft() {
   // Never over another tab's change unasked.
-  if (DraftChangedElsewhere()) {
-    theirsWaiting_ = true;
-    OfferTheirDraft();
-    return;
-  }
-  const capture_draft::Draft draft = model.draft();
-  if (capture_draft::Store(draft)) storedDraft_ = capture_draft::Encode(draft);
-}
-
-std::optional<std::string> CaptureCube3::StoredDraftText() const {
-  const engine::Prefs* prefs = engine::Services().prefs;
-  if (!prefs || !prefs->HasKey(pref_keys::kCaptureDraft)) return std::nullopt;
-  return prefs->GetString(pref_keys::kCaptureDraft);
+  if (draftKeeper_.Store(model.draft()) || !draftKeeper_.ChangedElsewhere()) return;
+  theirsWaiting_ = true;
+  OfferTheirDraft();
 }
 
 void CaptureCube3::OfferTheirDraft() {
   if (!ConfirmBox || DialogShowing() || model.Previewing()) return;  // when they close
   theirsWaiting_ = false;
-  const std::optional<std::string> theirs = StoredDraftText();
-  const std::optional<capture_draft::Draft> draft =
-      theirs ? capture_draft::Decode(*theirs).draft : std::nullopt;
+  const std::optional<capture_draft::Draft> draft = draftKeeper_.Stored();
   if (draft && *draft == model.draft()) {
-    storedDraft_ = theirs;  // the same cube: nothing to choose
+    draftKeeper_.Accept();  // the same cube: nothing to choose
     return;
   }
   engine::LogLine(draft ? "The capture draft was changed elsewhere"
@@ -404,7 +380,7 @@ void CaptureCube3::OfferTheirDraft() {
 }
 
 void CaptureCube3::KeepThisDraft() {
-  storedDraft_ = StoredDraftText();  // seen, and written over as asked
+  draftKeeper_.Accept();  // seen, and written over as asked
   SaveDraft();
 }
 
@@ -481,8 +457,7 @@ void CaptureCube3::Done() {
   }
 
   if (solved) {
-    capture_draft::Discard();  // this cube is done with
-    storedDraft_.reset();
+    draftKeeper_.Discard();  // this cube is done with
     if (Data* data = Global ? Global->GetComponent<Data>() : nullptr) {
       data->solvedAt = engine::Time().time;
       // A corrected cube's solution opens where there is something to do.

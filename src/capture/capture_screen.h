@@ -18,7 +18,8 @@
 //
 // Nothing entered is lost: after every change of the entry (a colour, a
 // selection, a turn, Clear, Undo) the screen writes its capture draft
-// (app/capture_draft.h), and when it opens it restores the stored draft
+// (app/capture_draft.h; never over another tab's change unasked, see
+// capture/draft_keeper.h), and when it opens it restores the stored draft
 // instead of starting grey. A solved cube removes the draft; Done refusing
 // the colours keeps it. Undo takes back sticker changes (and Clear) one at a
 // time, back to when the screen opened. Clear and Start again ask first
@@ -46,6 +47,7 @@
 
 #include "capture/capture_cube_view.h"
 #include "capture/capture_model.h"
+#include "capture/draft_keeper.h"
 #include "capture/touch_gesture.h"
 #include "cube/grid.h"
 #include "cube/validation.h"
@@ -201,14 +203,10 @@ class CaptureCube3 : public engine::Component,
   // and says what to do with it.
   void TakeCubeToCorrect();
   bool correcting_ = false;  // the cube came from a step of a solution
-  // Another tab: the stored draft as this screen last wrote or read it
-  // (nothing: none stored), the Prefs' changes from elsewhere seen, and an
-  // offer waiting for the dialogs to close.
-  std::optional<std::string> storedDraft_;
-  uint64_t changesSeen_ = 0;
+  // The stored draft, shared with other tabs, and an offer of the other
+  // tab's cube waiting for the dialogs to close.
+  DraftKeeper draftKeeper_;
   bool theirsWaiting_ = false;
-  std::optional<std::string> StoredDraftText() const;
-  bool DraftChangedElsewhere() const { return StoredDraftText() != storedDraft_; }
   // Asks which cube to go on with: the one here or the other tab's.
   void OfferTheirDraft();
   void KeepThisDraft();
