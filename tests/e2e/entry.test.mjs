@@ -191,6 +191,14 @@ describe('faster entry on a phone', () => {
       assert.equal(await page.evaluate(() => location.hash), '', 'a reload does not open it again');
       const stored = () => page.evaluate(() => localStorage.getItem('cubetutor.CaptureDraft'));
       const draft = await stored();
+      // Closes the message box. (A tap on the spot of one that closed a
+      // dialog less than 350 ms ago is taken for the second tap of a double
+      // tap, so each close waits a little first.)
+      const closeMessage = async () => {
+        await page.waitForTimeout(400);
+        await press(page, 'btn_CloseMessage');
+        await page.waitForSelector(shown('MessageBox'), { state: 'detached' });
+      };
 
       // A bad link: the screen opens with the draft as it was, and says why.
       await page.goto('about:blank');
@@ -199,7 +207,7 @@ describe('faster entry on a phone', () => {
       await skipTutorial(page);
       await page.waitForSelector(shown('MessageBox'));
       assert.equal(await textOf(page, 'txt_Message'), fill(packText('LinkLetter'), { n: 3, char: 'Q' }));
-      await press(page, 'btn_CloseMessage');
+      await closeMessage();
       await waitCube(page, LINKED);
       assert.equal(await stored(), draft, 'the stored draft is untouched');
 
@@ -209,17 +217,13 @@ describe('faster entry on a phone', () => {
       }, LINKED.slice(1));
       await page.waitForSelector(shown('MessageBox'));
       assert.equal(await textOf(page, 'txt_Message'), fill(packText('LinkLength'), { n: 53 }));
-      await press(page, 'btn_CloseMessage');
-      await page.waitForSelector(shown('MessageBox'), { state: 'detached' });
+      await closeMessage();
       await page.evaluate((l) => {
         location.hash = `cube=GG%00${l}`;
       }, LINKED.slice(3));
       await page.waitForSelector(shown('MessageBox'));
       assert.equal(await textOf(page, 'txt_Message'), fill(packText('LinkControl'), { n: 3, char: 'U+0000' }));
-      // (A tap on the spot of one that closed a dialog less than 350 ms ago
-      // is taken for the second tap of a double tap.)
-      await page.waitForTimeout(400);
-      await press(page, 'btn_CloseMessage');
+      await closeMessage();
       await waitCube(page, LINKED);
       assert.equal(await stored(), draft, 'a refused link stores nothing');
       assert.equal(await scene(page), 'GetCubeV2', 'a link is no back');
