@@ -6,6 +6,7 @@
 #include "app/lang.h"
 #include "app/text_keys.h"
 #include "cube/notation.h"
+#include "cube/turns.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void CubePlayer::Load(player::Track track, LoadOptions options) {
   prefix_.assign(track_.moves.size() + 1, track_.start);
   for (size_t k = 0; k < track_.moves.size(); ++k) {
     prefix_[k + 1] = prefix_[k];
-    player::Apply(prefix_[k + 1], track_.moves[k]);
+    turns::Turn(prefix_[k + 1], track_.moves[k]);
   }
   // Every text the controls show, looked up now: changes while playing
   // cost no lookups.

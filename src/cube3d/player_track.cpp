@@ -23,15 +23,6 @@ std::string MoveLabel(std::string_view token) {
   return label;
 }
 
-void Apply(Grid& grid, const TrackMove& move) {
-  const int quarters = move.Clockwise();
-  if (quarters == 3) {
-    turns::Turn(grid, move.face, true);
-    return;
-  }
-  for (int q = 0; q < quarters; ++q) turns::Turn(grid, move.face, false);
-}
-
 std::optional<Track> TrackOfNotation(const Grid& start, HeldPose pose, std::string_view moves) {
   const notation::Reading reading = notation::Read(moves, notation::kAppHold);
   if (!reading.ok() && reading.fault != notation::Fault::kEmpty) return std::nullopt;
@@ -39,7 +30,7 @@ std::optional<Track> TrackOfNotation(const Grid& start, HeldPose pose, std::stri
   track.start = start;
   track.pose = pose;
   for (const notation::Move& move : reading.moves)
-    track.moves.push_back({move.face, move.Clockwise(), MoveLabel(notation::TokenOf(move))});
+    track.moves.push_back({move, MoveLabel(notation::TokenOf(move))});
   return track;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube/move.h"
 
 namespace player {
 
@@ -26,13 +27,10 @@ struct HeldPose {
   bool operator==(const HeldPose&) const = default;
 };
 
-// One face turn in the cube's own frame.
-struct TrackMove {
-  int face = FRONT;   // 0..5
-  int quarters = 1;   // clockwise quarter turns seen from outside the face: 1, 2 or 3
+// One face turn in the cube's own frame (cube/move.h), with the label it is
+// shown with.
+struct TrackMove : notation::Move {
   std::string label;  // as the user reads it: "R′", "U2" (primes typeset as ′)
-  // `quarters` brought into 0..3.
-  int Clockwise() const { return ((quarters % 4) + 4) % 4; }
   bool operator==(const TrackMove&) const = default;
 };
 
@@ -47,9 +45,6 @@ struct Track {
 // it; no text or only blanks is a track without moves. Nothing when the
 // reading finds a fault.
 std::optional<Track> TrackOfNotation(const Grid& start, HeldPose pose, std::string_view moves);
-
-// The grid after the move.
-void Apply(Grid& grid, const TrackMove& move);
 
 // The label of a token: the apostrophe typeset as a prime (′).
 std::string MoveLabel(std::string_view token);

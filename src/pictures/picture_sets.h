@@ -34,24 +34,22 @@
 
 namespace pictures {
 
-// Move codes: also the index of a move's picture set.
+// Move codes (cube/move.h): also the index of a move's picture set.
 struct MoveCodes {
-  static constexpr int B = 0;
-  static constexpr int BR = 1;
-  static constexpr int D = 2;
-  static constexpr int DR = 3;
-  static constexpr int F = 4;
-  static constexpr int FR = 5;
-  static constexpr int L = 6;
-  static constexpr int LR = 7;
-  static constexpr int R = 8;
-  static constexpr int RR = 9;
-  static constexpr int U = 10;
-  static constexpr int UR = 11;
-  static constexpr int kCount = 12;
+  static constexpr int B = notation::MoveCode(notation::Move{BACK, 1});
+  static constexpr int BR = notation::MoveCode(notation::Move{BACK, -1});
+  static constexpr int D = notation::MoveCode(notation::Move{BOTTOM, 1});
+  static constexpr int DR = notation::MoveCode(notation::Move{BOTTOM, -1});
+  static constexpr int F = notation::MoveCode(notation::Move{FRONT, 1});
+  static constexpr int FR = notation::MoveCode(notation::Move{FRONT, -1});
+  static constexpr int L = notation::MoveCode(notation::Move{LEFT, 1});
+  static constexpr int LR = notation::MoveCode(notation::Move{LEFT, -1});
+  static constexpr int R = notation::MoveCode(notation::Move{RIGHT, 1});
+  static constexpr int RR = notation::MoveCode(notation::Move{RIGHT, -1});
+  static constexpr int U = notation::MoveCode(notation::Move{TOP, 1});
+  static constexpr int UR = notation::MoveCode(notation::Move{TOP, -1});
+  static constexpr int kCount = static_cast<int>(notation::kMoveTokens.size());
 };
-
-static_assert(MoveCodes::kCount == notation::kMoveTokens.size());
 
 // One move's picture set.
 class CubeMoves {

@@ -5,6 +5,7 @@
 #include "app/data.h"
 #include "app/text_keys.h"
 #include "cube/notation.h"
+#include "cube/turns.h"
 #include "cube3d/cube_player.h"
 #include "cube3d/player_track.h"
 
@@ -135,7 +136,7 @@ void ShortSolutionView::ShowSolution(const std::string& notation) {
   bool solves = track.has_value();
   if (track) {
     Grid end = cube_;
-    for (const player::TrackMove& m : track->moves) player::Apply(end, m);
+    for (const player::TrackMove& m : track->moves) turns::Turn(end, m);
     solves = SolvedAsHeld(end);
   }
   if (!solves) {

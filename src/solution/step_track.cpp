@@ -7,8 +7,7 @@ player::Track TrackOfStep(const Instructions::Sets::Steps& step) {
   track.start = step.cube;
   track.pose = step.pose;
   for (const MoveFrame& frame : step.moves)
-    track.moves.push_back(
-        {frame.move.face, frame.move.Clockwise(), player::MoveLabel(frame.token)});
+    track.moves.push_back({frame.move, player::MoveLabel(frame.token)});
   return track;
 }
 

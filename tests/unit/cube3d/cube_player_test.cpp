@@ -28,11 +28,11 @@ TEST(TrackOfNotation, ReadsQuarterAndHalfTurnsAndRefusesAnythingElse) {
   const Case cases[] = {
       {"", true, {}},
       {"  ", true, {}},
-      {"R", true, {{RIGHT, 1, "R"}}},
+      {"R", true, {{{RIGHT, 1}, "R"}}},
       {"U' F2  D2'\tL",
        true,
-       {{TOP, 3, "U\u2032"}, {FRONT, 2, "F2"}, {BOTTOM, 2, "D2"}, {LEFT, 1, "L"}}},
-      {"B B'", true, {{BACK, 1, "B"}, {BACK, 3, "B\u2032"}}},
+       {{{TOP, -1}, "U\u2032"}, {{FRONT, 2}, "F2"}, {{BOTTOM, 2}, "D2"}, {{LEFT, 1}, "L"}}},
+      {"B B'", true, {{{BACK, 1}, "B"}, {{BACK, -1}, "B\u2032"}}},
       {"r", false, {}},
       {"R3", false, {}},
       {"R''", false, {}},
@@ -60,10 +60,10 @@ TEST(TrackMoves, HalfTurnsAndCounterTurnsAreTheGridTurns) {
       for (int i = 0; i < 9; ++i) twice[f][i] = half[f][i] = back[f][i] = counter[f][i] = f * 9 + i;
     turns::Turn(twice, face, false);
     turns::Turn(twice, face, false);
-    player::Apply(half, {face, 2, ""});
+    turns::Turn(half, notation::Move{face, 2});
     EXPECT_EQ(half, twice) << face;
     turns::Turn(counter, face, true);
-    player::Apply(back, {face, 3, ""});
+    turns::Turn(back, notation::Move{face, -1});
     EXPECT_EQ(back, counter) << face;
   }
 }
@@ -80,12 +80,12 @@ TEST_F(PlayerScene, ALayerTurnedToItsFullAngleShowsTheGridAfterTheMove) {
     for (int quarters : {1, 2, 3}) {
       player::Track track;
       track.start = scrambled;
-      track.moves = {{face, quarters, "x"}};
+      track.moves = {{notation::MoveOf(face, quarters), "x"}};
       player().Load(track);
       d.StepFrame();
       ASSERT_EQ(Shown(), Letters(scrambled));
       Grid after = scrambled;
-      player::Apply(after, track.moves[0]);
+      turns::Turn(after, track.moves[0]);
       SCOPED_TRACE(std::string(1, notation::kFaceLetters[face]) + std::to_string(quarters));
       // Just before the end the pieces are still turned; the painted grid is
       // the one before the move, placed where the turn takes it.
@@ -129,7 +129,7 @@ TEST_F(PlayerScene, PlaysEveryMoveOnceAndStopsWithTheCheck) {
   EXPECT_FALSE(player().playing());
   EXPECT_TRUE(player().finished());
   Grid after = track.start;
-  for (const auto& m : track.moves) player::Apply(after, m);
+  for (const auto& m : track.moves) turns::Turn(after, m);
   EXPECT_EQ(Shown(), Letters(after));
   EXPECT_EQ(d.TextOf("txt_PlayerStatus"), "<PlayerCheck>");
   EXPECT_EQ(d.SpriteOf("img_PlayPause"), player().playIcon);
@@ -169,7 +169,7 @@ TEST_F(PlayerScene, ScrubbingToMoveKShowsTheCubeAfterKMovesFromEitherDirection) 
   std::vector<Grid> after(1, track.start);
   for (const auto& m : track.moves) {
     after.push_back(after.back());
-    player::Apply(after.back(), m);
+    turns::Turn(after.back(), m);
   }
   player().Load(track);
   d.StepFrame();
@@ -208,7 +208,7 @@ TEST_F(PlayerScene, PausesSpeedsStepsAndReplaysNeverLoseOrRepeatAMove) {
   std::vector<Grid> after(1, track.start);
   for (const auto& m : track.moves) {
     after.push_back(after.back());
-    player::Apply(after.back(), m);
+    turns::Turn(after.back(), m);
   }
   std::mt19937 random(7);
   const char* buttons[] = {"btn_PlayPause", "btn_MoveBack", "btn_MoveForward", "btn_Replay",
@@ -396,7 +396,7 @@ TEST_F(PlayerScene, WithReducedMotionMovesJumpButKeepTheirPace) {
   EXPECT_NEAR(arrivals[1] - arrivals[0], CubePlayer::kQuarterSeconds + CubePlayer::kGapSeconds,
               0.05f);
   Grid end = track.start;
-  for (const auto& m : track.moves) player::Apply(end, m);
+  for (const auto& m : track.moves) turns::Turn(end, m);
   EXPECT_EQ(Shown(), Letters(end));
   // A step jumps at once.
   d.Press("btn_MoveBack");

@@ -15,6 +15,7 @@
 #include "app/lang.h"
 #include "app/solution_place.h"
 #include "app/text_keys.h"
+#include "cube/turns.h"
 #include "cube3d/cube_player.h"
 #include "cube3d/player_track.h"
 #include "scenes/all_scenes.h"
@@ -199,8 +200,7 @@ TEST_F(Short, TappingAMoveTakesThePlayerThereAndTheMarkFollowsThePlayer) {
   EXPECT_EQ(view().markedMove(), 5);
   EXPECT_EQ(d.Object("btn_ShortMove0").role().find("current"), std::string::npos);
   Grid before5 = s.cube;
-  for (int k = 0; k < 5; ++k)
-    player::Apply(before5, player().track().moves[static_cast<size_t>(k)]);
+  for (int k = 0; k < 5; ++k) turns::Turn(before5, player().track().moves[static_cast<size_t>(k)]);
   EXPECT_EQ(Shown(), Letters(before5));
 
   // Playing on: the mark walks with the player, one move at a time.
