@@ -83,8 +83,8 @@ engine::GameObject* Moves::Below(std::string_view name) const {
 }
 
 std::string Moves::GetCurrentStep(int c) {
-  if (c >= 0 && c < kLastSet) return std::string(plan::kSetTitles[c]);
-  return std::string(plan::kSetTitles[kLastSet]);
+  if (c >= 0 && c < kLastSet) return std::string(method::kSetTitles[c]);
+  return std::string(method::kSetTitles[kLastSet]);
 }
 
 std::string Moves::LayerOf(int c) {

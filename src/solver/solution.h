@@ -54,6 +54,25 @@ inline constexpr std::array<std::string_view, kSets> kSetNames = {
     "GreenOrangeEdge",        "OrangeBlueEdge",      "BlueRedEdge",        "RedGreenEdge",
     "TopYellowPlus",          "TopYellowCorner",     "TopCorners",         "TopEdges"};
 
+// English set names as people read them (the list view's titles, cubesolve's
+// --plan), by set number.
+inline constexpr std::array<std::string_view, kSets> kSetTitles = {"Orange White Edge",
+                                                                   "Blue White Edge",
+                                                                   "Red White Edge",
+                                                                   "Green White Edge",
+                                                                   "Green Orange White Corner",
+                                                                   "Green Red White Corner",
+                                                                   "Blue Red White Corner",
+                                                                   "Orange Blue White Corner",
+                                                                   "Green Orange Edge",
+                                                                   "Orange Blue Edge",
+                                                                   "Blue Red Edge",
+                                                                   "Red Green Edge",
+                                                                   "Top Yellow Plus",
+                                                                   "Top Yellow Corners",
+                                                                   "Top Corners",
+                                                                   "Top Edges"};
+
 // The viewing side of each white-cross set 0 to 3: the side of its edge.
 inline constexpr std::array<int, 4> kCrossSides = {RIGHT, BACK, LEFT, FRONT};
 

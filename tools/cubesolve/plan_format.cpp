@@ -1,8 +1,8 @@
 #include "plan_format.h"
 
+#include "cube/move.h"
 #include "cube/predicates.h"
-#include "solution/plan.h"
-#include "solution/plan_text.h"
+#include "cube/turns.h"
 #include "solver/solution.h"
 
 namespace cubesolve {
@@ -11,16 +11,31 @@ std::string FormatPlan(const Report& report) {
   const method::TextReading reading = method::Read(report.text);
   if (!reading.solution) return "unreadable solution text: " + reading.problem + "\n";
 
-  const Instructions instructions(*reading.solution, report.grid);
+  const method::Solution& solution = *reading.solution;
+  Grid cube = report.grid;
   std::string out;
-  for (std::size_t i = 0; i < instructions.sets.size(); ++i) {
-    const Instructions::Sets& set = instructions.sets[i];
-    out += "Set " + std::to_string(i) + ": " + std::string(plan::kSetTitles[i]) + "\n";
-    if (set.alreadySolved) out += "  already solved\n";
-    for (const auto& step : set.steps) out += "  " + step.orientation + "|" + step.rawSteps + "\n";
+  for (int i = 0; i < method::kSets; ++i) {
+    out += "Set " + std::to_string(i) + ": " + std::string(method::kSetTitles[i]) + "\n";
+    bool moves = false;
+    if (static_cast<size_t>(i) < solution.sets.size())
+      for (const method::Step& step : solution.sets[static_cast<size_t>(i)]) {
+        if (!step.HasMoves()) continue;
+        moves = true;
+        // The side, and the moves as the user holding it names them.
+        out += "  ";
+        out += notation::kFaceNames[static_cast<size_t>(step.side)];
+        out += '|';
+        for (size_t k = 0; k < step.moves.size(); ++k) {
+          if (k > 0) out += ' ';
+          out += notation::TokenOf(notation::InHold(step.moves[k], notation::SideHold(step.side)));
+        }
+        out += '\n';
+        cube = turns::Turned(cube, step.moves);
+      }
+    if (!moves) out += "  already solved\n";
   }
-  out += IsSolved(instructions.finish) ? "The plan leaves the cube solved.\n"
-                                       : "The plan leaves the cube unsolved.\n";
+  out += IsSolved(cube) ? "The plan leaves the cube solved.\n"
+                        : "The plan leaves the cube unsolved.\n";
   return out;
 }
 

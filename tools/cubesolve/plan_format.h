@@ -1,5 +1,5 @@
 // The --plan output of cubesolve: the solution plan that the step-by-step
-// screen walks through, built from the solution text and the given cube.
+// screen walks through, read from the solution text, on the given cube.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace cubesolve {
 
 // Per set: "Set <n>: <name>", then "  already solved" or one line per step,
-// "  <orientation>|<rawSteps>". The last line tells whether the plan leaves
+// "  <side>|<moves as seen from the side>". The last line tells whether the plan leaves
 // the cube solved. An unreadable solution text gives one line saying why.
 std::string FormatPlan(const Report& report);
 

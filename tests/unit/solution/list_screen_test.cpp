@@ -121,11 +121,11 @@ TEST_F(List, RowsAndSetsStopAtTheirEnds) {
 TEST_F(List, EverySetIsShownAndItsPicturesAreTheCubeBeforeEachMove) {
   const Solved s = Solve(23);
   OpenList(s);
-  // The titles come from plan::kSetTitles; a few of them as the user reads them.
-  EXPECT_EQ(plan::kSetTitles[4], "Green Orange White Corner");
-  EXPECT_EQ(plan::kSetTitles[11], "Red Green Edge");
-  EXPECT_EQ(plan::kSetTitles[13], "Top Yellow Corners");
-  EXPECT_EQ(plan::kSetTitles[15], "Top Edges");
+  // The titles come from method::kSetTitles; a few of them as the user reads them.
+  EXPECT_EQ(method::kSetTitles[4], "Green Orange White Corner");
+  EXPECT_EQ(method::kSetTitles[11], "Red Green Edge");
+  EXPECT_EQ(method::kSetTitles[13], "Top Yellow Corners");
+  EXPECT_EQ(method::kSetTitles[15], "Top Edges");
   // The plan on the entered cube: the views before every move, in order.
   const Instructions plan(*method::Read(s.text).solution, s.cube);
   for (int set = 0; set < 16; ++set) {
@@ -133,7 +133,7 @@ TEST_F(List, EverySetIsShownAndItsPicturesAreTheCubeBeforeEachMove) {
     if (set > 0) d.Press("btn_NextSet");
     const std::string layer = set < 8 ? "Layer 1" : set < 12 ? "Layer 2" : "Layer 3";
     EXPECT_EQ(TextIn(listView(), "InstructionsText"),
-              layer + "\n" + std::string(plan::kSetTitles[set]));
+              layer + "\n" + std::string(method::kSetTitles[set]));
     if (plan.sets[set].alreadySolved) {
       EXPECT_EQ(list().T->text(), "Already Solved");
       EXPECT_FALSE(d.IsShown("ListPicture0"));
