@@ -97,7 +97,7 @@ void BM_ReadSolution(benchmark::State& state) {
     if (++i == texts.size()) i = 0;
   }
 }
-BENCHMARK(BM_ReadSolution);
+CUBE_BENCHMARK(BM_ReadSolution);
 
 }  // namespace
 
