@@ -168,6 +168,12 @@ void TimerScreen::Update() {
 void TimerScreen::HandleInput() {
   const engine::InputState& in = engine::Input();
   using engine::Key;
+  // A full-screen advert (opened with the screen) takes what is pressed.
+  if (AdManager::Instance && AdManager::Instance->FullScreenShowing()) {
+    fingers_.clear();
+    spaceDown_ = false;
+    return;
+  }
   if (Blocked()) {
     // Presses on the panel are not the timer's.
     fingers_.clear();

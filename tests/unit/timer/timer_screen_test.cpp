@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ad_manager.h"
 #include "app/data.h"
 #include "cube/scramble.h"
 #include "platform/headless/headless_driver.h"
@@ -203,6 +204,29 @@ TEST_F(TimerTest, NothingElseReactsDuringASolve) {
   Down(1);
   EXPECT_EQ(State(), "idle");
   EXPECT_EQ(screen().solves().size(), 1u);
+}
+
+// The space bar pressed while a full-screen advert is up (one may come as the
+// screen opens) is the advert's.
+TEST_F(TimerTest, AFullScreenAdvertTakesTheKeys) {
+  AdManager* ads = AdManager::Instance;
+  ASSERT_NE(ads, nullptr);
+  ASSERT_TRUE(ads->enabled);
+  ads->ShowVideo();  // loads it
+  const auto handles = d.ads().HandlesOf(engine::FakeAdsSdk::Kind::Interstitial);
+  ASSERT_FALSE(handles.empty());
+  d.ads().CompleteLoad(handles.back());
+  ads->ShowVideo();
+  ASSERT_TRUE(ads->FullScreenShowing());
+  d.PressKey(Key::Space);
+  d.StepFrame();
+  EXPECT_EQ(State(), "idle");
+  d.ads().Close(handles.back());
+  d.ReleaseKey(Key::Space);
+  d.StepFrame();
+  d.PressKey(Key::Space);
+  d.StepFrame();
+  EXPECT_EQ(State(), "holding");
 }
 
 TEST_F(TimerTest, InspectionGivesItsPenalties) {
