@@ -47,14 +47,16 @@ constexpr float kClippedWhiteL = 96.0f;
 constexpr double kWashedOutMargin = 2.0;
 constexpr float kStrongGlare = 0.3f;
 constexpr double kGlaredMargin = 4.0;
+// A doubtful sticker's costs count this much in the assignment, and its
+// margin is at most kDoubtfulMargin (it is outlined).
+constexpr double kDoubtfulWeight = 0.3;
+constexpr double kDoubtfulMargin = 4.0;
+// A sticker farther than this (CIEDE2000) from every colour as its face
+// shows them is no sticker colour: a thumb, a finger, something in the way.
+constexpr double kNoStickerColour = 25.0;
 
 constexpr int FaceOf(int s) {
   return s / 9;
-}
-
-// A reading the camera clipped to white: glare, or an overexposed white.
-bool WashedOut(const CellColour& cell) {
-  return cell.usable && cell.lab.L >= 97.5f && std::hypot(cell.lab.a, cell.lab.b) < 12.0f;
 }
 
 // Non-centre sticker number n (0..47) as a grid sticker 0..53.
@@ -177,6 +179,9 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& given,
   for (int f = 0; f < 6; ++f) colourOf[f * 9 + 4] = f;
   std::vector<double> cost(static_cast<size_t>(kOthers) * 6);
   std::vector<int> glareOf(cost.size(), 0);  // glare level behind each cost
+  std::array<double, kOthers> fit{};         // the cost of each sticker's closest colour
+  std::array<Doubt, kOthers> seenDoubt{};    // what its pixels show
+  for (int n = 0; n < kOthers; ++n) seenDoubt[n] = CellDoubt(cell(OtherSticker(n)));
   std::array<bool, 6> overexposed{};         // faces whose whites clip
 
   for (int round = 0; round <= kLightingRounds; ++round) {
@@ -230,14 +235,21 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& given,
         cost[n * 6 + k] = best;
         glareOf[n * 6 + k] = bestGlare;
       }
+      const double least = *std::min_element(cost.begin() + n * 6, cost.begin() + n * 6 + 6);
+      fit[n] = least;
       // Clipped to white on a face whose white stickers are not: a glare
       // spot hides the colour, and any colour fits equally well.
       if (WashedOut(cell(s)) && !overexposed[FaceOf(s)]) {
-        const double flat = *std::min_element(cost.begin() + n * 6, cost.begin() + n * 6 + 6);
         for (int k = 0; k < 6; ++k) {
-          cost[n * 6 + k] = flat;
+          cost[n * 6 + k] = least;
           glareOf[n * 6 + k] = static_cast<int>(kGlareLevels.size()) - 1;
         }
+      } else if (seenDoubt[n] != Doubt::kNone && !WashedOut(cell(s))) {
+        // A sticker partly covered, shadowed or glared yields to the sure
+        // ones: its costs count for less, so the nine of each colour are
+        // not made up by moving a clearly seen sticker.
+        for (int k = 0; k < 6; ++k)
+          cost[n * 6 + k] = least + kDoubtfulWeight * (cost[n * 6 + k] - least);
       }
     }
     // Eight slots per colour; slot column j belongs to colour j / 8.
@@ -313,6 +325,17 @@ CubeReading ReadCube(const std::array<FaceReading, 6>& given,
       margin[n] = std::min(margin[n], kWashedOutMargin);
     if (kGlareLevels[glareOf[n * 6 + k]] >= kStrongGlare)
       margin[n] = std::min(margin[n], kGlaredMargin);
+    // Why it is not sure, when its pixels or its colour say so: part of it
+    // another colour, a colour no sticker has (skin), glare, the dark.
+    Doubt doubt = seenDoubt[n];
+    if (doubt == Doubt::kGlare && WashedOut(cell(s)) && overexposed[FaceOf(s)] &&
+        cell(s).glared < kDoubtfulShare)
+      doubt = Doubt::kNone;  // a white of a face the camera overexposed
+    if (doubt == Doubt::kNone && cell(s).usable && fit[n] > kNoStickerColour) doubt = Doubt::kCovered;
+    if (doubt == Doubt::kNone && kGlareLevels[glareOf[n * 6 + k]] >= kStrongGlare)
+      doubt = Doubt::kGlare;
+    if (doubt != Doubt::kNone) margin[n] = std::min(margin[n], kDoubtfulMargin);
+    out.doubt[FaceOf(s)][s % 9] = doubt;
   }
 
   auto gridOf = [&](const std::array<int, kStickers>& colour) {

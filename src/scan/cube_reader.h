@@ -23,7 +23,12 @@
 //     first, in sets that keep nine of each colour, cheapest first, until
 //     one is a solvable cube. Stickers that are sure never change.
 // Every sticker keeps its confidence; the least sure ones are flagged for
-// the user to check (outlined on the capture screen). A cube the
+// the user to check (outlined on the capture screen). A sticker whose
+// pixels show a doubt (part of it another colour: a thumb, a shadow edge,
+// glare; or a colour no sticker has) counts for less in the assignment, so
+// that it takes the colour left over rather than move a clearly seen
+// sticker, and is always flagged; a sticker the assignment moves off its
+// own closest colour is flagged too. A cube the
 // constraints cannot make solvable is refused with the reason, and the
 // best reading is still returned so the user can correct it by hand.
 #pragma once
@@ -63,6 +68,10 @@ struct CubeReading {
   std::array<std::array<bool, 9>, 6> leastSure{};
   // Each sticker's next best colour (its own colour for centres).
   Grid secondChoice{};
+  // Why a sticker is not sure, where its pixels or its colour say so (a
+  // finger over part of it, glare, a shadow edge, the dark); such stickers
+  // are always least sure. kNone for the rest and for centres.
+  std::array<std::array<Doubt, 9>, 6> doubt{};
   // Stickers the constraints moved to their second choice.
   int corrected = 0;
   // Faces behind kUnreadableCentre / kSameCentres (face indices, -1 unused).

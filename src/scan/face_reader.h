@@ -63,13 +63,53 @@ struct CellColour {
   float spread = 0;     // interquartile range of the kept pixels' brightness,
                         // relative to their median (0 for a flat patch)
   bool usable = false;  // enough pixels were kept to trust the colour
+  // Shares of the sticker (placed by the gaps seen between the stickers)
+  // that show another colour than the one read: something over it (a
+  // finger), a shadow over part of it, glare washing part of it out.
+  float covered = 0, shadowed = 0, glared = 0;
+  // Shares of it lighter and paler than the colour read (glare, or a light
+  // thumb over a dark sticker), and darker and more colourful (the colour
+  // read was washed out by glare there).
+  float paler = 0, richer = 0;
 };
+
+// Why a sticker's colour is not sure.
+enum class Doubt : uint8_t {
+  kNone,
+  kGlare,    // washed out, or partly washed out, by glare
+  kCovered,  // something over part of it (a finger or thumb), or no sticker colour at all
+  kShadow,   // a shadow edge across it
+  kDark,     // too dark to tell its colour
+};
+
+// The share of a sticker in another colour (of the inner part the reader
+// looks at) that makes its colour doubtful; less is taken for the blur at
+// its edges. Whichever part was read, the other is at least this share
+// when a thumb covers a fifth to two thirds of the sticker.
+inline constexpr float kDoubtfulShare = 0.25f;
+// Linear luminance under which a colour cannot be told from noise.
+inline constexpr float kDarkLuminance = 0.01f;
+
+// A colour washed out by the camera: clipped to white (glare, or a white
+// overexposed).
+bool WashedOut(const CellColour& cell);
+// The cell's own doubt (kNone for a clear one), from what its pixels show.
+Doubt CellDoubt(const CellColour& cell);
 
 struct FaceReading {
   std::array<CellColour, 9> cells{};
   // Every cell usable: the rectangles lay inside the frame and held pixels.
   bool complete = false;
+  // Of the 12 lines between neighbouring cells, those where the picture
+  // shows the gap between two stickers: a thin dark (or light) line.
+  int gridLines = 0;
 };
+
+// A cube face has gaps between its stickers; a plain wall, a gradient or a
+// camera's test pattern does not. Fewer lines than this: no cube face.
+inline constexpr int kMinGridLines = 4;
+// Complete and with enough of the grid's lines: a cube face is in the guide.
+bool LooksLikeFace(const FaceReading& reading);
 
 // Reads the nine cells. Cells that lie (partly) outside the frame are read
 // from their part inside it; a cell with no pixel inside, a null frame or a

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "cube/turns.h"
 #include "scan/face_reader.h"
@@ -66,6 +68,102 @@ const std::array<Palette, kPaletteCount> kPalettes = {{
 
 constexpr std::array<const char*, kConditionCount> kConditionNames = {"daylight", "warm", "dim",
                                                                       "glare"};
+constexpr std::array<const char*, kTroubleCount> kTroubleNames = {"none", "thumb", "shadow",
+                                                                  "centre-glare", "dark-face"};
+constexpr std::array<const char*, kBlankCount> kBlankNames = {"grey", "gradient", "room",
+                                                              "test-pattern"};
+
+// The groove between two pieces: its width in face units, the light it keeps.
+constexpr float kGroove = 0.01f;
+constexpr float kGrooveLight = 0.35f;
+
+// Skin under daylight, light to dark.
+constexpr std::array<Rgb8, 5> kSkins = {
+    {{241, 194, 167}, {224, 172, 140}, {198, 134, 100}, {160, 103, 70}, {110, 70, 50}}};
+
+// A thumb in face units: where it comes in (on the face's edge, at the
+// sticker's row or column), the way it points, its width and how far its
+// tip reaches in from the edge; the tip is half an ellipse.
+struct ThumbShape {
+  float ex = 0, ey = 0;  // the point on the face's edge where the thumb's axis crosses it
+  float dx = 1, dy = 0;  // the direction it points (into the face)
+  float half = 0.18f;    // half its width
+  float cap = 0.2f;      // length of the rounded tip
+  float reach = 0;       // how far the tip reaches in from the edge
+
+  ThumbShape(const FaceShot& shot, float reachIn) : half(shot.thumbWidth / 2), reach(reachIn) {
+    const int col = shot.thumbSticker % 3, row = shot.thumbSticker / 3;
+    const float along = shot.thumbSide == 0 || shot.thumbSide == 2 ? (row + 0.5f) / 3
+                                                                    : (col + 0.5f) / 3;
+    float nx = 0, ny = 0;
+    switch (shot.thumbSide) {
+      case 0: ex = 0, ey = along, nx = 1; break;
+      case 1: ex = along, ey = 0, ny = 1; break;
+      case 2: ex = 1, ey = along, nx = -1; break;
+      default: ex = along, ey = 1, ny = -1; break;
+    }
+    const float a = shot.thumbAngle * std::numbers::pi_v<float> / 180;
+    dx = nx * std::cos(a) - ny * std::sin(a);
+    dy = nx * std::sin(a) + ny * std::cos(a);
+    cap = 1.2f * half;
+  }
+  // 0 outside; otherwise how far in from its side (0..1 across the width), for shading.
+  float Inside(float u, float v) const {
+    const float pu = u - ex, pv = v - ey;
+    const float along = pu * dx + pv * dy, across = -pu * dy + pv * dx;
+    const float x = across / half;
+    if (std::abs(x) > 1) return 0;
+    if (along <= reach - cap) return std::sqrt(1 - x * x);
+    const float y = (along - (reach - cap)) / cap;
+    const float r = x * x + y * y;
+    return r <= 1 ? std::sqrt(1 - r) : 0;
+  }
+  // Light kept on the face beside the thumb: its soft shadow.
+  float Shadow(float u, float v) const {
+    const float pu = u - ex, pv = v - ey;
+    const float along = pu * dx + pv * dy, across = std::abs(-pu * dy + pv * dx);
+    if (along > reach || across < half) return 1;
+    return std::clamp(0.6f + 0.4f * (across - half) / 0.03f, 0.6f, 1.0f);
+  }
+};
+
+// Whether a point (face units) lies on a sticker, and which.
+int StickerAt(const Palette& palette, float u, float v) {
+  if (u < 0 || u >= 1 || v < 0 || v >= 1) return -1;
+  const int col = std::min(2, static_cast<int>(u * 3)), row = std::min(2, static_cast<int>(v * 3));
+  const float a = u * 3 - col, b = v * 3 - row;
+  const float m = palette.border, r = palette.cornerRadius;
+  const float dx = std::max(std::abs(a - 0.5f) - (0.5f - m - r), 0.0f);
+  const float dy = std::max(std::abs(b - 0.5f) - (0.5f - m - r), 0.0f);
+  if (std::abs(a - 0.5f) <= 0.5f - m && std::abs(b - 0.5f) <= 0.5f - m && dx * dx + dy * dy <= r * r)
+    return row * 3 + col;
+  return -1;
+}
+
+// How far the thumb's tip must reach in for it to cover its share of the
+// sticker (bisection on the covered share, measured on a grid of points).
+float ThumbReach(const FaceShot& shot, const Palette& palette) {
+  const int col = shot.thumbSticker % 3, row = shot.thumbSticker / 3;
+  auto covered = [&](float reach) {
+    const ThumbShape thumb(shot, reach);
+    int on = 0, under = 0;
+    constexpr int kGrid = 32;
+    for (int j = 0; j < kGrid; ++j)
+      for (int i = 0; i < kGrid; ++i) {
+        const float u = (col + (i + 0.5f) / kGrid) / 3, v = (row + (j + 0.5f) / kGrid) / 3;
+        if (StickerAt(palette, u, v) != shot.thumbSticker) continue;
+        ++on;
+        if (thumb.Inside(u, v) > 0) ++under;
+      }
+    return on ? static_cast<float>(under) / on : 0.0f;
+  };
+  float lo = 0, hi = 1;
+  for (int k = 0; k < 20; ++k) {
+    const float mid = (lo + hi) / 2;
+    (covered(mid) < shot.thumbShare ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
 
 // Uniform float in [lo, hi).
 float Uniform(RandomSource& random, float lo, float hi) {
@@ -150,10 +248,18 @@ struct SceneModel {
   Vec3 backgroundA, backgroundB;
   const FaceShot* shot;
   bool faceVisible = true;
+  std::optional<ThumbShape> thumb;
+  Vec3 skin{};
 
   // u, v: face units (0..1 across the face); bx, by: 0..1 across the picture.
   Vec3 At(float u, float v, float bx, float by) const {
     Vec3 out;
+    if (thumb && faceVisible)
+      if (const float round = thumb->Inside(u, v); round > 0) {
+        const float light = 0.45f + 0.55f * round;
+        for (int c = 0; c < 3; ++c) out[c] = skin[c] * light;
+        return out;
+      }
     const float rim = 0.03f;
     if (!faceVisible || u < -rim || u > 1 + rim || v < -rim || v > 1 + rim) {
       const float t = std::clamp(0.5f * (bx + by), 0.0f, 1.0f);
@@ -161,21 +267,21 @@ struct SceneModel {
       return out;
     }
     Vec3 base = body;
-    bool onSticker = false;
-    if (u >= 0 && u < 1 && v >= 0 && v < 1) {
-      const int col = std::min(2, static_cast<int>(u * 3)),
-                row = std::min(2, static_cast<int>(v * 3));
-      const float a = u * 3 - col, b = v * 3 - row;
-      const float m = palette->border, r = palette->cornerRadius;
-      const float dx = std::max(std::abs(a - 0.5f) - (0.5f - m - r), 0.0f);
-      const float dy = std::max(std::abs(b - 0.5f) - (0.5f - m - r), 0.0f);
-      if (std::abs(a - 0.5f) <= 0.5f - m && std::abs(b - 0.5f) <= 0.5f - m &&
-          dx * dx + dy * dy <= r * r) {
-        base = stickers[row * 3 + col];
-        onSticker = true;
-      }
+    const int sticker = StickerAt(*palette, u, v);
+    const bool onSticker = sticker >= 0;
+    if (onSticker) base = stickers[sticker];
+    float shade = 1 + shot->shade[0] * (u - 0.5f) + shot->shade[1] * (v - 0.5f);
+    // The cube is made of separate pieces: the groove between two pieces is
+    // in shadow whatever the plastic's colour.
+    for (const float w : {u * 3, v * 3})
+      if (w > 0.5f && w < 2.5f && std::abs(w - std::round(w)) < kGroove * 3 / 2) shade *= kGrooveLight;
+    if (thumb) shade *= thumb->Shadow(u, v);
+    if (shot->shadow) {
+      const float a = shot->shadowAngle * std::numbers::pi_v<float> / 180;
+      const float side = (u - shot->shadowAt[0]) * std::cos(a) + (v - shot->shadowAt[1]) * std::sin(a);
+      const float t = std::clamp(side / std::max(1e-4f, shot->shadowSoftness) + 0.5f, 0.0f, 1.0f);
+      shade *= 1 + t * (shot->shadowKeeps - 1);
     }
-    const float shade = 1 + shot->shade[0] * (u - 0.5f) + shot->shade[1] * (v - 0.5f);
     for (int c = 0; c < 3; ++c) out[c] = base[c] * shade;
     if (shot->glare) {
       const float du = u - shot->glareAt[0], dv = v - shot->glareAt[1];
@@ -204,6 +310,10 @@ Image Render(const Shoot& shoot, int face, int width, int height, const FaceShot
     scene.stickers[i] = c;
   }
   scene.body = Linear(palette.body);
+  if (shot.thumb) {
+    scene.thumb.emplace(shot, ThumbReach(shot, palette));
+    scene.skin = Linear(shot.skin);
+  }
   scene.backgroundA = Linear(shot.background[0]);
   scene.backgroundB = Linear(shot.background[1]);
 
@@ -303,7 +413,110 @@ bool ParseCondition(const std::string& name, Condition& condition) {
   return false;
 }
 
-Shoot MakeShoot(uint64_t seed, Condition condition, int palette) {
+const char* TroubleName(Trouble trouble) {
+  return kTroubleNames[static_cast<int>(trouble)];
+}
+
+bool ParseTrouble(const std::string& name, Trouble& trouble) {
+  for (int i = 0; i < kTroubleCount; ++i)
+    if (name == kTroubleNames[i]) {
+      trouble = static_cast<Trouble>(i);
+      return true;
+    }
+  return false;
+}
+
+const char* BlankName(Blank blank) {
+  return kBlankNames[static_cast<int>(blank)];
+}
+
+bool ParseBlank(const std::string& name, Blank& blank) {
+  for (int i = 0; i < kBlankCount; ++i)
+    if (name == kBlankNames[i]) {
+      blank = static_cast<Blank>(i);
+      return true;
+    }
+  return false;
+}
+
+namespace {
+
+// The trouble of a shoot on one of its faces, from a random source of its own.
+void AddTrouble(Shoot& shoot, uint64_t seed) {
+  if (shoot.trouble == Trouble::kNone) return;
+  RandomSource random(seed * 0x9E3779B97F4A7C15ull + 0x7F4A7C15ull);
+  const int face = random.Below(6);
+  shoot.troubled = face;
+  FaceShot& s = shoot.faces[face];
+  switch (shoot.trouble) {
+    case Trouble::kNone:
+      break;
+    case Trouble::kThumb: {
+      static constexpr std::array<int, 8> kOuter = {0, 1, 2, 3, 5, 6, 7, 8};
+      s.thumb = true;
+      s.thumbSticker = kOuter[random.Below(8)];
+      const int col = s.thumbSticker % 3, row = s.thumbSticker / 3;
+      // The sides of the face that sticker touches; a corner touches two.
+      std::vector<int> sides;
+      if (col == 0) sides.push_back(0);
+      if (row == 0) sides.push_back(1);
+      if (col == 2) sides.push_back(2);
+      if (row == 2) sides.push_back(3);
+      s.thumbSide = sides[random.Below(static_cast<int>(sides.size()))];
+      s.thumbShare = Uniform(random, 0.2f, 0.7f);
+      s.thumbWidth = Uniform(random, 0.3f, 0.42f);
+      s.thumbAngle = Uniform(random, -15, 15);
+      s.skin = kSkins[random.Below(static_cast<int>(kSkins.size()))];
+      s.glare = false;  // the hand is between the lamp and the face
+      break;
+    }
+    case Trouble::kShadow:
+      s.shadow = true;
+      s.shadowAt = {Uniform(random, 0.25f, 0.75f), Uniform(random, 0.25f, 0.75f)};
+      s.shadowAngle = Uniform(random, 0, 360);
+      s.shadowKeeps = Uniform(random, 0.3f, 0.6f);
+      s.shadowSoftness = Uniform(random, 0.005f, 0.04f);
+      break;
+    case Trouble::kCentreGlare:
+      s.glare = true;
+      s.glareAt = {Uniform(random, 0.46f, 0.54f), Uniform(random, 0.46f, 0.54f)};
+      s.glareRadius = Uniform(random, 0.05f, 0.1f);
+      s.glareStrength = Uniform(random, 2.0f, 3.5f);
+      break;
+    case Trouble::kDarkFace:
+      s.exposureStops = Uniform(random, -4.5f, -3.5f);
+      s.readNoise *= 2.5f;  // the camera turns its gain up
+      s.glare = false;
+      break;
+  }
+}
+
+}  // namespace
+
+Shoot Retaken(const Shoot& shoot, int face) {
+  Shoot again = shoot;
+  if (face < 0 || face >= 6) return again;
+  FaceShot& s = again.faces[face];
+  s.thumb = false;
+  s.shadow = false;
+  s.glare = false;
+  // Turned towards the light: exposed like the other faces at least.
+  float stops = 0;
+  for (int f = 0; f < 6; ++f)
+    if (f != face) stops += shoot.faces[f].exposureStops / 5;
+  if (s.exposureStops < stops) {
+    s.exposureStops = stops;
+    s.readNoise = shoot.faces[(face + 1) % 6].readNoise;
+  }
+  s.noiseSeed = shoot.faces[face].noiseSeed + 1;
+  if (face == shoot.troubled) {
+    again.trouble = Trouble::kNone;
+    again.troubled = -1;
+  }
+  return again;
+}
+
+Shoot MakeShoot(uint64_t seed, Condition condition, int palette, Trouble trouble) {
   RandomSource random(seed);
   Shoot shoot;
   shoot.palette = std::clamp(palette, 0, kPaletteCount - 1);
@@ -389,6 +602,8 @@ Shoot MakeShoot(uint64_t seed, Condition condition, int palette) {
     s.noiseSeed = random.Next64();
     s.stickerSeed = random.Next64();
   }
+  shoot.trouble = trouble;
+  AddTrouble(shoot, seed);
   return shoot;
 }
 
@@ -403,6 +618,54 @@ Image RenderTurning(const Shoot& shoot, int face, int width, int height, float p
   shot.roll += 40 * progress;
   shot.blur = shot.blur * 3 + 4;
   return Render(shoot, std::clamp(face, 0, 5), width, height, shot, true);
+}
+
+Image RenderBlank(uint64_t seed, Blank blank, int width, int height) {
+  RandomSource random(seed * 0xD1B54A32D192ED03ull + 3);
+  if (blank == Blank::kRoom) {
+    // The room behind the cube, with the cube out of the picture.
+    const Shoot shoot = MakeShoot(seed, static_cast<Condition>(random.Below(kConditionCount)), 0);
+    return Render(shoot, 0, width, height, shoot.faces[0], false);
+  }
+  Image out;
+  out.width = width;
+  out.height = height;
+  out.rgba.resize(static_cast<size_t>(width) * height * 4);
+  const float noise = Uniform(random, 1, 4);
+  Vec3 a, b;
+  for (int c = 0; c < 3; ++c) {
+    a[c] = Uniform(random, 40, 210);
+    b[c] = Uniform(random, 40, 210);
+  }
+  if (blank == Blank::kGrey) {
+    const float level = Uniform(random, 50, 210);
+    for (int c = 0; c < 3; ++c) a[c] = b[c] = level + Uniform(random, -6, 6);
+  }
+  // The test pattern: a green field, a lighter green disc with a wedge cut
+  // out of it and bright squares in the corners.
+  const float wedge = Uniform(random, 0, 2 * std::numbers::pi_v<float>);
+  const float radius = 0.25f * height;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      Vec3 p;
+      if (blank == Blank::kTestPattern) {
+        p = {0, 128, 0};
+        const float dx = x - width / 2.0f, dy = y - height / 2.0f;
+        float angle = std::atan2(dy, dx) - wedge;
+        while (angle < 0) angle += 2 * std::numbers::pi_v<float>;
+        const bool corner = (x < width / 16 || x >= width - width / 16) &&
+                            (y < height / 12 || y >= height - height / 12);
+        if ((dx * dx + dy * dy < radius * radius && angle > 0.8f) || corner) p = {64, 255, 32};
+      } else {
+        const float t = 0.5f * (static_cast<float>(x) / width + static_cast<float>(y) / height);
+        for (int c = 0; c < 3; ++c) p[c] = a[c] + t * (b[c] - a[c]);
+      }
+      uint8_t* q = &out.rgba[(static_cast<size_t>(y) * width + x) * 4];
+      for (int c = 0; c < 3; ++c)
+        q[c] = static_cast<uint8_t>(std::clamp(p[c] + noise * Normal(random), 0.0f, 255.0f));
+      q[3] = 255;
+    }
+  return out;
 }
 
 }  // namespace photogen

@@ -12,6 +12,12 @@
 // Faces are framed in the reader's guide (scan::GuideSquare): a face fills
 // about the guide square, sticker 0 at the top left, in the facelet grid's
 // view of that face.
+//
+// Beside the lighting conditions a shoot can carry one trouble on one face:
+// a thumb over part of a sticker, a shadow edge across the face, glare on
+// the centre, or the face turned away into the dark. Pictures with no cube
+// face at all (a plain grey, a gradient, the room without the cube, a
+// camera's test pattern) come from RenderBlank.
 #pragma once
 
 #include <array>
@@ -77,7 +83,33 @@ struct FaceShot {
   std::array<Rgb8, 2> background{{{90, 80, 70}, {60, 55, 50}}};
   uint64_t noiseSeed = 1;    // sensor noise of this picture
   uint64_t stickerSeed = 1;  // small differences between the stickers
+  // A thumb pressed on the face from one of its edges (0 left, 1 top,
+  // 2 right, 3 bottom), over `thumbShare` of the area of the outer sticker
+  // `thumbSticker`; its width in face units, its angle off the edge's normal
+  // in degrees, and the skin's colour.
+  bool thumb = false;
+  int thumbSticker = 0;
+  int thumbSide = 0;
+  float thumbShare = 0;
+  float thumbWidth = 0.36f;
+  float thumbAngle = 0;
+  Rgb8 skin{224, 172, 140};
+  // A shadow edge: the line through `shadowAt` (face units) at `shadowAngle`
+  // degrees; beyond it the face keeps `shadowKeeps` of the light, with a
+  // soft edge `shadowSoftness` face units wide.
+  bool shadow = false;
+  std::array<float, 2> shadowAt{0.5f, 0.5f};
+  float shadowAngle = 0;
+  float shadowKeeps = 1;
+  float shadowSoftness = 0.01f;
 };
+
+// What goes wrong on one face of a shoot (the face named in Shoot::troubled).
+enum class Trouble { kNone, kThumb, kShadow, kCentreGlare, kDarkFace };
+inline constexpr int kTroubleCount = 5;
+const char* TroubleName(Trouble trouble);
+// kNone ... for "none", "thumb", "shadow", "centre-glare", "dark-face"; false for others.
+bool ParseTrouble(const std::string& name, Trouble& trouble);
 
 // Six faces of one cube photographed one after the other in one room.
 struct Shoot {
@@ -85,10 +117,17 @@ struct Shoot {
   int palette = 0;
   Condition condition = Condition::kDaylight;
   std::array<FaceShot, 6> faces{};
+  Trouble trouble = Trouble::kNone;
+  int troubled = -1;  // the face with the trouble
 };
 
-// A scrambled cube (random face turns) and its six face shots, all from the seed.
-Shoot MakeShoot(uint64_t seed, Condition condition, int palette);
+// A scrambled cube (random face turns) and its six face shots, all from the
+// seed. The trouble, if any, falls on one face also chosen by the seed; the
+// cube and the other shots are the same as without it.
+Shoot MakeShoot(uint64_t seed, Condition condition, int palette, Trouble trouble = Trouble::kNone);
+// Face `face` shot again as a user would after being told: the thumb
+// moved off, the cube tilted away from the lamp, or turned to the light.
+Shoot Retaken(const Shoot& shoot, int face);
 
 struct Image {
   int width = 0, height = 0;
@@ -99,5 +138,12 @@ struct Image {
 Image RenderFace(const Shoot& shoot, int face, int width, int height);
 // A frame with no face in the guide (the cube being turned to the next face).
 Image RenderTurning(const Shoot& shoot, int face, int width, int height, float progress);
+
+// Pictures with no cube face in them.
+enum class Blank { kGrey, kGradient, kRoom, kTestPattern };
+inline constexpr int kBlankCount = 4;
+const char* BlankName(Blank blank);
+bool ParseBlank(const std::string& name, Blank& blank);
+Image RenderBlank(uint64_t seed, Blank blank, int width, int height);
 
 }  // namespace photogen

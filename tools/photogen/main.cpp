@@ -21,6 +21,18 @@ Usage: photogen [options]
                      faces); default daylight
   --palette NAME     classic, bright, stickerless, whitebody or faded
                      (default classic)
+  --trouble NAME     one face of the shoot goes wrong: thumb (a thumb over
+                     0.2-0.7 of a sticker), shadow (a shadow edge across the
+                     face), centre-glare (glare washing out the centre) or
+                     dark-face (the face turned away into the dark); default
+                     none
+  --retaken          the troubled face shot again, the trouble gone
+  --order LIST       the faces the video shows, in that order, comma
+                     separated face indices (default 0,1,2,3,4,5); a face
+                     shown twice, or out of turn, tests the scan's checks
+  --blank NAME       a picture with no cube face instead: grey, gradient,
+                     room or test-pattern; --png DIR writes DIR/blank-NAME.png,
+                     --y4m a video of it
   --size WxH         picture size in pixels (default 640x480)
   --png DIR          writes DIR/face-0-Front.png ... DIR/face-5-Bottom.png
   --sheet FILE       writes the six faces side by side in one PNG (half size)
@@ -39,8 +51,24 @@ from below with Front at the top. The face fills about the guide square (a
 centred square, 0.6 of the picture's shorter side), sticker 0 at its top left.
 
 Prints the cube's 54 colour letters in grid order (face by face, stickers
-0..8; R B G Y O W).
+0..8; R B G Y O W); with --trouble, then the troubled face's index.
 )";
+
+// Face indices separated by commas, each 0..5.
+bool ParseOrder(const std::string& text, std::vector<int>& order) {
+  order.clear();
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t comma = text.find(',', start);
+    const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos
+                                                                           : comma - start);
+    if (item.size() != 1 || item[0] < '0' || item[0] > '5') return false;
+    order.push_back(item[0] - '0');
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return !order.empty() && order.size() <= 36;
+}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
   return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width >= 16 && height >= 16 &&
@@ -60,12 +88,20 @@ int main(int argc, char** argv) {
   int palette = 0, width = 640, height = 480, fps = 15;
   double hold = 1.5, turn = 0.6;
   std::string pngDir, y4mPath, sheetPath;
+  photogen::Trouble trouble = photogen::Trouble::kNone;
+  bool retaken = false, blank = false;
+  photogen::Blank blankKind = photogen::Blank::kGrey;
+  std::vector<int> order = {0, 1, 2, 3, 4, 5};
   const std::vector<std::string> args(argv + 1, argv + argc);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
       std::fputs(kHelp, stdout);
       return 0;
+    }
+    if (a == "--retaken") {
+      retaken = true;
+      continue;
     }
     if (i + 1 >= args.size())
       return Fail("unknown option or missing value: " + a + " (see --help)");
@@ -76,6 +112,13 @@ int main(int argc, char** argv) {
       if (value.empty() || *end) return Fail("--seed takes a whole number");
     } else if (a == "--condition") {
       if (!photogen::ParseCondition(value, condition)) return Fail("unknown condition: " + value);
+    } else if (a == "--trouble") {
+      if (!photogen::ParseTrouble(value, trouble)) return Fail("unknown trouble: " + value);
+    } else if (a == "--order") {
+      if (!ParseOrder(value, order)) return Fail("--order takes face indices 0-5, comma separated");
+    } else if (a == "--blank") {
+      if (!photogen::ParseBlank(value, blankKind)) return Fail("unknown blank picture: " + value);
+      blank = true;
     } else if (a == "--palette") {
       palette = photogen::PaletteIndex(value);
       if (palette < 0) return Fail("unknown palette: " + value);
@@ -100,8 +143,29 @@ int main(int argc, char** argv) {
     }
   }
 
-  const photogen::Shoot shoot = photogen::MakeShoot(seed, condition, palette);
+  photogen::Shoot shoot = photogen::MakeShoot(seed, condition, palette, trouble);
+  if (retaken) shoot = photogen::Retaken(shoot, shoot.troubled);
   std::string error;
+  if (blank) {
+    const photogen::Image picture = photogen::RenderBlank(seed, blankKind, width, height);
+    if (!pngDir.empty()) {
+      std::error_code ec;
+      std::filesystem::create_directories(pngDir, ec);
+      const auto path =
+          std::filesystem::path(pngDir) / ("blank-" + std::string(photogen::BlankName(blankKind)) + ".png");
+      if (!photogen::WritePng(picture, path.string(), error)) return Fail(error);
+    }
+    if (!y4mPath.empty()) {
+      if (width % 2 || height % 2) return Fail("a video needs an even width and height");
+      photogen::Y4mWriter video;
+      if (!video.Open(y4mPath, width, height, fps, error)) return Fail(error);
+      const int frames = std::max(1, static_cast<int>(6 * (hold + turn) * fps + 0.5));
+      for (int k = 0; k < frames; ++k)
+        if (!video.Add(picture, error)) return Fail(error);
+      if (!video.Close(error)) return Fail(error);
+    }
+    return 0;
+  }
   if (!pngDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(pngDir, ec);
@@ -135,7 +199,7 @@ int main(int argc, char** argv) {
     if (!video.Open(y4mPath, width, height, fps, error)) return Fail(error);
     const int turnFrames = static_cast<int>(turn * fps + 0.5),
               holdFrames = std::max(1, static_cast<int>(hold * fps + 0.5));
-    for (int face = 0; face < 6; ++face) {
+    for (int face : order) {
       for (int k = 0; k < turnFrames; ++k)
         if (!video.Add(photogen::RenderTurning(shoot, face, width, height,
                                                1.0f - static_cast<float>(k) / turnFrames),
@@ -154,5 +218,6 @@ int main(int argc, char** argv) {
   for (const auto& face : shoot.cube)
     for (int32_t c : face) letters += notation::ColourLetter(c);
   std::printf("%s\n", letters.c_str());
+  if (trouble != photogen::Trouble::kNone && !retaken) std::printf("%d\n", shoot.troubled);
   return 0;
 }

@@ -153,6 +153,59 @@ TEST(ReadCube, StickerWashedOutByGlareIsFoundByTheCounts) {
   EXPECT_TRUE(reading.leastSure[blue.first][blue.second]);
 }
 
+TEST(ReadCube, AThumbOverAStickerTakesTheColourLeftAndIsOutlinedAlone) {
+  // Skin over a white sticker looks more orange than white. A sticker whose
+  // pixels show something over it yields: it takes the colour left over,
+  // and no clearly seen orange is moved to make room for it. Without that
+  // sign in its pixels it is still outlined, and any sticker the counts
+  // move is outlined with it.
+  const auto white = Find(kScrambled, WHITE);
+  const scan::Linear skin = {scan::SrgbToLinear(224), scan::SrgbToLinear(172),
+                             scan::SrgbToLinear(140)};
+  for (const bool seen : {true, false}) {
+    std::array<scan::FaceReading, 6> faces = Readings(kScrambled);
+    scan::CellColour& cell = faces[white.first].cells[white.second];
+    cell = Cell(skin);
+    if (seen) cell.covered = 0.5f;
+    const scan::CubeReading reading = scan::ReadCube(faces);
+    const char* what = seen ? "seen" : "colour only";
+    EXPECT_EQ(reading.status, scan::CubeStatus::kRead) << what;
+    EXPECT_EQ(reading.colours, kScrambled) << what;
+    EXPECT_TRUE(reading.leastSure[white.first][white.second]) << what;
+    if (seen) {
+      EXPECT_EQ(reading.doubt[white.first][white.second], scan::Doubt::kCovered);
+    }
+    for (int f = 0; f < 6; ++f)
+      for (int i = 0; i < 9; ++i)
+        if (reading.colours[f][i] != kScrambled[f][i]) {
+          EXPECT_TRUE(reading.leastSure[f][i]) << what;
+        }
+    if (seen) {
+      EXPECT_EQ(reading.LeastSureCount(), 1) << "no sure sticker moved";
+    }
+  }
+}
+
+TEST(ReadCube, DoubtfulStickersAreOutlinedWithTheirCause) {
+  struct Case {
+    const char* name;
+    scan::Doubt doubt;
+  };
+  for (const Case& c : {Case{"glare", scan::Doubt::kGlare}, Case{"shadow", scan::Doubt::kShadow},
+                        Case{"dark", scan::Doubt::kDark}}) {
+    std::array<scan::FaceReading, 6> faces = Readings(kScrambled);
+    const auto red = Find(kScrambled, RED);
+    scan::CellColour& cell = faces[red.first].cells[red.second];
+    if (c.doubt == scan::Doubt::kGlare) cell.glared = 0.5f;
+    if (c.doubt == scan::Doubt::kShadow) cell.shadowed = 0.5f;
+    if (c.doubt == scan::Doubt::kDark) cell = Cell(LinearOf(RED, 0.015f));
+    const scan::CubeReading reading = scan::ReadCube(faces);
+    EXPECT_EQ(reading.colours, kScrambled) << c.name;
+    EXPECT_EQ(reading.doubt[red.first][red.second], c.doubt) << c.name;
+    EXPECT_TRUE(reading.leastSure[red.first][red.second]) << c.name;
+  }
+}
+
 TEST(ReadCube, CentreWashedOutByGlareStartsFromTheTypicalColour) {
   std::array<scan::FaceReading, 6> faces = Readings(kScrambled);
   faces[FRONT].cells[4] = Cell({1, 1, 1});

@@ -2,81 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "face_frame.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
 
-using Rgb = std::array<uint8_t, 3>;
-
-const std::array<Rgb, 9> kStickers = {{{200, 20, 35},
-                                       {10, 80, 200},
-                                       {10, 165, 75},
-                                       {250, 215, 10},
-                                       {250, 105, 10},
-                                       {240, 240, 235},
-                                       {200, 20, 35},
-                                       {250, 105, 10},
-                                       {250, 215, 10}}};
-
-// A frame with one flat-coloured face drawn in the guide: stickers on black
-// plastic, the face shifted by `shift` cells and grown by `scale`.
-struct FaceFrame {
-  int width, height;
-  std::vector<uint8_t> rgba;
-
-  FaceFrame(int w, int h, float shiftX = 0, float shiftY = 0, float scale = 1, int stride = 0)
-      : width(w), height(h) {
-    stride_ = stride ? stride : 4 * w;
-    rgba.assign(static_cast<size_t>(stride_) * h, 0);
-    const scan::Rect guide = scan::GuideSquare(w, h);
-    const float cell = guide.width / 3.0f * scale;
-    const float x0 = guide.x + guide.width / 2.0f - 1.5f * cell + shiftX * cell;
-    const float y0 = guide.y + guide.height / 2.0f - 1.5f * cell + shiftY * cell;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        Rgb c = {90, 80, 70};  // the table behind the cube
-        const float u = (x + 0.5f - x0) / cell, v = (y + 0.5f - y0) / cell;
-        if (u >= -0.05f && u < 3.05f && v >= -0.05f && v < 3.05f) {
-          c = {15, 15, 15};
-          const int col = static_cast<int>(std::floor(u)), row = static_cast<int>(std::floor(v));
-          const float a = u - col, b = v - row;
-          if (col >= 0 && col < 3 && row >= 0 && row < 3 && a > 0.07f && a < 0.93f && b > 0.07f &&
-              b < 0.93f)
-            c = kStickers[row * 3 + col];
-        }
-        Set(x, y, c);
-      }
-  }
-
-  void Set(int x, int y, Rgb c) {
-    uint8_t* p = rgba.data() + static_cast<size_t>(y) * stride_ + 4 * x;
-    p[0] = c[0];
-    p[1] = c[1];
-    p[2] = c[2];
-    p[3] = 255;
-  }
-
-  // A glare spot: white light added with a Gaussian fall-off of `sigma`
-  // pixels, `strength` times full scale at its peak; the core clips.
-  void Glare(float cx, float cy, float sigma, float strength) {
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        const float r2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-        const float add = 255 * strength * std::exp(-r2 / (2 * sigma * sigma));
-        if (add < 0.5f) continue;
-        uint8_t* p = rgba.data() + static_cast<size_t>(y) * stride_ + 4 * x;
-        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(std::min(255.0f, p[c] + add));
-      }
-  }
-
-  scan::FrameView View() const { return {rgba.data(), width, height, stride_}; }
-
- private:
-  int stride_;
-};
+using face_frame::FaceFrame;
+using face_frame::kStickers;
+using face_frame::Plain;
+using face_frame::Rgb;
 
 void ExpectStickers(const scan::FaceReading& reading, const char* what) {
   ASSERT_TRUE(reading.complete) << what;
@@ -173,6 +112,64 @@ TEST(ReadFace, BadInputGivesUnusableCellsNotACrash) {
   EXPECT_FALSE(reading.cells[1].usable);
   EXPECT_TRUE(reading.cells[2].usable);
   EXPECT_TRUE(reading.cells[4].usable);
+}
+
+TEST(ReadFace, TheGapsBetweenStickersTellACubeFace) {
+  // A face on or off the guide shows the gaps between its stickers.
+  for (const FaceFrame& frame : {FaceFrame(640, 480), FaceFrame(640, 480, 0.2f, -0.15f, 0.92f)}) {
+    const scan::FaceReading reading = scan::ReadFace(frame.View(), scan::GuideCells(640, 480));
+    EXPECT_EQ(reading.gridLines, 12);
+    EXPECT_TRUE(scan::LooksLikeFace(reading));
+  }
+  // A wall, or two colours meeting in an edge, are read in every cell but
+  // are no face.
+  struct Case {
+    const char* name;
+    Rgb left, right;
+  };
+  for (const Case& c : {Case{"grey", {128, 128, 128}, {128, 128, 128}},
+                        Case{"green", {10, 165, 75}, {10, 165, 75}},
+                        Case{"edge", {10, 165, 75}, {240, 240, 235}}}) {
+    const std::vector<uint8_t> rgba = Plain(640, 480, c.left, c.right);
+    const scan::FaceReading reading = scan::ReadFace({rgba.data(), 640, 480, 640 * 4}, scan::GuideCells(640, 480));
+    EXPECT_TRUE(reading.complete) << c.name;
+    EXPECT_LT(reading.gridLines, scan::kMinGridLines) << c.name;
+    EXPECT_FALSE(scan::LooksLikeFace(reading)) << c.name;
+  }
+}
+
+TEST(ReadFace, PartOfAStickerInAnotherColourMakesItDoubtful) {
+  const Rgb skin = {224, 172, 140};
+  struct Case {
+    const char* name;
+    int sticker;
+    float share;
+    std::optional<Rgb> colour;
+    float light;
+    scan::Doubt doubt;
+  };
+  const Case cases[] = {
+      {"thumb over half", 0, 0.5f, skin, 1, scan::Doubt::kCovered},
+      {"thumb over most: skin read", 6, 0.62f, skin, 1, scan::Doubt::kCovered},
+      {"finger over part", 8, 0.45f, Rgb{160, 103, 70}, 1, scan::Doubt::kCovered},
+      {"shadow edge", 2, 0.6f, std::nullopt, 0.45f, scan::Doubt::kShadow},
+      {"a sliver at the edge", 5, 0.08f, skin, 1, scan::Doubt::kNone},
+  };
+  for (const Case& c : cases) {
+    FaceFrame frame(640, 480);
+    frame.OverSticker(c.sticker, c.share, c.colour, c.light);
+    const scan::FaceReading reading = scan::ReadFace(frame.View(), scan::GuideCells(640, 480));
+    EXPECT_EQ(scan::CellDoubt(reading.cells[c.sticker]), c.doubt) << c.name;
+    for (int i = 0; i < 9; ++i)
+      if (i != c.sticker) {
+        EXPECT_EQ(scan::CellDoubt(reading.cells[i]), scan::Doubt::kNone) << c.name << ", sticker " << i;
+      }
+  }
+  // Glare washing most of a sticker out.
+  FaceFrame glared(640, 480);
+  const scan::CellRects cells = scan::GuideCells(640, 480);
+  glared.Glare(cells[4].x + cells[4].width * 0.5f, cells[4].y + cells[4].height * 0.5f, cells[4].width * 0.2f, 3.0f);
+  EXPECT_EQ(scan::CellDoubt(scan::ReadFace(glared.View(), cells).cells[4]), scan::Doubt::kGlare);
 }
 
 TEST(GuideCells, TileTheCentredSquare) {

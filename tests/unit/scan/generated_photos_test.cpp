@@ -52,6 +52,40 @@ TEST(GeneratedPhotos, ReadOrRefusedButNeverWrongUnseen) {
   EXPECT_GE(totals.CubeRate(), kMinCubeRate) << photogen::AccuracyTable(results);
 }
 
+TEST(GeneratedPhotos, TroubleOnOneFaceIsToldOutlinedOrRefusedNeverWrongUnseen) {
+  // A thumb over part of a sticker, a shadow edge, glare on a centre, a
+  // face in the dark: each cube read right, outlined or refused, and the
+  // glare and the dark named for the face they are on.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kEach = 3;
+#else
+  constexpr int kEach = 16;
+#endif
+  std::vector<photogen::TrialResult> results(static_cast<size_t>(kEach * (photogen::kTroubleCount - 1)));
+  std::atomic<int> next{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i; (i = next++) < static_cast<int>(results.size());) {
+        const auto trouble = static_cast<photogen::Trouble>(1 + i / kEach);
+        results[i] = photogen::RunTrial(static_cast<uint64_t>(9000 + i), photogen::TrialCondition(i),
+                                        photogen::TrialPalette(i / photogen::kConditionCount), 640,
+                                        480, trouble);
+      }
+    });
+  for (auto& t : threads) t.join();
+  int dark = 0, darkTold = 0;
+  for (const photogen::TrialResult& r : results) {
+    EXPECT_FALSE(r.Unflagged()) << photogen::TroubleName(r.trouble) << ": " << r.missedWrong
+                                << " wrong stickers neither outlined nor refused";
+    if (r.trouble == photogen::Trouble::kDarkFace) {
+      ++dark;
+      darkTold += r.troubleTold ? 1 : 0;
+    }
+  }
+  EXPECT_GE(darkTold * 4, dark * 3) << photogen::AccuracyTable(results);
+}
+
 TEST(PhotoGenerator, SameSeedSamePhotosOtherSeedOthers) {
   const photogen::Shoot a = photogen::MakeShoot(42, photogen::Condition::kWarm, 2);
   const photogen::Shoot b = photogen::MakeShoot(42, photogen::Condition::kWarm, 2);
