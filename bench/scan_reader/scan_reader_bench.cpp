@@ -1,6 +1,7 @@
 // Speed of the colour reader: one 640 x 480 camera frame read through the
-// guide (the work done on every preview frame), a 4000 x 3000 photo, and a
-// whole cube from six face readings (at once, and the longest search).
+// guide (the work done on every preview frame), a 4000 x 3000 photo, the
+// check of which face a frame shows (with four faces taken), and a whole
+// cube from six face readings (at once, and the longest search).
 #include <benchmark/benchmark.h>
 
 #include "google_benchmark_main.h"
@@ -9,6 +10,7 @@
 
 #include "face_photo.h"
 #include "scan/cube_reader.h"
+#include "scan/face_check.h"
 #include "scan/face_reader.h"
 
 namespace {
@@ -37,6 +39,30 @@ void BM_ReadFacePhoto4000x3000(benchmark::State& state) {
   ReadFrame(state, 4000, 3000);
 }
 CUBE_BENCHMARK(BM_ReadFacePhoto4000x3000);
+
+std::array<scan::FaceReading, 6> Faces(const photogen::Shoot& shoot);
+
+// The check of the face in a frame, the first four faces taken: what a
+// camera frame with a face in the guide costs besides reading it.
+void BM_CheckFace(benchmark::State& state) {
+  const std::array<scan::FaceReading, 6> faces = Faces(BenchShoot());
+  const scan::TakenFaces taken(faces, {true, true, true, true, false, false});
+  for (auto _ : state) {
+    scan::FaceCheck check = scan::CheckFace(faces[4], YELLOW, taken);
+    benchmark::DoNotOptimize(check);
+  }
+}
+BENCHMARK(BM_CheckFace);
+
+// Taking a face: what the faces taken so far say of the light.
+void BM_TakenFaces(benchmark::State& state) {
+  const std::array<scan::FaceReading, 6> faces = Faces(BenchShoot());
+  for (auto _ : state) {
+    scan::TakenFaces taken(faces, {true, true, true, true, false, false});
+    benchmark::DoNotOptimize(taken);
+  }
+}
+BENCHMARK(BM_TakenFaces);
 
 std::array<scan::FaceReading, 6> Faces(const photogen::Shoot& shoot) {
   std::array<scan::FaceReading, 6> faces;

@@ -65,15 +65,33 @@ inline std::string ScanFaceKey(int face) {
 inline constexpr std::string_view kScanStarting = "ScanStarting";
 inline constexpr std::string_view kScanNoFace = "ScanNoFace";
 inline constexpr std::string_view kScanHoldStill = "ScanHoldStill";
-inline constexpr std::string_view kScanSameFace = "ScanSameFace";
 inline constexpr std::string_view kScanPrevious = "ScanPrevious";
 inline constexpr std::string_view kCameraRefused = "CameraRefused";
 inline constexpr std::string_view kPickPhotos = "PickPhotos";
 inline constexpr std::string_view kPhotosHint = "PhotosHint";
 inline constexpr std::string_view kReadingPhotos = "ReadingPhotos";
 inline constexpr std::string_view kPhotoNoFace = "PhotoNoFace";
-inline constexpr std::string_view kPhotoSameFace = "PhotoSameFace";
-inline constexpr std::string_view kScanUnreadableCentre = "ScanUnreadableCentre";
+// The face shown is refused: another face than the one asked for ({seen}
+// and {asked} are colour words, {hold} the way to hold the face asked
+// for), a face already read, glare or the dark on the face asked for, no
+// cube face; for photos also "{name}", the picture's file name.
+inline constexpr std::string_view kScanOtherFace = "ScanOtherFace";
+inline constexpr std::string_view kScanAlreadyRead = "ScanAlreadyRead";
+inline constexpr std::string_view kScanTooBright = "ScanTooBright";
+inline constexpr std::string_view kScanTooDark = "ScanTooDark";
+inline constexpr std::string_view kScanNoCubeFace = "ScanNoCubeFace";
+inline constexpr std::string_view kPhotoOtherFace = "PhotoOtherFace";
+inline constexpr std::string_view kPhotoAlreadyRead = "PhotoAlreadyRead";
+inline constexpr std::string_view kPhotoTooBright = "PhotoTooBright";
+inline constexpr std::string_view kPhotoTooDark = "PhotoTooDark";
+inline constexpr std::string_view kPhotoBroken = "PhotoBroken";
+// The camera stopped sending pictures, and the button that starts it again.
+inline constexpr std::string_view kCameraNoPicture = "CameraNoPicture";
+inline constexpr std::string_view kCameraTryAgain = "CameraTryAgain";
+// How to hold each face for its photo (the list on the photos panel).
+inline std::string ScanHoldKey(int face) {
+  return "ScanHold" + std::to_string(face);
+}inline constexpr std::string_view kScanUnreadableCentre = "ScanUnreadableCentre";
 inline constexpr std::string_view kScanSameCentres = "ScanSameCentres";
 inline constexpr std::string_view kScanImpossible = "ScanImpossible";
 inline constexpr std::string_view kScanCheck = "ScanCheck";
@@ -122,14 +140,24 @@ inline std::vector<std::string> EntryKeys() {
                  kScanStarting,
                  kScanNoFace,
                  kScanHoldStill,
-                 kScanSameFace,
                  kScanPrevious,
                  kCameraRefused,
                  kPickPhotos,
                  kPhotosHint,
                  kReadingPhotos,
                  kPhotoNoFace,
-                 kPhotoSameFace,
+                 kScanOtherFace,
+                 kScanAlreadyRead,
+                 kScanTooBright,
+                 kScanTooDark,
+                 kScanNoCubeFace,
+                 kPhotoOtherFace,
+                 kPhotoAlreadyRead,
+                 kPhotoTooBright,
+                 kPhotoTooDark,
+                 kPhotoBroken,
+                 kCameraNoPicture,
+                 kCameraTryAgain,
                  kScanUnreadableCentre,
                  kScanSameCentres,
                  kScanImpossible,
@@ -165,6 +193,7 @@ inline std::vector<std::string> EntryKeys() {
                  kShareFailed})
     keys.emplace_back(k);
   for (int i = 0; i < kScanFaces; ++i) keys.push_back(ScanFaceKey(i));
+  for (int i = 0; i < kScanFaces; ++i) keys.push_back(ScanHoldKey(i));
   return keys;
 }
 

@@ -1,6 +1,7 @@
 #include "capture/cube_scanner.h"
 
 #include <array>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -28,9 +29,29 @@ scan::FrameView ViewOf(const engine::CameraFrame& frame) {
   return {frame.rgba, frame.width, frame.height, frame.stride};
 }
 
+// A photo with no picture in it: the file could not be read as one.
+bool Broken(const engine::PickedPhoto& photo) {
+  return photo.width <= 0 || photo.height <= 0 || photo.rgba.empty() ||
+         photo.rgba.size() < static_cast<size_t>(photo.width) * static_cast<size_t>(photo.height) * 4;
+}
+
+// What tells a photo picked again from the one taken: its name and pixels
+// (FNV-1a over a sample of them).
+std::pair<std::string, uint64_t> Signature(const engine::PickedPhoto& photo) {
+  uint64_t h = 1469598103934665603ull;
+  const size_t step = std::max<size_t>(1, photo.rgba.size() / 4096);
+  for (size_t i = 0; i < photo.rgba.size(); i += step) h = (h ^ photo.rgba[i]) * 1099511628211ull;
+  h ^= static_cast<uint64_t>(photo.width) << 32 | static_cast<uint32_t>(photo.height);
+  return {photo.name, h};
+}
+
 }  // namespace
 
 void CubeScanner::Start() {
+  for (int face = 0; face < ScanSession::kFaces; ++face)
+    if (PhotoFaces[face]) PhotoFaces[face]->SetText(TextOf(text_keys::ScanHoldKey(face)));
+  if (CameraLostText) CameraLostText->SetText(TextOf(text_keys::kCameraNoPicture));
+  if (TryAgainLabel) TryAgainLabel->SetText(TextOf(text_keys::kCameraTryAgain));
   Layout();
 }
 
@@ -80,7 +101,8 @@ void CubeScanner::PickPhotos() {
 void CubeScanner::TakeNow() {
   if (!model || mode_ != Mode::kCamera) return;
   const ScanSession::Outcome outcome = session_.TakeNow();
-  if (outcome == ScanSession::Outcome::kNoFace) SpawnBadClick();
+  if (outcome != ScanSession::Outcome::kTaken && outcome != ScanSession::Outcome::kFinished)
+    SpawnBadClick();
   Handle(outcome);
 }
 
@@ -100,6 +122,27 @@ void CubeScanner::Cancel() {
   End();
 }
 
+void CubeScanner::RetryCamera() {
+  if (!model || mode_ != Mode::kCamera) return;
+  SpawnClick();
+  engine::CameraFeed* camera = engine::Services().camera;
+  if (!camera) return;
+  camera->Stop();
+  camera->Start(scan::kGuideFraction);
+  cameraWas_ = engine::CameraStatus::kOff;
+  cameraRan_ = false;
+  lastFrame_ = 0;
+  lastFrameAt_ = engine::Time().time;
+  ShowCameraLost(false);
+  engine::LogLine("Camera started again");
+}
+
+void CubeScanner::UsePhotos() {
+  if (!model || mode_ != Mode::kCamera) return;
+  SpawnClick();
+  SwitchToPhotos(false);
+}
+
 // ---------------------------------------------------------------- frames
 
 void CubeScanner::Update() {
@@ -111,13 +154,24 @@ void CubeScanner::Update() {
   if (mode_ == Mode::kCamera) {
     engine::CameraFeed* camera = engine::Services().camera;
     if (!camera) return;
+    const double now = engine::Time().time;
     const engine::CameraStatus status = camera->Status();
     if (status != cameraWas_) {
       cameraWas_ = status;
       if (status == engine::CameraStatus::kStarting) SetStatus(text_keys::kScanStarting);
-      if (status == engine::CameraStatus::kRunning) SetStatus(text_keys::kScanNoFace);
+      if (status == engine::CameraStatus::kRunning) {
+        SetStatus(text_keys::kScanNoFace);
+        lastFrameAt_ = now;
+        cameraRan_ = true;
+      }
       if (status == engine::CameraStatus::kRefused ||
           status == engine::CameraStatus::kUnavailable) {
+        if (cameraRan_) {
+          // It ran and then failed (the track ended): try again or photos.
+          engine::LogLine("Camera stopped");
+          ShowCameraLost(true);
+          return;
+        }
         engine::LogLine(status == engine::CameraStatus::kRefused ? "Camera refused" : "No camera");
         SwitchToPhotos(true);
         return;
@@ -125,13 +179,27 @@ void CubeScanner::Update() {
     }
     if (status != engine::CameraStatus::kRunning) return;
     const engine::CameraFrame frame = camera->Latest();
-    if (frame.number == 0 || frame.number == lastFrame_ || !frame.rgba) return;
+    if (frame.number == 0 || frame.number == lastFrame_ || !frame.rgba) {
+      // The watchdog: running, yet no new frame for a while.
+      if (!cameraLost_ && now - lastFrameAt_ >= kNoPictureSeconds) {
+        engine::LogLine("Camera sends no picture");
+        ShowCameraLost(true);
+      }
+      return;
+    }
     lastFrame_ = frame.number;
+    lastFrameAt_ = now;
+    if (cameraLost_) ShowCameraLost(false);
     const auto t0 = std::chrono::steady_clock::now();
-    const ScanSession::Outcome outcome = session_.Frame(ViewOf(frame), frame.seconds);
+    ScanSession::Outcome outcome = session_.Frame(ViewOf(frame), frame.seconds);
     readSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ++framesRead_;
     if (Progress) Progress->SetValue(static_cast<float>(session_.Progress()));
+    if (outcome == ScanSession::Outcome::kNoFace &&
+        session_.NoFaceFor(frame.seconds) >= kNoCubeFaceSeconds) {
+      if (!statusHeld_) SetStatus(text_keys::kScanNoCubeFace);
+      return;
+    }
     Handle(outcome);
   } else {
     engine::PhotoPicker* photos = engine::Services().photos;
@@ -147,21 +215,40 @@ void CubeScanner::ReadPickedPhotos() {
   std::vector<engine::PickedPhoto> picked = photos->TakePicked();
   if (picked.empty()) return;
   if (photos->Pending() == 0 && statusKey_ == text_keys::kReadingPhotos) SetStatus("");
-  for (const engine::PickedPhoto& photo : picked) {
-    if (mode_ != Mode::kPhotos) return;  // finished
-    const scan::FrameView view{photo.rgba.data(), photo.width, photo.height, photo.width * 4};
-    const ScanSession::Outcome outcome =
-        photo.rgba.empty() || photo.rgba.size() < static_cast<size_t>(photo.width) *
-                                                      static_cast<size_t>(photo.height) * 4
-            ? ScanSession::Outcome::kNoFace
-            : session_.Photo(view);
-    Handle(outcome, photo.name);
-    // A photo that is not the face asked for stops the ones after it: they
-    // would be taken for the wrong faces.
-    if (outcome == ScanSession::Outcome::kNoFace || outcome == ScanSession::Outcome::kSameFace) {
+  // The user picked again: these come first, then the ones that wait.
+  for (auto it = picked.rbegin(); it != picked.rend(); ++it) waiting_.push_front(std::move(*it));
+  TakeWaitingPhotos();
+}
+
+void CubeScanner::TakeWaitingPhotos() {
+  while (!waiting_.empty() && mode_ == Mode::kPhotos) {
+    const engine::PickedPhoto& photo = waiting_.front();
+    const auto signature = Signature(photo);
+    if (std::find(takenPhotos_.begin(), takenPhotos_.end(), signature) != takenPhotos_.end()) {
+      waiting_.pop_front();  // picked again, and taken already
+      continue;
+    }
+    if (Broken(photo)) {
       SpawnBadClick();
+      statusKey_.clear();
+      if (Status) Status->SetText(Word(text_keys::kPhotoBroken, photo.name));
+      waiting_.pop_front();
       return;
     }
+    const scan::FrameView view{photo.rgba.data(), photo.width, photo.height, photo.width * 4};
+    const ScanSession::Outcome outcome = session_.Photo(view);
+    if (outcome == ScanSession::Outcome::kTaken || outcome == ScanSession::Outcome::kFinished) {
+      takenPhotos_.push_back(signature);
+      waiting_.pop_front();
+      Handle(outcome);
+      continue;
+    }
+    // Refused: its word stays and the rest wait. A face still to come
+    // waits with them; any other refusal cannot turn into a face taken.
+    SpawnBadClick();
+    Handle(outcome, photo.name);
+    if (outcome != ScanSession::Outcome::kOtherFace) waiting_.pop_front();
+    return;
   }
 }
 
@@ -171,15 +258,31 @@ void CubeScanner::Handle(ScanSession::Outcome outcome, const std::string& photoN
       outcome != ScanSession::Outcome::kFinished)
     return;
   statusHeld_ = false;
+  const auto say = [&](std::string_view cameraKey, std::string_view photoKey) {
+    statusKey_ = std::string(camera ? cameraKey : photoKey);
+    if (Status) Status->SetText(Word(statusKey_, photoName));
+  };
   switch (outcome) {
     case ScanSession::Outcome::kNoFace:
-      SetStatus(camera ? text_keys::kScanNoFace : text_keys::kPhotoNoFace, photoName);
+      if (camera)
+        SetStatus(text_keys::kScanNoFace);
+      else
+        say(text_keys::kScanNoCubeFace, text_keys::kPhotoNoFace);
       break;
     case ScanSession::Outcome::kSteadying:
       SetStatus(text_keys::kScanHoldStill);
       break;
+    case ScanSession::Outcome::kOtherFace:
+      say(text_keys::kScanOtherFace, text_keys::kPhotoOtherFace);
+      break;
     case ScanSession::Outcome::kSameFace:
-      SetStatus(camera ? text_keys::kScanSameFace : text_keys::kPhotoSameFace, photoName);
+      say(text_keys::kScanAlreadyRead, text_keys::kPhotoAlreadyRead);
+      break;
+    case ScanSession::Outcome::kTooBright:
+      say(text_keys::kScanTooBright, text_keys::kPhotoTooBright);
+      break;
+    case ScanSession::Outcome::kTooDark:
+      say(text_keys::kScanTooDark, text_keys::kPhotoTooDark);
       break;
     case ScanSession::Outcome::kTaken:
       SpawnClick();
@@ -195,6 +298,21 @@ void CubeScanner::Handle(ScanSession::Outcome outcome, const std::string& photoN
   }
 }
 
+std::string CubeScanner::Word(std::string_view key, const std::string& name) const {
+  const auto colourWord = [this](int32_t colour) {
+    return colour < 0 || colour > 5 ? std::string()
+                                    : TextOf(text_keys::kColourKeys[static_cast<size_t>(colour)]);
+  };
+  const int asked = session_.Asked();
+  std::string word = TextOf(key);
+  word = Lang::ReplaceAll(std::move(word), "{name}", engine::LiteralText(name));
+  word = Lang::ReplaceAll(std::move(word), "{seen}", colourWord(session_.Seen()));
+  word = Lang::ReplaceAll(std::move(word), "{asked}", colourWord(session_.AskedColour()));
+  if (asked < ScanSession::kFaces)
+    word = Lang::ReplaceAll(std::move(word), "{hold}", TextOf(text_keys::ScanHoldKey(asked)));
+  return word;
+}
+
 // ---------------------------------------------------------------- scan
 
 void CubeScanner::Begin(Mode mode) {
@@ -206,6 +324,11 @@ void CubeScanner::Begin(Mode mode) {
   startedAt_ = engine::Time().time;
   statusKey_.clear();
   statusHeld_ = false;
+  lastFrameAt_ = engine::Time().time;
+  cameraRan_ = false;
+  cameraLost_ = false;
+  waiting_.clear();
+  takenPhotos_.clear();
   Layout();
   SetStatus("");
   if (Progress) Progress->SetValue(0.0f);
@@ -217,6 +340,8 @@ void CubeScanner::End() {
   if (mode_ == Mode::kCamera)
     if (engine::CameraFeed* camera = engine::Services().camera) camera->Stop();
   mode_ = Mode::kOff;
+  cameraLost_ = false;
+  waiting_.clear();
   if (model) model->EndPreview();
   Layout();
 }
@@ -225,8 +350,19 @@ void CubeScanner::SwitchToPhotos(bool refused) {
   if (mode_ == Mode::kCamera)
     if (engine::CameraFeed* camera = engine::Services().camera) camera->Stop();
   mode_ = Mode::kPhotos;
+  cameraLost_ = false;
   Layout();
+  ShowAsked();
   SetStatus(refused ? text_keys::kCameraRefused : std::string_view());
+}
+
+void CubeScanner::ShowCameraLost(bool lost) {
+  cameraLost_ = lost;
+  if (lost) {
+    SpawnBadClick();
+    SetStatus("");
+  }
+  Layout();
 }
 
 void CubeScanner::ShowAsked() {
@@ -236,6 +372,11 @@ void CubeScanner::ShowAsked() {
   model->PreviewPose(kPoses[static_cast<size_t>(face)]);
   if (PreviousButton) PreviousButton->SetInteractable(session_.TakenCount() > 0);
   if (Progress) Progress->SetValue(0.0f);
+  for (int f = 0; f < ScanSession::kFaces; ++f)
+    if (PhotoFaces[f])
+      PhotoFaces[f]->gameObject()->SetRole(std::string("caption photo-face") +
+                                           (session_.Taken(f) ? " done" : "") +
+                                           (f == face ? " asked" : ""));
 }
 
 void CubeScanner::SetStatus(std::string_view key, const std::string& name) {
@@ -245,7 +386,7 @@ void CubeScanner::SetStatus(std::string_view key, const std::string& name) {
     Status->SetText("");
     return;
   }
-  Status->SetText(Lang::ReplaceAll(TextOf(key), "{name}", engine::LiteralText(name)));
+  Status->SetText(Word(key, name));
 }
 
 void CubeScanner::Finish() {
@@ -292,8 +433,12 @@ void CubeScanner::Layout() {
   const bool scanning = Scanning();
   if (View) View->SetActive(scanning);
   if (Buttons) Buttons->SetActive(scanning);
-  if (CameraView) CameraView->SetActive(mode_ == Mode::kCamera);
+  if (CameraView) CameraView->SetActive(mode_ == Mode::kCamera && !cameraLost_);
+  if (CameraLost) CameraLost->SetActive(mode_ == Mode::kCamera && cameraLost_);
   if (PhotoPanel) PhotoPanel->SetActive(mode_ == Mode::kPhotos);
+  // Photos list every face with how to hold it: the one asked for needs no
+  // line of its own.
+  if (Prompt) Prompt->gameObject()->SetActive(mode_ != Mode::kPhotos);
   for (engine::GameObject* control : captureControls)
     if (control) control->SetActive(!scanning);
 }

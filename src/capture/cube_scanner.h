@@ -11,17 +11,38 @@
 // the least sure stickers outlined for a check. Without a camera, or
 // without permission, the screen says so and offers photos instead.
 //
+// Every face offered is checked by its centre before it is taken
+// (ScanSession): another face than the one asked for is refused at once
+// with a word naming both ("That is the Blue face. Show the Orange face:
+// …"), a face already read the same way, glare or the dark on the face are
+// named, and a picture with no cube face says so after a few seconds.
+// Nothing is taken for the wrong face, also not on a tap.
+//
+// The camera watchdog: a camera that sends no frame for kNoPictureSeconds
+// (the track stopped, the camera unplugged) says so and offers Try again
+// (the camera started anew) or From photos (the scan goes on from photos,
+// the faces taken kept).
+//
 // From photos (btn_Photos, or after a refused camera) the same faces are
-// asked for; the user picks pictures (the PhotoPicker service), one at a
-// time or several at once in the order taken, each read in the guide
-// square. A picture with no face in it, or with a face already read, stops
-// there with a word on it.
+// asked for; the panel lists all six with how to hold each, the one asked
+// for marked and the ones read ticked. The user picks pictures (the
+// PhotoPicker service), one at a time or several at once in the order
+// taken, each read in the guide square. Photos picked together are taken
+// in order until one is refused: its word stays until the user picks
+// again, and the rest wait. A refused photo that shows a face still to
+// come waits with them; one that can never be taken (a face already read,
+// no cube face, glare, the dark, no picture at all) is dropped. The photos
+// picked next are taken first, then the waiting ones go on; a waiting photo
+// picked again and taken already is passed over.
 //
 // Cancel, Escape and the back gesture end the scan and give back the entry
 // as it was. Nothing of a scan is stored until it ends: the model shows it
 // as a preview (capture/capture_model.h) and the entry waits untouched.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -49,6 +70,13 @@ class CubeScanner : public engine::Component {
   engine::Text* Status = nullptr;            // hold still, turn the cube, ...
   engine::Slider* Progress = nullptr;        // how long the face has been held still
   engine::Button* PreviousButton = nullptr;  // off while no face is taken
+  // Photos: the six faces, how to hold each; the role of each row gets
+  // "asked" for the face asked for and "done" once it is read.
+  std::array<engine::Text*, ScanSession::kFaces> PhotoFaces{};
+  // Shown when the camera sends no picture: its word, Try again, From photos.
+  engine::GameObject* CameraLost = nullptr;
+  engine::Text* CameraLostText = nullptr;
+  engine::Text* TryAgainLabel = nullptr;
   // The capture screen's own controls, hidden while scanning.
   std::vector<engine::GameObject*> captureControls;
 
@@ -63,10 +91,20 @@ class CubeScanner : public engine::Component {
   void TakeNow();         // a tap on the camera's picture
   void Previous();        // btn_ScanPrevious: the face before again
   void Cancel();          // btn_ScanCancel, Escape, back
+  void RetryCamera();     // btn_CameraRetry: the camera started anew
+  void UsePhotos();       // btn_CameraPhotos: on from photos, the faces taken kept
+
+  // A camera sending no frame for this long has stopped.
+  static constexpr double kNoPictureSeconds = 2.0;
+  // No cube face in the guide for this long: "No cube face found".
+  static constexpr double kNoCubeFaceSeconds = 3.0;
 
   bool Scanning() const { return mode_ != Mode::kOff; }
   bool UsingCamera() const { return mode_ == Mode::kCamera; }
   const ScanSession& session() const { return session_; }
+  // Photos picked that wait for their turn.
+  int PhotosWaiting() const { return static_cast<int>(waiting_.size()); }
+  bool CameraLostShown() const { return cameraLost_; }
 
   // Camera frames read in this scan, and their mean reading time (ms).
   int FramesRead() const { return framesRead_; }
@@ -79,10 +117,15 @@ class CubeScanner : public engine::Component {
   void End();
   void ShowAsked();
   void SetStatus(std::string_view key, const std::string& name = "");
+  // The text of `key` with its names filled in: the photo's file name, the
+  // colour of the face seen, the face asked for and how to hold it.
+  std::string Word(std::string_view key, const std::string& name = "") const;
   void Handle(ScanSession::Outcome outcome, const std::string& photoName = "");
   void Finish();
   void SwitchToPhotos(bool refused);
   void ReadPickedPhotos();
+  void TakeWaitingPhotos();
+  void ShowCameraLost(bool lost);
   void Layout();
 
   std::string TextOf(std::string_view key) const { return text ? text(key) : std::string(); }
@@ -100,4 +143,13 @@ class CubeScanner : public engine::Component {
   // A word on the reading (two faces alike, a centre not read) stays until
   // the face it asks for is taken.
   bool statusHeld_ = false;
+  // The camera: when its last new frame came (engine time), whether it ran
+  // in this scan, and whether the word that it stopped shows.
+  double lastFrameAt_ = 0;
+  bool cameraRan_ = false;
+  bool cameraLost_ = false;
+  // Photos picked that wait for their turn, oldest first, and the photos
+  // taken (name and pixels) so that one picked again is passed over.
+  std::deque<engine::PickedPhoto> waiting_;
+  std::vector<std::pair<std::string, uint64_t>> takenPhotos_;
 };

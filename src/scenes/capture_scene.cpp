@@ -120,8 +120,27 @@ void BuildCaptureScene(engine::World& world) {
   GameObject* scanView = engine::MakePanel(screen, "ScanView", "panel scan-view");
   GameObject* cameraView = engine::MakeButton(scanView, "CameraView", "", "", "camera-view",
                                               [scanner] { scanner->TakeNow(); });
+  // The camera stopped sending pictures: try again, or go on from photos.
+  GameObject* cameraLost = engine::MakePanel(scanView, "CameraLost", "panel camera-lost");
+  scanner->CameraLostText =
+      engine::MakeText(cameraLost, "txt_CameraNoPicture", "", "text")->GetComponent<engine::Text>();
+  GameObject* cameraLostButtons = engine::MakePanel(cameraLost, "CameraLostButtons", "row");
+  scanner->TryAgainLabel = engine::TextIn(
+      engine::MakeButton(cameraLostButtons, "btn_CameraRetry", "txt_CameraTryAgain", "",
+                         "button primary", [scanner] { scanner->RetryCamera(); }));
+  engine::MakeButton(cameraLostButtons, "btn_CameraPhotos", "txt_Photos", "", "button secondary",
+                     [scanner] { scanner->UsePhotos(); });
+  cameraLost->SetActive(false);
+  scanner->CameraLost = cameraLost;
   GameObject* photoPanel = engine::MakePanel(scanView, "PhotoPanel", "panel photo-panel");
   engine::MakeText(photoPanel, "txt_PhotosHint", "", "text");
+  // All six faces at once, with how to hold each, ticked as they are read.
+  GameObject* photoFaces = engine::MakePanel(photoPanel, "PhotoFaces", "column photo-faces");
+  for (int face = 0; face < ScanSession::kFaces; ++face)
+    scanner->PhotoFaces[face] =
+        engine::MakeText(photoFaces, "txt_PhotoFace" + std::to_string(face), "",
+                         "caption photo-face")
+            ->GetComponent<engine::Text>();
   engine::MakeButton(photoPanel, "btn_PickPhotos", "txt_PickPhotos", "", "button primary",
                      [scanner] { scanner->PickPhotos(); });
   scanner->Prompt = engine::MakeText(scanView, "txt_ScanPrompt", "", "text scan-prompt")

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/text_keys.h"
 #include "capture/cube_scanner.h"
 #include "capture/scramble_dialog.h"
 #include "capture_fixture.h"
@@ -453,6 +455,22 @@ class ScanScreen : public EntryScreen {
     photogen::Image image = Face(face);
     return {name, image.width, image.height, std::move(image.rgba)};
   }
+  engine::PickedPhoto Picture(photogen::Image image, const std::string& name) {
+    return {name, image.width, image.height, std::move(image.rgba)};
+  }
+  // The scan's word `key` for the face asked for now: {seen} the colour of
+  // the face seen, {name} a photo's name.
+  std::string Word(const char* key, int32_t seen = -1, const std::string& name = "") {
+    const auto colour = [this](int32_t c) {
+      return c < 0 ? std::string() : english.getString(std::string(text_keys::kColourKeys[c]));
+    };
+    const int asked = scanner().session().Asked();
+    std::string w = english.getString(key);
+    w = Lang::ReplaceAll(w, "{name}", engine::LiteralText(name));
+    w = Lang::ReplaceAll(w, "{seen}", colour(seen));
+    w = Lang::ReplaceAll(w, "{asked}", colour(kSolvedFaceColours[asked]));
+    return Lang::ReplaceAll(w, "{hold}", english.getString(text_keys::ScanHoldKey(asked)));
+  }
 };
 
 TEST_F(ScanScreen, SixFacesFromTheCameraFillTheCubeAsOneChange) {
@@ -512,10 +530,12 @@ TEST_F(ScanScreen, ATapTakesAFaceAndPreviousAsksForItAgain) {
   d.Press("CameraView");
   EXPECT_EQ(scanner().session().Asked(), 1);
   EXPECT_TRUE(d.Interactable("btn_ScanPrevious"));
-  // The same face again is not taken for the next one.
+  // The same face again is not taken for the next one, also not on a tap.
   Show(Face(0), 20);
   EXPECT_EQ(scanner().session().Asked(), 1);
-  EXPECT_EQ(d.TextOf("txt_ScanStatus"), Text("ScanSameFace"));
+  EXPECT_EQ(d.TextOf("txt_ScanStatus"), Word("ScanAlreadyRead", GREEN));
+  d.Press("CameraView");
+  EXPECT_EQ(scanner().session().Asked(), 1);
   d.Press("btn_ScanPrevious");
   EXPECT_EQ(scanner().session().Asked(), 0);
   EXPECT_EQ(ColourOf(FRONT, 0), 6);
@@ -557,65 +577,202 @@ TEST_F(ScanScreen, ARefusedCameraOffersPhotos) {
   EXPECT_TRUE(d.IsShown("ColourButtons"));
 }
 
-TEST_F(ScanScreen, SixPhotosInTheOrderTakenFillTheCube) {
+TEST_F(ScanScreen, ThePhotosPanelListsEveryFaceWithHowToHoldIt) {
   Open();
   d.Press("btn_Photos");
   EXPECT_TRUE(d.IsShown("PhotoPanel"));
+  EXPECT_FALSE(d.IsShown("txt_ScanPrompt")) << "the list says it for every face";
   EXPECT_EQ(d.TextOf("txt_PhotosHint"), Text("PhotosHint"));
   EXPECT_EQ(d.TextOf("txt_PickPhotos"), Text("PickPhotos"));
   EXPECT_EQ(d.camera().Starts(), 0);
+  const auto roles = [this] {
+    std::string out;
+    for (int f = 0; f < 6; ++f) {
+      const std::string role = d.Object("txt_PhotoFace" + std::to_string(f)).role();
+      out += role.find("done") != std::string::npos    ? 'v'
+             : role.find("asked") != std::string::npos ? '>'
+                                                       : '.';
+    }
+    return out;
+  };
+  for (int f = 0; f < 6; ++f)
+    EXPECT_EQ(d.TextOf("txt_PhotoFace" + std::to_string(f)),
+              english.getString(text_keys::ScanHoldKey(f)));
+  EXPECT_EQ(roles(), ">.....");
   d.Press("btn_PickPhotos");
   EXPECT_EQ(d.photos().Picks(), std::vector<int>{6});
-  // Two come first; then a picture with no face stops the rest.
   d.photos().Deliver({Photo(0, "a.jpg"), Photo(1, "b.jpg")});
   d.StepFrame();
-  EXPECT_EQ(scanner().session().Asked(), 2);
+  EXPECT_EQ(roles(), "vv>...");
   for (int i = 0; i < 9; ++i) EXPECT_EQ(ColourOf(RIGHT, i), shoot.cube[RIGHT][i]);
-  d.photos().Deliver({{"notes.txt", 0, 0, {}}, Photo(2, "c.jpg")});
-  d.StepFrame();
-  EXPECT_EQ(d.TextOf("txt_ScanStatus"),
-            Lang::ReplaceAll(english.getString("PhotoNoFace"), "{name}", "notes.txt"));
-  EXPECT_EQ(scanner().session().Asked(), 2);
-  d.photos().Deliver({Photo(1, "b.jpg")});
-  d.StepFrame();
-  EXPECT_EQ(d.TextOf("txt_ScanStatus"),
-            Lang::ReplaceAll(english.getString("PhotoSameFace"), "{name}", "b.jpg"));
   d.Press("btn_PickPhotos");
   EXPECT_EQ(d.photos().Picks(), (std::vector<int>{6, 4}));
-  d.photos().Deliver({Photo(2, "c.jpg"), Photo(3, "d.jpg"), Photo(4, "e.jpg"), Photo(5, "f.jpg")});
+}
+
+TEST_F(ScanScreen, PhotosPickedTogetherAreTakenInOrderUntilOneIsRefused) {
+  // Six photos at once, one of them wrong: those before it are taken, it is
+  // refused with a word that stays, the rest wait, the face still needed is
+  // asked for. The photo of that face picked next is taken, and the waiting
+  // ones go on (one picked again is passed over).
+  constexpr int kBroken = -1, kBlank = -2;
+  struct Case {
+    const char* name;
+    std::array<int, 6> faces;  // the faces the six photos show, in order
+    int needed;                // the face asked for when one is refused
+    const char* key;
+    int32_t seen;
+    int waiting;
+    int again;  // the photo picked next: the one of the face needed (its number among the six, or -1: a new one)
+  };
+  const Case cases[] = {
+      {"the fourth a repeat", {0, 1, 2, 0, 4, 5}, 3, "PhotoAlreadyRead", GREEN, 2, -1},
+      {"a broken file", {0, 1, kBroken, 3, 4, 5}, 2, "PhotoBroken", -1, 3, -1},
+      {"a blank picture", {0, kBlank, 2, 3, 4, 5}, 1, "PhotoNoFace", -1, 4, -1},
+      {"two out of turn", {0, 2, 1, 3, 4, 5}, 1, "PhotoOtherFace", BLUE, 5, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    d.Press("btn_Photos");
+    d.Press("btn_PickPhotos");
+    std::vector<engine::PickedPhoto> six;
+    std::string badName;
+    for (int k = 0; k < 6; ++k) {
+      const std::string name = std::to_string(k + 1) + (c.faces[k] == kBroken ? ".heic" : ".jpg");
+      if (k == c.needed) badName = name;
+      if (c.faces[k] == kBroken)
+        six.push_back({name, 0, 0, {}});
+      else if (c.faces[k] == kBlank)
+        six.push_back(Picture(photogen::RenderBlank(5, photogen::Blank::kGrey, 640, 480), name));
+      else
+        six.push_back(Photo(c.faces[k], name));
+    }
+    d.photos().Deliver(std::move(six));
+    d.StepFrame();
+    EXPECT_EQ(scanner().session().Asked(), c.needed);
+    EXPECT_EQ(scanner().PhotosWaiting(), c.waiting);
+    const std::string word = Word(c.key, c.seen, badName);
+    EXPECT_EQ(d.TextOf("txt_ScanStatus"), word);
+    for (int g = c.needed; g < 6; ++g)
+      for (int i = 0; i < 9; ++i)
+        if (i != 4) {
+          EXPECT_EQ(ColourOf(g, i), 6) << "nothing taken for the wrong face";
+        }
+    d.StepFrames(10);
+    EXPECT_EQ(d.TextOf("txt_ScanStatus"), word) << "the word stays until the user acts";
+    d.Press("btn_PickPhotos");
+    d.photos().Deliver({Photo(c.needed, c.again >= 0 ? std::to_string(c.again + 1) + ".jpg" : "new.jpg")});
+    d.StepFrame();
+    EXPECT_FALSE(scanner().Scanning()) << "the waiting photos went on";
+    EXPECT_EQ(Shown(), shoot.cube);
+    EXPECT_EQ(Stored()->colours, shoot.cube);
+  }
+}
+
+TEST_F(ScanScreen, AnotherFaceOnTheCameraIsRefusedAtOnceWithBothNamed) {
+  Open();
+  d.Press("btn_Scan");
+  Show(Face(FRONT), 20);
+  ASSERT_EQ(scanner().session().Asked(), RIGHT);
+  // Blue shown when Orange is asked for: refused in its first frame.
+  Show(Face(BACK), 1);
+  EXPECT_EQ(d.TextOf("txt_ScanStatus"), Word("ScanOtherFace", BLUE));
+  EXPECT_EQ(d.TextOf("txt_ScanStatus"),
+            "That is the <color=blue>Blue</color> face. Show the <color=orange>Orange</color> face: "
+            "<color=orange>Orange</color> centre facing the camera, <color=yellow>Yellow</color> on "
+            "top.");
+  Show(Face(BACK), 60);
+  d.Press("CameraView");
+  EXPECT_EQ(scanner().session().Asked(), RIGHT) << "never taken for the Orange face";
+  for (int f = RIGHT; f < 6; ++f) Show(Face(f), 20);
+  EXPECT_FALSE(scanner().Scanning());
+  EXPECT_EQ(Shown(), shoot.cube);
+}
+
+TEST_F(ScanScreen, NoCubeFaceInTheGuideIsSaidAfterAFewSeconds) {
+  Open();
+  d.Press("btn_Scan");
+  const photogen::Image pattern = photogen::RenderBlank(8, photogen::Blank::kTestPattern, 640, 480);
+  Show(pattern, 30);
+  EXPECT_EQ(d.TextOf("txt_ScanStatus"), Text("ScanNoFace"));
+  Show(pattern, 70);
+  EXPECT_EQ(d.TextOf("txt_ScanStatus"), Word("ScanNoCubeFace"));
+  EXPECT_EQ(scanner().session().TakenCount(), 0);
+  Show(Face(FRONT), 20);
+  EXPECT_EQ(scanner().session().TakenCount(), 1);
+}
+
+TEST_F(ScanScreen, ACameraThatSendsNoPictureSaysSoAndOffersTryAgainOrPhotos) {
+  Open();
+  d.Press("btn_Scan");
+  Show(Face(FRONT), 20);
+  ASSERT_EQ(scanner().session().TakenCount(), 1);
+  // The track stops: frames no longer come, the camera still says running.
+  d.StepFrames(30, 1.0f / 30);
+  EXPECT_FALSE(d.IsShown("CameraLost")) << "a second without frames is no failure";
+  d.StepFrames(35, 1.0f / 30);
+  EXPECT_TRUE(d.IsShown("CameraLost"));
+  EXPECT_FALSE(d.IsShown("CameraView"));
+  EXPECT_EQ(d.TextOf("txt_CameraNoPicture"), Text("CameraNoPicture"));
+  EXPECT_EQ(d.TextOf("txt_CameraTryAgain"), Text("CameraTryAgain"));
+  EXPECT_TRUE(d.HasLogLine("Camera sends no picture"));
+  d.Press("btn_CameraRetry");
+  EXPECT_EQ(d.camera().Starts(), 2);
+  EXPECT_FALSE(d.IsShown("CameraLost"));
+  Show(Face(RIGHT), 20);
+  EXPECT_EQ(scanner().session().TakenCount(), 2) << "the camera is back";
+  // It ends instead (unplugged): the same offer; from photos the scan goes on.
+  d.camera().SetStatus(engine::CameraStatus::kUnavailable);
+  d.StepFrame();
+  EXPECT_TRUE(d.IsShown("CameraLost"));
+  d.Press("btn_CameraPhotos");
+  EXPECT_TRUE(d.IsShown("PhotoPanel"));
+  EXPECT_EQ(scanner().session().Asked(), BACK) << "the faces taken are kept";
+  d.Press("btn_PickPhotos");
+  d.photos().Deliver({Photo(2, "c"), Photo(3, "d"), Photo(4, "e"), Photo(5, "f")});
   d.StepFrame();
   EXPECT_FALSE(scanner().Scanning());
   EXPECT_EQ(Shown(), shoot.cube);
-  EXPECT_EQ(Stored()->colours, shoot.cube);
 }
 
-TEST_F(ScanScreen, TwoFacesAlikeAreAskedForAgain) {
+TEST_F(ScanScreen, GlareOnTheCentreIsNamedAndTheFaceTakenAgain) {
+  shoot = photogen::MakeShoot(6, photogen::Condition::kDaylight, 0, photogen::Trouble::kCentreGlare);
+  const int face = shoot.troubled;
   Open();
-  d.Press("btn_Scan");
-  Show(Face(0), 2);
-  d.Press("CameraView");
-  Show(Face(0), 2);
-  d.Press("CameraView");  // a tap takes even a face already taken
-  for (int f = 2; f < 6; ++f) Show(Face(f), 20);
-  ASSERT_TRUE(scanner().Scanning());
-  EXPECT_EQ(scanner().session().Asked(), 1);
-  std::string msg = Lang::ReplaceAll(english.getString("ScanSameCentres"), "{colour}",
-                                     english.getString("Green"));
-  EXPECT_EQ(d.TextOf("txt_ScanStatus"),
-            Lang::ReplaceAll(msg, "{colour2}", english.getString("Orange")));
-  Show(Face(1), 20);
+  d.Press("btn_Photos");
+  d.Press("btn_PickPhotos");
+  std::vector<engine::PickedPhoto> six;
+  for (int f = 0; f < 6; ++f) six.push_back(Photo(f, "p" + std::to_string(f)));
+  d.photos().Deliver(std::move(six));
+  d.StepFrame();
+  ASSERT_EQ(scanner().session().Asked(), face);
+  EXPECT_EQ(d.TextOf("txt_ScanStatus"), Word("PhotoTooBright", -1, "p" + std::to_string(face)));
+  EXPECT_EQ(scanner().PhotosWaiting(), 5 - face) << "the glared photo is dropped, the rest wait";
+  shoot = photogen::Retaken(shoot, face);
+  d.Press("btn_PickPhotos");
+  d.photos().Deliver({Photo(face, "again")});
+  d.StepFrame();
   EXPECT_FALSE(scanner().Scanning());
   EXPECT_EQ(Shown(), shoot.cube);
 }
 
 TEST_F(ScanScreen, TheLeastSureStickersOfAReadingAreOutlinedForACheck) {
   // Glare on most faces: some stickers are not sure.
+  // A face whose centre glare washes out is taken again without the glare.
   shoot = photogen::MakeShoot(4, photogen::Condition::kGlare, 2);
+  const photogen::Shoot first = shoot;
   ScanSession reference;
+  std::vector<int> retaken;
   for (int f = 0; f < 6; ++f) {
     const photogen::Image image = Face(f);
-    reference.Photo({image.rgba.data(), image.width, image.height, image.width * 4});
+    if (reference.Photo({image.rgba.data(), image.width, image.height, image.width * 4}) ==
+        ScanSession::Outcome::kTooBright) {
+      retaken.push_back(f);
+      const photogen::Image again = photogen::RenderFace(photogen::Retaken(first, f), f, 640, 480);
+      reference.Photo({again.rgba.data(), again.width, again.height, again.width * 4});
+    }
   }
+  ASSERT_TRUE(reference.Finished());
   const scan::CubeReading reading = reference.Read();
   ASSERT_GT(reading.LeastSureCount(), 0);
 
@@ -626,6 +783,12 @@ TEST_F(ScanScreen, TheLeastSureStickersOfAReadingAreOutlinedForACheck) {
   for (int f = 0; f < 6; ++f) photos.push_back(Photo(f, "p" + std::to_string(f)));
   d.photos().Deliver(std::move(photos));
   d.StepFrame();
+  for (int f : retaken) {
+    ASSERT_EQ(scanner().session().Asked(), f);
+    shoot = photogen::Retaken(first, f);
+    d.photos().Deliver({Photo(f, "again")});
+    d.StepFrame();
+  }
   ASSERT_FALSE(scanner().Scanning());
   d.StepFrame();
   for (int f = 0; f < 6; ++f)

@@ -103,10 +103,90 @@ TEST(ScanSession, ATapTakesTheFaceInTheGuideAtOnce) {
   EXPECT_EQ(session.Frame(View(shot.faces[0]), t), Outcome::kSteadying);
   EXPECT_EQ(session.TakeNow(), Outcome::kTaken);
   EXPECT_EQ(session.TakeNow(), Outcome::kNoFace) << "a new frame is needed";
-  // The user insists on a face that looks taken: a tap takes it.
+  // A tap on a face already taken does not take it for the next one.
   session.Frame(View(shot.faces[0]), t += 0.03);
+  EXPECT_EQ(session.TakeNow(), Outcome::kSameFace);
+  EXPECT_EQ(session.Seen(), GREEN);
+  EXPECT_EQ(session.Asked(), 1);
+  session.Frame(View(shot.faces[1]), t += 0.03);
   EXPECT_EQ(session.TakeNow(), Outcome::kTaken);
   EXPECT_EQ(session.Asked(), 2);
+}
+
+TEST(ScanSession, AnotherFaceOrOneAlreadyReadIsRefusedAndNamedNeverTaken) {
+  // Faces shown out of turn, by photo, by a camera held still and by a
+  // tap: each refused at once with the colour of its centre, the face asked
+  // for still asked for.
+  for (const photogen::Condition condition : {photogen::Condition::kDaylight, photogen::Condition::kWarm}) {
+    const Shot shot = MakeShot(17, condition);
+    struct Case {
+      int taken;  // faces taken before (0..taken-1)
+      int shown;
+      Outcome outcome;
+    };
+    for (const Case& c : {Case{0, BACK, Outcome::kOtherFace}, Case{1, BACK, Outcome::kOtherFace},
+                          Case{2, LEFT, Outcome::kOtherFace}, Case{2, FRONT, Outcome::kSameFace},
+                          Case{4, BOTTOM, Outcome::kOtherFace}, Case{4, RIGHT, Outcome::kSameFace},
+                          Case{5, TOP, Outcome::kSameFace}}) {
+      const std::string what = std::string(photogen::ConditionName(condition)) + ", " +
+                               std::to_string(c.taken) + " taken, face " + std::to_string(c.shown);
+      for (int way = 0; way < 2; ++way) {
+        ScanSession session;
+        for (int f = 0; f < c.taken; ++f) ASSERT_EQ(session.Photo(View(shot.faces[f])), Outcome::kTaken);
+        double t = 0;
+        if (way == 0) {
+          EXPECT_EQ(session.Photo(View(shot.faces[c.shown])), c.outcome) << what;
+        } else {
+          EXPECT_EQ(session.Frame(View(shot.faces[c.shown]), t), c.outcome) << what << ", first frame";
+          const std::map<Outcome, int> held = Hold(session, shot.faces[c.shown], t, 1.0);
+          EXPECT_EQ(held, (std::map<Outcome, int>{{c.outcome, 30}})) << what;
+          EXPECT_EQ(session.TakeNow(), c.outcome) << what << ", tapped";
+        }
+        EXPECT_EQ(session.Seen(), kSolvedFaceColours[c.shown]) << what;
+        EXPECT_EQ(session.Asked(), c.taken) << what;
+        EXPECT_EQ(session.TakenCount(), c.taken) << what;
+      }
+    }
+  }
+}
+
+TEST(ScanSession, GlareOnTheCentreTheDarkAndNoCubeFaceAreNotTaken) {
+  struct Case {
+    photogen::Trouble trouble;
+    Outcome outcome;
+  };
+  for (const Case& c : {Case{photogen::Trouble::kCentreGlare, Outcome::kTooBright},
+                        Case{photogen::Trouble::kDarkFace, Outcome::kTooDark}}) {
+    const photogen::Shoot shoot = photogen::MakeShoot(6, photogen::Condition::kDaylight, 0, c.trouble);
+    ScanSession session;
+    for (int f = 0; f < shoot.troubled; ++f)
+      ASSERT_EQ(session.Photo(View(photogen::RenderFace(shoot, f, kWidth, kHeight))), Outcome::kTaken);
+    const photogen::Image troubled = photogen::RenderFace(shoot, shoot.troubled, kWidth, kHeight);
+    EXPECT_EQ(session.Photo(View(troubled)), c.outcome) << photogen::TroubleName(c.trouble);
+    double t = 0;
+    EXPECT_EQ(Hold(session, troubled, t, 1.0), (std::map<Outcome, int>{{c.outcome, 30}}))
+        << photogen::TroubleName(c.trouble);
+    EXPECT_EQ(session.TakeNow(), c.outcome);
+    // Taken again without the trouble, it is the face asked for.
+    const photogen::Image again =
+        photogen::RenderFace(photogen::Retaken(shoot, shoot.troubled), shoot.troubled, kWidth, kHeight);
+    EXPECT_NE(session.Photo(View(again)), c.outcome);
+    EXPECT_EQ(session.TakenCount(), shoot.troubled + 1);
+  }
+  // Pictures with no cube face: refused, and the camera counts the time
+  // without one from when the face was asked for.
+  ScanSession session;
+  double t = 10;
+  for (int k = 0; k < photogen::kBlankCount; ++k) {
+    const photogen::Image blank =
+        photogen::RenderBlank(3, static_cast<photogen::Blank>(k), kWidth, kHeight);
+    EXPECT_EQ(session.Photo(View(blank)), Outcome::kNoFace) << k;
+    EXPECT_EQ(Hold(session, blank, t, 1.0), (std::map<Outcome, int>{{Outcome::kNoFace, 30}})) << k;
+  }
+  EXPECT_NEAR(session.NoFaceFor(t), 4.0, 0.05);
+  const Shot shot = MakeShot(2);
+  session.Frame(View(shot.faces[0]), t);
+  EXPECT_DOUBLE_EQ(session.NoFaceFor(t + 1), 1.0);
 }
 
 TEST(ScanSession, BackAndRetakeAskForAFaceAgain) {
