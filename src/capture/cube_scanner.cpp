@@ -94,6 +94,9 @@ void CubeScanner::ScanPhotos() {
 void CubeScanner::PickPhotos() {
   if (!model || mode_ != Mode::kPhotos) return;
   SpawnClick();
+  // The user acts: the photos of this pick come first, and are taken.
+  newPicks_ = 0;
+  stopped_ = false;
   if (engine::PhotoPicker* photos = engine::Services().photos)
     photos->Pick(kMostPhotos - session_.TakenCount());
 }
@@ -204,7 +207,8 @@ void CubeScanner::Update() {
   } else {
     engine::PhotoPicker* photos = engine::Services().photos;
     if (!photos) return;
-    if (photos->Pending() > 0) SetStatus(text_keys::kReadingPhotos);
+    // A word on a refused photo stays while the rest of its pick come in.
+    if (photos->Pending() > 0 && !stopped_) SetStatus(text_keys::kReadingPhotos);
     ReadPickedPhotos();
   }
 }
@@ -215,31 +219,42 @@ void CubeScanner::ReadPickedPhotos() {
   std::vector<engine::PickedPhoto> picked = photos->TakePicked();
   if (picked.empty()) return;
   if (photos->Pending() == 0 && statusKey_ == text_keys::kReadingPhotos) SetStatus("");
-  // The user picked again: these come first, then the ones that wait.
-  for (auto it = picked.rbegin(); it != picked.rend(); ++it) waiting_.push_front(std::move(*it));
-  TakeWaitingPhotos();
+  // Photos come in one by one: those of the latest pick go before the ones
+  // that waited, in the order taken. After a refusal the rest of the pick
+  // only join the queue.
+  for (engine::PickedPhoto& photo : picked) {
+    newPicks_ = std::min(newPicks_, waiting_.size());
+    waiting_.insert(waiting_.begin() + static_cast<std::ptrdiff_t>(newPicks_), std::move(photo));
+    ++newPicks_;
+  }
+  if (!stopped_) TakeWaitingPhotos();
 }
 
 void CubeScanner::TakeWaitingPhotos() {
+  const auto drop = [this] {
+    waiting_.pop_front();
+    if (newPicks_ > 0) --newPicks_;
+  };
   while (!waiting_.empty() && mode_ == Mode::kPhotos) {
     const engine::PickedPhoto& photo = waiting_.front();
     const auto signature = Signature(photo);
     if (std::find(takenPhotos_.begin(), takenPhotos_.end(), signature) != takenPhotos_.end()) {
-      waiting_.pop_front();  // picked again, and taken already
+      drop();  // picked again, and taken already
       continue;
     }
     if (Broken(photo)) {
       SpawnBadClick();
       statusKey_.clear();
       if (Status) Status->SetText(Word(text_keys::kPhotoBroken, photo.name));
-      waiting_.pop_front();
+      drop();
+      stopped_ = true;
       return;
     }
     const scan::FrameView view{photo.rgba.data(), photo.width, photo.height, photo.width * 4};
     const ScanSession::Outcome outcome = session_.Photo(view);
     if (outcome == ScanSession::Outcome::kTaken || outcome == ScanSession::Outcome::kFinished) {
       takenPhotos_.push_back(signature);
-      waiting_.pop_front();
+      drop();
       Handle(outcome);
       continue;
     }
@@ -247,7 +262,8 @@ void CubeScanner::TakeWaitingPhotos() {
     // waits with them; any other refusal cannot turn into a face taken.
     SpawnBadClick();
     Handle(outcome, photo.name);
-    if (outcome != ScanSession::Outcome::kOtherFace) waiting_.pop_front();
+    if (outcome != ScanSession::Outcome::kOtherFace) drop();
+    stopped_ = true;
     return;
   }
 }
@@ -329,6 +345,8 @@ void CubeScanner::Begin(Mode mode) {
   cameraLost_ = false;
   waiting_.clear();
   takenPhotos_.clear();
+  newPicks_ = 0;
+  stopped_ = false;
   Layout();
   SetStatus("");
   if (Progress) Progress->SetValue(0.0f);

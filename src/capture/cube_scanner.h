@@ -29,11 +29,12 @@
 // PhotoPicker service), one at a time or several at once in the order
 // taken, each read in the guide square. Photos picked together are taken
 // in order until one is refused: its word stays until the user picks
-// again, and the rest wait. A refused photo that shows a face still to
-// come waits with them; one that can never be taken (a face already read,
-// no cube face, glare, the dark, no picture at all) is dropped. The photos
-// picked next are taken first, then the waiting ones go on; a waiting photo
-// picked again and taken already is passed over.
+// again, and the rest of the pick wait (the browser hands them over one a
+// frame; they join the queue unread). A refused photo that shows a face
+// still to come waits with them; one that can never be taken (a face
+// already read, no cube face, glare, the dark, no picture at all) is
+// dropped. The photos picked next are taken first, then the waiting ones
+// go on; a waiting photo picked again and taken already is passed over.
 //
 // Cancel, Escape and the back gesture end the scan and give back the entry
 // as it was. Nothing of a scan is stored until it ends: the model shows it
@@ -152,4 +153,8 @@ class CubeScanner : public engine::Component {
   // taken (name and pixels) so that one picked again is passed over.
   std::deque<engine::PickedPhoto> waiting_;
   std::vector<std::pair<std::string, uint64_t>> takenPhotos_;
+  // Photos of the latest pick still at the front of waiting_, and whether
+  // one of it was refused (the rest of it wait, unread, for the user).
+  size_t newPicks_ = 0;
+  bool stopped_ = false;
 };

@@ -172,7 +172,7 @@ TakenFaces::TakenFaces() : TakenFaces({}, {}) {}
 
 TakenFaces::TakenFaces(const std::array<FaceReading, 6>& faces, const std::array<bool, 6>& taken,
                        const std::array<int32_t, 6>& centreColours)
-    : centreColours_(centreColours), taken_(taken) {
+    : centreColours_(centreColours) {
   const std::array<Reference, 6> typical = TypicalReferences(centreColours);
   for (int l = 0; l < kLights; ++l) {
     const Linear light = LightOf(l);

@@ -76,7 +76,6 @@ class TakenFaces {
   friend FaceCheck CheckFace(const FaceReading& reading, int32_t askedColour,
                              const TakenFaces& taken);
   std::array<int32_t, 6> centreColours_{};
-  std::array<bool, 6> taken_{};
   std::array<Linear, 6> centres_{};     // the taken centres (usable and not washed out)
   std::array<bool, 6> centreKnown_{};
   std::array<float, kLights> lightCost_{};  // of every light tried, from the taken centres

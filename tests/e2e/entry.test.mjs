@@ -334,6 +334,50 @@ describe('faster entry on a phone', () => {
     });
   });
 
+  test('six photos at once with a repeat, then a broken file and a blank one: each refused by name, the rest wait', async () => {
+    await withPage(ctx, 'entry-photos-refused', async (page) => {
+      const dir = path.join(WORK, 'batch');
+      const letters = photogen(['--seed', '32', '--condition', 'daylight', '--palette', 'classic', '--png', dir]).split('\n')[0];
+      photogen(['--seed', '32', '--blank', 'grey', '--png', dir]);
+      const face = (f) => path.join(dir, fs.readdirSync(dir).find((n) => n.startsWith(`face-${f}-`)));
+      // Files of their own: the repeat is a copy of the Green photo.
+      const file = (name, from) => {
+        const to = path.join(dir, name);
+        if (from) fs.copyFileSync(from, to);
+        else fs.writeFileSync(to, 'this is not a picture');
+        return to;
+      };
+      const six = [file('1.png', face(0)), file('2.png', face(1)), file('3.png', face(2)), file('4.png', face(0)), file('5.png', face(4)), file('6.png', face(5))];
+      six.forEach((f, i) => fs.utimesSync(f, new Date(2024, 0, 1, 12, 0, i), new Date(2024, 0, 1, 12, 0, i)));
+      const colour = (key) => packText(key);
+      const word = (key, name, seen, asked, f) => fill(packText(key), { name, seen: seen ? colour(seen) : '', asked: colour(asked), hold: packText(`ScanHold${f}`) });
+      const pick = async (files) => {
+        const [chooser] = await Promise.all([page.waitForEvent('filechooser'), press(page, 'btn_PickPhotos')]);
+        await chooser.setFiles(files);
+      };
+      const status = (t) => page.waitForFunction((text) => document.querySelector('[data-name="txt_ScanStatus"]').textContent === text, t, { timeout: 10000 });
+      await openEmptyCapture(page);
+      await press(page, 'btn_Photos');
+      // All six faces listed with how to hold each.
+      for (let f = 0; f < 6; f++) assert.equal(await textOf(page, `txt_PhotoFace${f}`), packText(`ScanHold${f}`));
+      await pick(six);
+      // The fourth is the Green face again: refused by name, the Red face asked for.
+      await status(word('PhotoAlreadyRead', '4.png', 'Green', 'Red', 3));
+      await page.waitForTimeout(1500);
+      assert.equal(await textOf(page, 'txt_ScanStatus'), word('PhotoAlreadyRead', '4.png', 'Green', 'Red', 3), 'the word stays while the rest wait');
+      const classes = await page.evaluate(() => [...Array(6).keys()].map((f) => document.querySelector(`[data-name="txt_PhotoFace${f}"]`).className));
+      assert.deepEqual(classes.map((c) => (c.includes('done') ? 'v' : c.includes('asked') ? '>' : '.')).join(''), 'vvv>..');
+      await pick([file('broken.jpg')]);
+      await status(word('PhotoBroken', 'broken.jpg', '', 'Red', 3));
+      await pick([path.join(dir, 'blank-grey.png')]);
+      await status(word('PhotoNoFace', 'blank-grey.png', '', 'Red', 3));
+      // The Red photo: taken, and the waiting Yellow and White ones go on.
+      await pick([face(3)]);
+      await page.waitForSelector('[data-name="ScanView"]', { state: 'hidden', timeout: 15000 });
+      await waitCube(page, letters);
+    });
+  });
+
   test('without a camera the scan says so and offers photos', async () => {
     await withPage(ctx, 'entry-no-camera', async (page) => {
       await openEmptyCapture(page);
@@ -346,6 +390,78 @@ describe('faster entry on a phone', () => {
       await press(page, 'btn_ScanCancel');
       await page.waitForSelector(shown('ColourButtons'));
       assert.equal(await facelets(page), EMPTY);
+    });
+  });
+});
+
+describe('scanning with a camera that shows a face out of turn, then stops', () => {
+  let ctx;
+  let letters;
+  before(async () => {
+    const video = path.join(WORK, 'out-of-turn.y4m');
+    fs.mkdirSync(WORK, { recursive: true });
+    // Green, then Blue where Orange is asked for, then the faces in turn.
+    letters = photogen(['--seed', '9', '--condition', 'daylight', '--palette', 'bright', '--order', '0,2,1,2,3,4,5', '--hold', '2', '--y4m', video]);
+    ctx = await openContext({ ...PHONE, ...FAKE_CAMERA.device }, FAKE_CAMERA.args(video));
+  });
+  after(async () => {
+    await ctx.close();
+  });
+
+  test('another face is refused at once naming both, and never taken', async () => {
+    await withPage(ctx, 'entry-camera-other-face', async (page) => {
+      await openEmptyCapture(page);
+      await press(page, 'btn_Scan');
+      const refused = fill(packText('ScanOtherFace'), { seen: packText('Blue'), asked: packText('Orange'), hold: packText('ScanHold1') });
+      await page.waitForFunction((t) => document.querySelector('[data-name="txt_ScanStatus"]').textContent === t, refused, { timeout: 20000 });
+      assert.ok(refused.startsWith('That is the Blue face. Show the Orange face: '), refused);
+      assert.equal(await textOf(page, 'txt_ScanPrompt'), packText('ScanFace1'), 'nothing taken for the Orange face');
+      await page.waitForSelector(shown('ScanView'), { state: 'hidden', timeout: 40000 });
+      await waitCube(page, letters);
+    });
+  });
+
+  test('a stopped camera track gives its word within 3 s and Try again starts it anew', async () => {
+    await withPage(ctx, 'entry-camera-stopped', async (page) => {
+      await openEmptyCapture(page);
+      await press(page, 'btn_Scan');
+      await page.waitForSelector('[data-name="CameraView"] video');
+      await page.waitForFunction(() => window.cubeApp.camera().handed > 5);
+      const stoppedAt = Date.now();
+      await page.evaluate(() => document.querySelector('[data-name="CameraView"] video').srcObject.getVideoTracks()[0].stop());
+      await page.waitForSelector(shown('CameraLost'), { timeout: 3000 });
+      assert.ok(Date.now() - stoppedAt < 3000);
+      assert.equal(await textOf(page, 'txt_CameraNoPicture'), packText('CameraNoPicture'));
+      assert.ok(await page.isVisible(shown('btn_CameraPhotos')));
+      await press(page, 'btn_CameraRetry');
+      await page.waitForSelector(shown('CameraLost'), { state: 'hidden' });
+      await page.waitForFunction(() => window.cubeApp.camera().running && window.cubeApp.camera().handed > 5, null, { timeout: 10000 });
+      await press(page, 'btn_ScanCancel');
+    });
+  });
+});
+
+describe('scanning a camera that shows no cube', () => {
+  let ctx;
+  before(async () => {
+    // Chromium's own test pattern: a green field and a turning disc.
+    ctx = await openContext({ ...PHONE, ...FAKE_CAMERA.device }, ['--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream']);
+  });
+  after(async () => {
+    await ctx.close();
+  });
+
+  test('says "No cube face found" after a few seconds and takes nothing', async () => {
+    await withPage(ctx, 'entry-camera-no-cube', async (page) => {
+      await openEmptyCapture(page);
+      await press(page, 'btn_Scan');
+      const word = fill(packText('ScanNoCubeFace'), { asked: packText('Green'), hold: packText('ScanHold0') });
+      const started = Date.now();
+      await page.waitForFunction((t) => document.querySelector('[data-name="txt_ScanStatus"]').textContent === t, word, { timeout: 15000 });
+      assert.ok(Date.now() - started >= 2500, 'not before a few seconds');
+      assert.ok(word.startsWith('No cube face found'));
+      assert.equal(await facelets(page), EMPTY);
+      await press(page, 'btn_ScanCancel');
     });
   });
 });

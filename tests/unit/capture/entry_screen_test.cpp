@@ -630,8 +630,10 @@ TEST_F(ScanScreen, PhotosPickedTogetherAreTakenInOrderUntilOneIsRefused) {
       {"a blank picture", {0, kBlank, 2, 3, 4, 5}, 1, "PhotoNoFace", -1, 4, -1},
       {"two out of turn", {0, 2, 1, 3, 4, 5}, 1, "PhotoOtherFace", BLUE, 5, 2},
   };
+  for (const bool oneAFrame : {false, true})
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    // The browser hands over the photos of a pick one a frame.
+    SCOPED_TRACE(std::string(c.name) + (oneAFrame ? ", one a frame" : ", all at once"));
     Open();
     d.Press("btn_Photos");
     d.Press("btn_PickPhotos");
@@ -647,8 +649,15 @@ TEST_F(ScanScreen, PhotosPickedTogetherAreTakenInOrderUntilOneIsRefused) {
       else
         six.push_back(Photo(c.faces[k], name));
     }
-    d.photos().Deliver(std::move(six));
-    d.StepFrame();
+    if (oneAFrame) {
+      for (engine::PickedPhoto& photo : six) {
+        d.photos().Deliver({std::move(photo)});
+        d.StepFrame();
+      }
+    } else {
+      d.photos().Deliver(std::move(six));
+      d.StepFrame();
+    }
     EXPECT_EQ(scanner().session().Asked(), c.needed);
     EXPECT_EQ(scanner().PhotosWaiting(), c.waiting);
     const std::string word = Word(c.key, c.seen, badName);
@@ -786,6 +795,7 @@ TEST_F(ScanScreen, TheLeastSureStickersOfAReadingAreOutlinedForACheck) {
   for (int f : retaken) {
     ASSERT_EQ(scanner().session().Asked(), f);
     shoot = photogen::Retaken(first, f);
+    d.Press("btn_PickPhotos");
     d.photos().Deliver({Photo(f, "again")});
     d.StepFrame();
   }
