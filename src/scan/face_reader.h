@@ -16,6 +16,13 @@
 // of what remains. Large cells are sampled on a grid of at most 48 x 48
 // points, so a photo of any size costs about as much as a camera frame.
 //
+// The reader also looks for the gaps between the stickers along the 12
+// lines between neighbouring cells (a cube face shows them, a wall or a
+// camera's test pattern does not: LooksLikeFace), places each sticker
+// between the gaps it finds, and measures how much of each sticker shows
+// another colour than the one read (a thumb, a shadow edge, glare:
+// CellDoubt).
+//
 // FaceSteadiness watches successive readings of the same guide: a face is
 // steady, and can be taken, once its nine cells have kept their colours for
 // kSteadySeconds. Nothing here keeps a pointer to a frame.
