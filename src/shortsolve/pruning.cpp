@@ -182,10 +182,12 @@ std::vector<uint64_t> PairSearch::Moves() const {
       size_t r2 = 0;
       const uint16_t* to = Turned(r, m, r2);
       const uint8_t* next = &distance_[r2 * ySize_];
+      const uint64_t down = uint64_t{1} << m;
+      const uint64_t level = uint64_t{1} << (moves_ + m);
       for (size_t y = 0; y < ySize_; ++y) {
         const uint8_t d = row[y];
         const uint8_t d2 = next[to[y]];
-        out[y] |= static_cast<uint64_t>(d2 < d) << m | static_cast<uint64_t>(d2 == d) << (moves_ + m);
+        out[y] |= (d2 < d ? down : 0) | (d2 == d ? level : 0);
       }
     }
   }
