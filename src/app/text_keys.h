@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/course_progress.h"
 #include "cube/notation.h"
 
 namespace text_keys {
@@ -396,6 +397,122 @@ inline constexpr std::array<std::string_view, 32> kTimerKeys{kTimer,
                                                              kTimerExported,
                                                              kTimerExportFailed};
 
+// The course "Learn to solve" (the menu's button, the course, its lessons,
+// practice and the whole solve). Texts with {…} have values put in: {n},
+// {total}, {done}, {run}, {moves}, {method}, {hints} numbers, {time} a time
+// such as "1:05", {lesson}, {name} and {stage} a lesson's name, {colour} …
+// {colour3} colour words, {piece} a piece (kHintEdge or kHintCorner filled
+// in), {moves} in kHintHold a sequence such as "R U R' U'".
+inline constexpr std::string_view kLearnToSolve = "LearnToSolve";
+inline constexpr std::string_view kCourseIntro = "CourseIntro";
+inline constexpr std::string_view kCourseProgress = "CourseProgress";
+inline constexpr std::string_view kCourseNext = "CourseNext";
+inline constexpr std::string_view kCourseDone = "CourseDone";
+inline constexpr std::string_view kLessonButton = "LessonButton";
+inline constexpr std::string_view kLessonNotStarted = "LessonNotStarted";
+inline constexpr std::string_view kLessonCasesDone = "LessonCasesDone";
+inline constexpr std::string_view kLessonMastered = "LessonMastered";
+inline constexpr std::string_view kWholeSolve = "WholeSolve";
+inline constexpr std::string_view kAllLessons = "AllLessons";
+inline constexpr std::string_view kBackToLesson = "BackToLesson";
+inline constexpr std::string_view kLessonPage = "LessonPage";
+inline constexpr std::string_view kLessonPracticeIntro = "LessonPracticeIntro";
+inline constexpr std::string_view kLessonProgress = "LessonProgress";
+inline constexpr std::string_view kPractice = "Practice";
+inline constexpr std::string_view kResetLesson = "ResetLesson";
+inline constexpr std::string_view kConfirmResetLesson = "ConfirmResetLesson";
+inline constexpr std::string_view kReset = "Reset";
+inline constexpr std::string_view kPracticeHowTo = "PracticeHowTo";
+inline constexpr std::string_view kPracticeMoves = "PracticeMoves";
+inline constexpr std::string_view kPracticeDone = "PracticeDone";
+inline constexpr std::string_view kPracticeHintsUsed = "PracticeHintsUsed";
+inline constexpr std::string_view kLessonMasteredNow = "LessonMasteredNow";
+inline constexpr std::string_view kPracticeBroken = "PracticeBroken";
+inline constexpr std::string_view kTakeBack = "TakeBack";
+inline constexpr std::string_view kHint = "Hint";
+inline constexpr std::string_view kNewCase = "NewCase";
+inline constexpr std::string_view kHintPiece = "HintPiece";
+inline constexpr std::string_view kHintEdge = "HintEdge";
+inline constexpr std::string_view kHintCorner = "HintCorner";
+inline constexpr std::string_view kHintTopEdges = "HintTopEdges";
+inline constexpr std::string_view kHintTopCorners = "HintTopCorners";
+inline constexpr std::string_view kHintTopCornerPlaces = "HintTopCornerPlaces";
+inline constexpr std::string_view kHintTopEdgePlaces = "HintTopEdgePlaces";
+inline constexpr std::string_view kHintRebuild = "HintRebuild";
+inline constexpr std::string_view kHintHold = "HintHold";
+inline constexpr std::string_view kHintPlay = "HintPlay";
+inline constexpr std::string_view kWholeStage = "WholeStage";
+inline constexpr std::string_view kWholeProgress = "WholeProgress";
+inline constexpr std::string_view kWholeDone = "WholeDone";
+inline constexpr std::string_view kNewCube = "NewCube";
+// Every lesson's texts: "Lesson<n>" its name, "Lesson<n>Goal", the idea
+// "Lesson<n>Idea1" and "Idea2", one caption a case it demonstrates
+// "Lesson<n>Case1" …, and the practice task "Lesson<n>Task".
+using course_progress::kLessons;
+inline constexpr int kLessonIdeaPages = 2;
+// Demonstrated cases, by lesson number - 1.
+inline constexpr std::array<int, kLessons> kLessonCases = {4, 4, 3, 3, 2, 2, 2};
+inline std::string LessonKey(int lesson, std::string_view part = "", int page = 0) {
+  std::string key = "Lesson" + std::to_string(lesson);
+  key += part;
+  if (page > 0) key += std::to_string(page);
+  return key;
+}
+inline std::vector<std::string> LearnKeys() {
+  std::vector<std::string> keys;
+  for (auto k : {kLearnToSolve,
+                 kCourseIntro,
+                 kCourseProgress,
+                 kCourseNext,
+                 kCourseDone,
+                 kLessonButton,
+                 kLessonNotStarted,
+                 kLessonCasesDone,
+                 kLessonMastered,
+                 kWholeSolve,
+                 kAllLessons,
+                 kBackToLesson,
+                 kLessonPage,
+                 kLessonPracticeIntro,
+                 kLessonProgress,
+                 kPractice,
+                 kResetLesson,
+                 kConfirmResetLesson,
+                 kReset,
+                 kPracticeHowTo,
+                 kPracticeMoves,
+                 kPracticeDone,
+                 kPracticeHintsUsed,
+                 kLessonMasteredNow,
+                 kPracticeBroken,
+                 kTakeBack,
+                 kHint,
+                 kNewCase,
+                 kHintPiece,
+                 kHintEdge,
+                 kHintCorner,
+                 kHintTopEdges,
+                 kHintTopCorners,
+                 kHintTopCornerPlaces,
+                 kHintTopEdgePlaces,
+                 kHintRebuild,
+                 kHintHold,
+                 kHintPlay,
+                 kWholeStage,
+                 kWholeProgress,
+                 kWholeDone,
+                 kNewCube})
+    keys.emplace_back(k);
+  for (int lesson = 1; lesson <= kLessons; ++lesson) {
+    for (std::string_view part : {"", "Goal", "Task"}) keys.push_back(LessonKey(lesson, part));
+    for (int page = 1; page <= kLessonIdeaPages; ++page)
+      keys.push_back(LessonKey(lesson, "Idea", page));
+    for (int k = 1; k <= kLessonCases[static_cast<size_t>(lesson - 1)]; ++k)
+      keys.push_back(LessonKey(lesson, "Case", k));
+  }
+  return keys;
+}
+
 // The whole list, each key once.
 inline std::vector<std::string> AllKeys() {
   std::vector<std::string> keys;
@@ -474,6 +591,7 @@ inline std::vector<std::string> AllKeys() {
   for (int i = 0; i < kTourPages; ++i) keys.push_back(TourKey(i));
   for (const std::string& k : AlgorithmKeys()) keys.push_back(k);
   for (const std::string& k : EntryKeys()) keys.push_back(k);
+  for (const std::string& k : LearnKeys()) keys.push_back(k);
   return keys;
 }
 

@@ -16,13 +16,13 @@ bool NothingBefore(const Grid&) {
 
 const std::array<Lesson, kLessons>& Lessons() {
   static constexpr std::array<Lesson, kLessons> kTable = {{
-      {1, 0, 3, IsStep1Layer1Complete, 2},
-      {2, 4, 7, IsStep2Layer1Complete, 2},
-      {3, 8, 11, IsLayer2Complete, 2},
-      {4, 12, 12, IsStep1Layer3Complete, 2},
-      {5, 13, 13, IsStep2Layer3Complete, 2},
-      {6, 14, 14, IsStep3Layer3Complete, 2},
-      {7, 15, 15, IsStep5Layer3Complete, 2},
+      {1, 0, 3, IsStep1Layer1Complete},
+      {2, 4, 7, IsStep2Layer1Complete},
+      {3, 8, 11, IsLayer2Complete},
+      {4, 12, 12, IsStep1Layer3Complete},
+      {5, 13, 13, IsStep2Layer3Complete},
+      {6, 14, 14, IsStep3Layer3Complete},
+      {7, 15, 15, IsStep5Layer3Complete},
   }};
   return kTable;
 }
@@ -55,12 +55,6 @@ std::vector<notation::Move> UntilStageDone(int number, Grid cube,
     turns::Turn(cube, turn);
   }
   return until;
-}
-
-std::string LessonKey(int number, const char* part, int page) {
-  std::string key = "Lesson" + std::to_string(number) + part;
-  if (page > 0) key += std::to_string(page);
-  return key;
 }
 
 }  // namespace learn

@@ -22,7 +22,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "app/course_progress.h"
@@ -39,7 +38,6 @@ struct Lesson {
   int number;                      // 1..7
   int firstSet, lastSet;           // the solution sets of the stage (0..15), inclusive
   bool (*done)(const Grid& cube);  // the stage predicate
-  int pages;                       // pages of the idea, between the goal and the sequences
 };
 
 // The seven lessons, by number - 1.
@@ -66,12 +64,5 @@ int StageReached(const Grid& cube);
 // counts for nothing.
 std::vector<notation::Move> UntilStageDone(int number, Grid cube,
                                            const std::vector<notation::Move>& turns);
-
-// Text keys of a lesson's texts in the language pack:
-//   "Lesson<n>"            its name ("White cross")
-//   "Lesson<n>Goal"        what the stage achieves
-//   "Lesson<n>Idea<k>"     the idea, k = 1..pages
-//   "Lesson<n>Cases"       how to recognise each case and which sequence solves it
-std::string LessonKey(int number, const char* part = "", int page = 0);
 
 }  // namespace learn

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/text_keys.h"
 #include "cube/pieces.h"
 #include "learn/course.h"
 #include "learn/method_moves.h"
@@ -109,7 +110,7 @@ Grid ShowOnlyStage(int lesson, const Grid& grid) {
 }
 
 std::string DemoKey(int lesson, int index) {
-  return LessonKey(lesson, "Case", index + 1);
+  return text_keys::LessonKey(lesson, "Case", index + 1);
 }
 
 }  // namespace learn

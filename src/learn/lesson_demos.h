@@ -10,6 +10,7 @@
 // (notation::kNoColour).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "cube/grid.h"

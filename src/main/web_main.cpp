@@ -146,9 +146,10 @@ EMSCRIPTEN_KEEPALIVE void cube_web_touch(int id, int phase, float x, float y, do
 }
 
 // code: a Key of the engine by its number (web/js/protocol.js), going down
-// (1) or up (0) at ms (as for touches).
-EMSCRIPTEN_KEEPALIVE void cube_web_key(int code, int down, double ms) {
-  if (app) app->input.KeyCode(code, down != 0, ms);
+// (1) or up (0) at ms (as for touches); modifiers: 1 Shift, 2 Control (or
+// Command) held as it went down.
+EMSCRIPTEN_KEEPALIVE void cube_web_key(int code, int down, double ms, int modifiers) {
+  if (app) app->input.KeyCode(code, down != 0, ms, modifiers);
 }
 
 EMSCRIPTEN_KEEPALIVE void cube_web_click(int id) {

@@ -46,6 +46,18 @@ enum class Key {
 
 const char* KeyName(Key key);
 
+// Modifier keys held as a key went down.
+struct KeyModifiers {
+  bool shift = false;
+  bool control = false;  // Ctrl, or Command on a Mac keyboard
+  bool operator==(const KeyModifiers&) const = default;
+};
+
+// Modifiers in one number, as the page sends them: 1 Shift, 2 Control.
+constexpr KeyModifiers ModifiersOfBits(int bits) {
+  return {(bits & 1) != 0, (bits & 2) != 0};
+}
+
 class InputState {
  public:
   InputState() { touches_.reserve(10); }
@@ -62,13 +74,17 @@ class InputState {
   // When the key went down or up this frame (TimeState::realtime's clock);
   // below 0 for a key that did neither.
   double KeyTime(Key key) const { return keyTimes_[static_cast<size_t>(key)]; }
+  // The modifiers held as `key` went down this frame (none when it did not).
+  KeyModifiers Modifiers(Key key) const { return modifiers_[static_cast<size_t>(key)]; }
 
   // Backend side: set this frame's input (kept until the next Clear). A
   // time below 0 is not known: the frame stamps it.
   void AddTouch(const Touch& touch) { touches_.push_back(touch); }
-  void PressKey(Key key, double time = -1.0) {
+  void PressKey(Key key, double time = -1.0) { PressKey(key, KeyModifiers{}, time); }
+  void PressKey(Key key, KeyModifiers modifiers, double time = -1.0) {
     keysDown_[static_cast<size_t>(key)] = true;
     keyTimes_[static_cast<size_t>(key)] = time;
+    modifiers_[static_cast<size_t>(key)] = modifiers;
   }
   void ReleaseKey(Key key, double time = -1.0) {
     keysUp_[static_cast<size_t>(key)] = true;
@@ -81,6 +97,7 @@ class InputState {
     keysDown_.fill(false);
     keysUp_.fill(false);
     keyTimes_.fill(-1.0);
+    modifiers_.fill({});
   }
 
  private:
@@ -93,6 +110,7 @@ class InputState {
     unknown.fill(-1.0);
     return unknown;
   }();
+  std::array<KeyModifiers, kKeys> modifiers_{};
 };
 
 }  // namespace engine

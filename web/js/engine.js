@@ -53,8 +53,10 @@ export const engine = Object.freeze({
   touch(id, phase, x, y, ms) {
     if (app) app._cube_web_touch(id, phase, x, y, ms);
   },
-  key(code, down, ms) {
-    if (app) app._cube_web_key(code, down ? 1 : 0, ms);
+  // down: going down (true) or up; modifiers: 1 Shift, 2 Control (or
+  // Command) held.
+  key(code, down, ms, modifiers = 0) {
+    if (app) app._cube_web_key(code, down ? 1 : 0, ms, modifiers);
   },
   click(id) {
     if (app) app._cube_web_click(id);

@@ -80,7 +80,10 @@ export function installInput() {
     const code = engineKey(ev.key);
     if (code < 0) return;
     held.add(code);
-    engine.key(code, true, eventMs(ev));
+    const control = ev.ctrlKey || ev.metaKey;
+    // Ctrl+Z outside a text field is the app's undo, not the browser's.
+    if (control && code === engineKey('z')) ev.preventDefault();
+    engine.key(code, true, eventMs(ev), (ev.shiftKey ? 1 : 0) | (control ? 2 : 0));
   });
   window.addEventListener('keyup', (ev) => {
     if (keyForScreen(ev) && engineKey(ev.key) >= 0) ev.preventDefault();

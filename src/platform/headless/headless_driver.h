@@ -95,6 +95,10 @@ class HeadlessDriver {
   // at the start of the next frame.
   void Touch(int fingerId, TouchPhase phase, Vec2 position, double time = -1.0);
   void PressKey(Key key, double time = -1.0) { world_->input().PressKey(key, time); }
+  // A key going down with modifiers held (Shift+R, Ctrl+Z).
+  void PressKey(Key key, KeyModifiers modifiers, double time = -1.0) {
+    world_->input().PressKey(key, modifiers, time);
+  }
   void ReleaseKey(Key key, double time = -1.0) { world_->input().ReleaseKey(key, time); }
   // The clock of the last frame (TimeState::realtime); each frame adds its
   // whole length.

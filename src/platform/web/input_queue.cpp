@@ -18,9 +18,9 @@ double Seconds(double ms) {
   return ms >= 0.0 ? ms / 1000.0 : -1.0;
 }
 
-void InputQueue::KeyCode(int code, bool down, double ms) {
+void InputQueue::KeyCode(int code, bool down, double ms, int modifiers) {
   if (code >= 0 && code < static_cast<int>(Key::Count))
-    keys_.push_back({static_cast<Key>(code), down, ms});
+    keys_.push_back({static_cast<Key>(code), down, ms, ModifiersOfBits(modifiers)});
 }
 
 void InputQueue::Pointer(int id, int phase, float x, float y, double ms) {

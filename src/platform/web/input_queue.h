@@ -8,6 +8,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/input.h"
@@ -21,9 +22,11 @@ class InputQueue {
  public:
   // phase: Began, Moved, Ended or Canceled (Stationary is the queue's own).
   void Pointer(int id, int phase, float x, float y, double ms);
-  void KeyDown(Key key, double ms) { keys_.push_back({key, true, ms}); }
-  // A key by its code, going down or up.
-  void KeyCode(int code, bool down, double ms);
+  void KeyDown(Key key, double ms, KeyModifiers modifiers = {}) {
+    keys_.push_back({key, true, ms, modifiers});
+  }
+  // A key by its code, going down or up; modifiers: ModifiersOfBits.
+  void KeyCode(int code, bool down, double ms, int modifiers = 0);
 
   // Fills this frame's input and advances every touch by one frame.
   void Deliver(InputState& input);
@@ -45,6 +48,7 @@ class InputQueue {
     Key key;
     bool down;
     double ms;
+    KeyModifiers modifiers;
   };
   std::vector<KeyEvent> keys_;
 };

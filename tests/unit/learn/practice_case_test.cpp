@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/text_keys.h"
 #include "cube/predicates.h"
 #include "cube/turns.h"
 #include "learn/course.h"
@@ -102,7 +103,9 @@ TEST(PracticeCases, AreTheSameForTheSameSeedAndAWholeCubeIsScrambled) {
 // pieces, so every sticker that matters ends at home).
 TEST(LessonDemos, EveryDemoEndsOnTheLessonsGoal) {
   for (int lesson = 1; lesson <= kLessons; ++lesson) {
-    ASSERT_GE(learn::DemoCount(lesson), 2) << "lesson " << lesson;
+    // One caption in the language pack a demonstration.
+    ASSERT_EQ(learn::DemoCount(lesson), text_keys::kLessonCases[static_cast<size_t>(lesson - 1)])
+        << "lesson " << lesson;
     for (int k = 0; k < learn::DemoCount(lesson); ++k) {
       SCOPED_TRACE("lesson " + std::to_string(lesson) + " demo " + std::to_string(k));
       const learn::Demo demo = learn::DemoOf(lesson, k);
