@@ -185,4 +185,62 @@ void Paint(const CubeModel& model, const StickerMaterials& materials, const Grid
     }
 }
 
+Layer LayerOf(int face) {
+  Layer layer{};
+  const glm::ivec3 axis = glm::ivec3(FaceNormal(face));
+  for (int k = 0; k < kPieces; ++k) {
+    const glm::ivec3 place = PiecePlace(k);
+    layer[static_cast<size_t>(k)] = place.x * axis.x + place.y * axis.y + place.z * axis.z == 1;
+  }
+  return layer;
+}
+
+void PlaceLayer(const CubeModel& model, const Layer& layer, int face, float degrees) {
+  const engine::Quat turn = engine::AngleAxis(degrees, FaceNormal(face));
+  for (int k = 0; k < kPieces; ++k) {
+    engine::GameObject* piece = model.pieces[static_cast<size_t>(k)];
+    if (!piece || !layer[static_cast<size_t>(k)]) continue;
+    piece->SetLocalPosition(turn * Vec3(PiecePlace(k)));
+    piece->SetLocalRotation(turn);
+  }
+}
+
+void ResetPieces(const CubeModel& model) {
+  for (int k = 0; k < kPieces; ++k) {
+    engine::GameObject* piece = model.pieces[static_cast<size_t>(k)];
+    if (!piece) continue;
+    piece->SetLocalPosition(Vec3(PiecePlace(k)));
+    piece->SetLocalRotation(engine::QuatIdentity());
+  }
+}
+
+float TurnDegrees(int quarters) {
+  const int q = ((quarters % 4) + 4) % 4;
+  return q == 3 ? -90.0f : 90.0f * static_cast<float>(q);
+}
+
+float EaseTurn(float t) {
+  t = engine::Clamp01(t);
+  return t * t * (3.0f - 2.0f * t);
+}
+
+Outlines AddOutlines(const CubeModel& model) {
+  // The sticker's visible side faces its local -Z: a little behind it.
+  constexpr float kOutlineDepth = 0.006f;
+  Outlines outlines{};
+  for (int face = 0; face < 6; ++face)
+    for (int index = 0; index < 9; ++index) {
+      engine::GameObject* sticker =
+          model.stickers[static_cast<size_t>(face)][static_cast<size_t>(index)];
+      if (!sticker) continue;
+      engine::GameObject* outline = sticker->AddChild("Outline");
+      outline->SetLocalPosition(Vec3(0.0f, 0.0f, kOutlineDepth));
+      auto* renderer = outline->AddComponent<engine::MeshRenderer>(engine::Mesh::Sticker);
+      renderer->material().name = "Outline";
+      outline->SetActive(false);
+      outlines[static_cast<size_t>(face)][static_cast<size_t>(index)] = outline;
+    }
+  return outlines;
+}
+
 }  // namespace cube_model

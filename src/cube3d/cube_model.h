@@ -103,4 +103,30 @@ CubeModel BuildCubeModel(engine::World& world, const StickerMaterials& materials
 // 0..5 give grey).
 void Paint(const CubeModel& model, const StickerMaterials& materials, const Grid& grid);
 
+// ---- Turning a layer ----
+// A layer turn draws the grid before the turn and rotates the nine pieces of
+// the layer about the face's outward normal; when it ends, the pieces go
+// back to their places and the grid after the turn is painted, so the
+// drawing never drifts from the state.
+
+// Which pieces lie in the layer of `face` (0..5): by PieceIndex.
+using Layer = std::array<bool, kPieces>;
+Layer LayerOf(int face);
+// The layer's pieces turned by `degrees` about the outward normal of `face`
+// (positive: clockwise seen from outside the face), from their places.
+void PlaceLayer(const CubeModel& model, const Layer& layer, int face, float degrees);
+// Every piece back at its place, unturned.
+void ResetPieces(const CubeModel& model);
+// The angle of a turn of `face` by `quarters` clockwise quarter turns: 90,
+// 180 or -90 (a counter-clockwise quarter turn); 0 for none.
+float TurnDegrees(int quarters);
+// Eases a turn's progress 0..1 in and out.
+float EaseTurn(float t);
+
+// ---- Outlines ----
+// An outline behind every sticker (between it and the body), hidden: shown,
+// sized and tinted by the screen to point at stickers.
+using Outlines = std::array<std::array<engine::GameObject*, 9>, 6>;
+Outlines AddOutlines(const CubeModel& model);
+
 }  // namespace cube_model

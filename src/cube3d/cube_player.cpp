@@ -28,16 +28,12 @@ constexpr float kLookPitchLimit = 75.0f;
 constexpr float kLookYawLimit = 170.0f;
 constexpr float kLookSpring = 9.0f;  // per second
 
-float Ease(float t) {
-  t = engine::Clamp01(t);
-  return t * t * (3.0f - 2.0f * t);
-}
+using cube_model::EaseTurn;
 
 // The layer's full angle: clockwise quarter turns are positive turns about
 // the face's outward normal (math.h: positive is clockwise seen from the tip).
 float FullAngle(const player::TrackMove& move) {
-  const int q = move.Clockwise();
-  return q == 3 ? -90.0f : 90.0f * static_cast<float>(q);
+  return cube_model::TurnDegrees(move.Clockwise());
 }
 
 engine::MeshRenderer* RendererOf(engine::GameObject* o) {
@@ -131,7 +127,7 @@ void CubePlayer::Update() {
   if (turn_.move >= 0) {
     float p = turn_.progress;
     if (!turn_.held) p += static_cast<float>(turn_.direction) * ahead * Rate(turn_.move);
-    layerAngle_ = Ease(p) * FullAngle(track_.moves[static_cast<size_t>(turn_.move)]);
+    layerAngle_ = EaseTurn(p) * FullAngle(track_.moves[static_cast<size_t>(turn_.move)]);
     PlacePieces(layerAngle_);
   }
   ApplyRotation(pose);
@@ -324,14 +320,10 @@ void CubePlayer::StartTurn(int move, int direction) {
     return;
   }
   const player::TrackMove& m = track_.moves[static_cast<size_t>(move)];
-  const glm::ivec3 axis = glm::ivec3(cube_model::FaceNormal(m.face));
-  for (int k = 0; k < cube_model::kPieces; ++k) {
-    const glm::ivec3 place = cube_model::PiecePlace(k);
-    inLayer_[static_cast<size_t>(k)] = place.x * axis.x + place.y * axis.y + place.z * axis.z == 1;
-  }
+  inLayer_ = cube_model::LayerOf(m.face);
   Highlight(move);
   PlaceArrow(move);
-  layerAngle_ = Ease(turn_.progress) * FullAngle(m);
+  layerAngle_ = EaseTurn(turn_.progress) * FullAngle(m);
   PlacePieces(layerAngle_);
 }
 
@@ -360,23 +352,12 @@ void CubePlayer::Paint(int prefix) {
 void CubePlayer::PlacePieces(float degrees) {
   if (turn_.move < 0) return;
   const player::TrackMove& m = track_.moves[static_cast<size_t>(turn_.move)];
-  const Quat turn = engine::AngleAxis(degrees, cube_model::FaceNormal(m.face));
-  for (int k = 0; k < cube_model::kPieces; ++k) {
-    engine::GameObject* piece = cube.pieces[static_cast<size_t>(k)];
-    if (!piece || !inLayer_[static_cast<size_t>(k)]) continue;
-    piece->SetLocalPosition(turn * Vec3(cube_model::PiecePlace(k)));
-    piece->SetLocalRotation(turn);
-  }
+  cube_model::PlaceLayer(cube, inLayer_, m.face, degrees);
 }
 
 void CubePlayer::ResetPieces() {
   layerAngle_ = 0.0f;
-  for (int k = 0; k < cube_model::kPieces; ++k) {
-    engine::GameObject* piece = cube.pieces[static_cast<size_t>(k)];
-    if (!piece) continue;
-    piece->SetLocalPosition(Vec3(cube_model::PiecePlace(k)));
-    piece->SetLocalRotation(engine::QuatIdentity());
-  }
+  cube_model::ResetPieces(cube);
 }
 
 void CubePlayer::Highlight(int move) {
@@ -421,7 +402,7 @@ void CubePlayer::PlaceArrow(int move) {
 
 void CubePlayer::ApplyRotation(float extraPose) {
   if (!cube.root) return;
-  if (poseTurning()) shown_ = engine::QuatSlerp(poseFrom_, poseTo_, Ease(poseT_ + extraPose));
+  if (poseTurning()) shown_ = engine::QuatSlerp(poseFrom_, poseTo_, EaseTurn(poseT_ + extraPose));
   const Quat look =
       engine::AngleAxis(lookPitch_, engine::kRight) * engine::AngleAxis(lookYaw_, engine::kUp);
   cube.root->SetLocalRotation(look * shown_);
