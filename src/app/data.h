@@ -21,6 +21,8 @@ inline constexpr const char* kKnowYourCube = "KnowYourCube";
 inline constexpr const char* kAlgorithms = "Algorithms";
 inline constexpr const char* kSolution = "solutionListWithDynamicImages";
 inline constexpr const char* kTimer = "Timer";
+// The course "Learn to solve".
+inline constexpr const char* kLearn = "LearnToSolve";
 }  // namespace scene_names
 
 // Stored preference keys.

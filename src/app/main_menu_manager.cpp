@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/ad_manager.h"
+#include "app/course_progress.h"
 #include "app/data.h"
 #include "app/solution_place.h"
 #include "app/text_keys.h"
@@ -83,6 +84,9 @@ void MainMenuManager::Algorithm() {
 void MainMenuManager::Timer() {
   OpenScene(scene_names::kTimer);
 }
+void MainMenuManager::Learn() {
+  OpenScene(scene_names::kLearn);
+}
 
 void MainMenuManager::Exit() {
   SpawnClick();
@@ -147,6 +151,19 @@ void MainMenuManager::SetText() {
   SetTextOf(engine::Find("txt_Timer"), text_keys::kTimer, *lang);
   SetTextOf(engine::Find("txt_Exit"), text_keys::kExit, *lang);
   SetTextOf(engine::Find("txt_Language"), text_keys::kLanguage, *lang);
+  SetTextOf(engine::Find("txt_Learn"), text_keys::kLearnToSolve, *lang);
+  if (engine::GameObject* learnProgress = engine::Find("txt_LearnProgress")) {
+    const course_progress::Progress progress = course_progress::Load();
+    std::string line = lang->getString(std::string(text_keys::kCourseProgress));
+    line = Lang::Fill(std::move(line), "n", std::to_string(progress.Mastered()));
+    line = Lang::Fill(std::move(line), "total", std::to_string(course_progress::kLessons));
+    const int next = progress.NextLesson();
+    std::string after =
+        next == 0 ? lang->getString(std::string(text_keys::kCourseDone))
+                  : Lang::Fill(lang->getString(std::string(text_keys::kCourseNext)), "lesson",
+                               lang->getString(text_keys::LessonKey(next)));
+    engine::SetTextIn(learnProgress, line + " · " + after);
+  }
   if (engine::GameObject* resume = ContinueButton) {
     const std::optional<solution_place::Place> place = solution_place::Load();
     // A stored place is offered only when it is a step of the stored

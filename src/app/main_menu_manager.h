@@ -53,6 +53,7 @@ class MainMenuManager : public engine::Component, public engine::BackHandler {
   void KnowYourCube();    // advert if ready, then "KnowYourCube"
   void Algorithm();       // advert if ready, then "Algorithms"
   void Timer();           // advert if ready, then "Timer"
+  void Learn();           // advert if ready, then "LearnToSolve"
   void Exit();            // advert if ready, then quit at once
   void LanguageButton();  // shows the language dialog
   // Stores `Language` under "CurrentLanguage", reloads the shared table in
@@ -67,7 +68,9 @@ class MainMenuManager : public engine::Component, public engine::BackHandler {
   void TryAgain();
 
   // Sets "txt_CaptureCube", "txt_Algorithm" and "txt_KnowYourCube" from the
-  // table, and the exit and language labels when the scene has them; shows
+  // table, and the exit and language labels when the scene has them; the
+  // course's button with its progress ("3 of 7 lessons mastered · Next:
+  // Yellow cross", from the stored progress); shows
   // "btn_Continue" ("Continue: step 7 of 17") while the stored solution has a
   // place that is not its end and agrees with it (placeAgrees), hides it
   // otherwise.

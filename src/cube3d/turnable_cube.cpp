@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "cube/turns.h"
 
@@ -73,10 +74,11 @@ void TurnableCube::Update() {
 
 // ---- Operations ----
 
-void TurnableCube::Load(const Grid& grid, player::HeldPose pose) {
+void TurnableCube::Load(const Grid& grid, player::HeldPose pose,
+                        std::vector<notation::QuarterTurn> turns) {
   FinishMotion();
   grid_ = grid;
-  turns_.clear();
+  turns_ = std::move(turns);
   poseTo_ = poseFrom_ = cube_model::HeldRotation(grid, pose.top, pose.front);
   whole_ = 1.0f;
   finger_ = -1;

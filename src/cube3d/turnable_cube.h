@@ -71,8 +71,10 @@ class TurnableCube : public engine::Component {
   void Update() override;
 
   // ---- Operations ----
-  // Shows `grid` held as `pose` (no turns recorded, outlines off), at once.
-  void Load(const Grid& grid, player::HeldPose pose);
+  // Shows `grid` held as `pose`, at once, outlines off. `turns` are the
+  // turns that made it, so far as they can be taken back (a screen that
+  // hands the cube to a player and back keeps them); none by default.
+  void Load(const Grid& grid, player::HeldPose pose, std::vector<notation::QuarterTurn> turns = {});
   // A layer turn in the cube's own frame, animated and recorded; false when
   // refused (mayTurn) or no face.
   bool TurnLayer(notation::QuarterTurn turn);

@@ -7,6 +7,7 @@
 #include "app/text_keys.h"
 #include "cube/pieces.h"
 #include "learn/course.h"
+#include "learn/hints.h"
 #include "learn/method_moves.h"
 
 namespace learn {
@@ -95,6 +96,18 @@ Demo DemoOf(int lesson, int index) {
     }
   }
   return demo;
+}
+
+player::Track TaughtTrack(const Grid& start, int side,
+                          const std::vector<notation::QuarterTurn>& turns) {
+  player::Track track;
+  track.start = start;
+  const int held = side >= FRONT && side <= LEFT ? side : FRONT;
+  track.pose = {YELLOW, kSolvedFaceColours[static_cast<size_t>(held)]};
+  for (const notation::QuarterTurn& turn : turns)
+    track.moves.push_back({turn.face, turn.reverse ? 3 : 1,
+                           player::MoveLabel(TokenSeenFrom(turn, held))});
+  return track;
 }
 
 Grid GoalOf(int lesson) {

@@ -16,6 +16,7 @@
 #include "cube/grid.h"
 #include "cube/move.h"
 #include "cube/notation.h"
+#include "cube3d/player_track.h"
 
 namespace learn {
 
@@ -36,6 +37,11 @@ Demo DemoOf(int lesson, int index);
 // The goal of `lesson`'s stage: the solved cube with the stickers that do
 // not matter for it grey.
 Grid GoalOf(int lesson);
+
+// A track for the player: `turns` (the cube's frame) from `start`, held with
+// `side` towards the user and Yellow up, each labelled as seen so.
+player::Track TaughtTrack(const Grid& start, int side,
+                          const std::vector<notation::QuarterTurn>& turns);
 
 // `grid` with every sticker that does not matter up to `lesson`'s stage
 // grey. Which stickers matter is read from the solved cube, so pass a grid

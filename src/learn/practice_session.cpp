@@ -60,6 +60,13 @@ int PracticeSession::TakeBack() {
   return taken;
 }
 
+std::vector<notation::QuarterTurn> PracticeSession::turnsMade() const {
+  std::vector<notation::QuarterTurn> made;
+  made.reserve(history_.size());
+  for (const Made& m : history_) made.push_back(m.turn);
+  return made;
+}
+
 bool PracticeSession::earlierStagesWhole() const {
   if (wholeSolve()) return reached_ == 0 || StageDone(reached_, cube_);
   return EarlierStagesWhole(lesson(), cube_);

@@ -4,6 +4,7 @@
 #include "scenes/algorithms_scene.h"
 #include "scenes/capture_scene.h"
 #include "scenes/coming_soon_scene.h"
+#include "scenes/learn_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/solution_scene.h"
 #include "scenes/timer_scene.h"
@@ -17,6 +18,7 @@ void RegisterAllScenes(engine::World& world) {
   scenes.Register(scene_names::kAlgorithms, BuildAlgorithmsScene);
   scenes.Register(scene_names::kSolution, BuildSolutionScene);
   scenes.Register(scene_names::kTimer, BuildTimerScene);
+  scenes.Register(scene_names::kLearn, BuildLearnScene);
   scenes.SetFallback(BuildComingSoon);
   scenes.SetHome(scene_names::kMainMenu);
 }

@@ -12,6 +12,7 @@
 #include "cube3d/cube_model.h"
 #include "cube3d/cube_player.h"
 #include "pictures/slot_pictures.h"
+#include "scenes/player_widgets.h"
 #include "scenes/app_prefabs.h"
 #include "solution/cube_share.h"
 #include "solution/instructions_step_tutorial.h"
@@ -30,12 +31,6 @@ using engine::MakeText;
 
 engine::Button* ButtonOf(GameObject* o) {
   return o->GetComponent<engine::Button>();
-}
-
-// The picture "Player/<name>"; none when it cannot be loaded.
-engine::SpritePtr PlayerIcon(const std::string& name) {
-  engine::Resources* resources = engine::Services().resources;
-  return resources ? engine::MakeSprite(resources->LoadTexture("Player/" + name)) : nullptr;
 }
 
 // The 16 picture slots of 22 stacked images each. The images are layers of
@@ -68,83 +63,6 @@ GameObject* PictureSlots(GameObject* parent, const std::string& prefix, bool fra
   return container;
 }
 
-// A control of the player: an icon over a caption. The icon is a picture
-// of "Player/<icon>", or a text when `icon` starts with '='.
-struct PlayerControl {
-  GameObject* object;
-  engine::Image* picture;
-  engine::Text* text;
-  engine::Text* caption;
-};
-PlayerControl MakePlayerControl(GameObject* parent, const std::string& name,
-                                const std::string& icon, std::function<void()> onClick) {
-  GameObject* button =
-      MakeButton(parent, name, "", "", "button player-control", std::move(onClick));
-  PlayerControl control{button, nullptr, nullptr, nullptr};
-  if (!icon.empty() && icon[0] == '=') {
-    control.text = MakeText(button, name + "_Icon", icon.substr(1), "player-icon")
-                       ->GetComponent<engine::Text>();
-  } else {
-    control.picture = engine::MakeImage(button, name + "_Icon", PlayerIcon(icon), "player-icon")
-                          ->GetComponent<engine::Image>();
-  }
-  control.caption = MakeText(button, name + "_Caption", "", "caption player-caption")
-                        ->GetComponent<engine::Text>();
-  return control;
-}
-
-// A 3D player in `parent`: its view (the cube above its status and move
-// label) and, made by PlayerControls, the scrubber and the controls. The
-// names of its objects hold `prefix` after their kind ("btn_" + prefix +
-// "PlayPause"), so that two players of a scene have names of their own.
-CubePlayer* MakePlayer(engine::World& world, GameObject* parent, const std::string& prefix,
-                       const cube_model::StickerMaterials& materials, const engine::Prefab& click) {
-  GameObject* playerView = MakePanel(parent, prefix + "PlayerView", "column player-view");
-  auto* player = playerView->AddComponent<CubePlayer>();
-  player->materials = materials;
-  player->cube = cube_model::BuildCubeModel(world, player->materials);
-  player->Click = click;
-  MakePanel(playerView, prefix + "CubeView", "viewport3d player-cube");
-  player->status = MakeText(playerView, "txt_" + prefix + "PlayerStatus", "", "text player-status")
-                       ->GetComponent<engine::Text>();
-  player->moveLabel = MakeText(playerView, "txt_" + prefix + "PlayerMove", "", "title player-move")
-                          ->GetComponent<engine::Text>();
-  return player;
-}
-
-void PlayerControls(GameObject* parent, const std::string& prefix, CubePlayer* player) {
-  GameObject* scrubber =
-      engine::MakeSlider(parent, prefix + "Scrubber", 0.0f, 1.0f, 0.0f, "player-scrubber");
-  player->scrubber = scrubber->GetComponent<engine::Slider>();
-  player->scrubber->interactable = true;
-  player->scrubber->step = 1.0f;
-  player->scrubber->onValueChanged = [player](float value) {
-    player->Seek(static_cast<int>(std::lround(value)));
-  };
-  GameObject* controls = MakePanel(parent, prefix + "PlayerControls", "row player-controls");
-  const std::string b = "btn_" + prefix;
-  const PlayerControl back =
-      MakePlayerControl(controls, b + "MoveBack", "Back", [player] { player->MoveBack(); });
-  const PlayerControl play =
-      MakePlayerControl(controls, b + "PlayPause", "Play", [player] { player->PlayPause(); });
-  const PlayerControl forward = MakePlayerControl(controls, b + "MoveForward", "Forward",
-                                                  [player] { player->MoveForward(); });
-  const PlayerControl replay =
-      MakePlayerControl(controls, b + "Replay", "Replay", [player] { player->Replay(); });
-  const PlayerControl speed =
-      MakePlayerControl(controls, b + "Speed", "=1\u00D7", [player] { player->CycleSpeed(); });
-  player->backButton = ButtonOf(back.object);
-  player->playPauseButton = ButtonOf(play.object);
-  player->playPauseIcon = play.picture;
-  player->playIcon = play.picture->sprite();
-  player->pauseIcon = PlayerIcon("Pause");
-  player->playPauseCaption = play.caption;
-  player->forwardButton = ButtonOf(forward.object);
-  player->replayButton = ButtonOf(replay.object);
-  player->speedButton = ButtonOf(speed.object);
-  player->speedIcon = speed.text;
-}
-
 // The prefixes of the scene's two players: the step's and the short
 // solution's.
 constexpr std::array<const char*, 2> kPlayerPrefixes = {"", "Short"};
@@ -154,6 +72,9 @@ constexpr float kPlayerCameraDistance = 12.5f;
 constexpr float kPlayerFieldOfView = 30.0f;
 constexpr float kPlayerCameraElevation = 26.0f;
 constexpr float kPlayerCameraAzimuth = 24.0f;
+
+using player_widgets::MakePlayer;
+using player_widgets::PlayerControls;
 
 }  // namespace
 

@@ -35,3 +35,14 @@ inline int Clicks(engine::HeadlessDriver& d) {
 }
 
 }  // namespace learn_test
+
+namespace learn_test {
+
+// The English text of `key` as a screen shows it (colour words marked up
+// and then flattened by the Text widget's plain text).
+inline std::string Text(const std::string& key) {
+  static const Lang english(kLanguagePack, "English");
+  return english.getString(key);
+}
+
+}  // namespace learn_test

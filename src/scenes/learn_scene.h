@@ -1,0 +1,6 @@
+// The course scene "LearnToSolve": lessons, practice and the whole solve.
+#pragma once
+
+#include "platform/engine.h"
+
+void BuildLearnScene(engine::World& world);
