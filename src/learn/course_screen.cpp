@@ -46,6 +46,15 @@ void CourseScreen::Start() {
   SetText("txt_NewCase", Text(kNewCase));
   SetText("txt_TakeBack", Text(kTakeBack));
   SetText("txt_HintDone", Text(kDone));
+  // The players' controls: their captions (play and pause are the
+  // player's own).
+  for (const char* player : {"Lesson", "Hint"}) {
+    const std::string b = std::string("btn_") + player;
+    SetText(b + "MoveBack_Caption", Text(kPlayerMoveBack));
+    SetText(b + "MoveForward_Caption", Text(kPlayerMoveForward));
+    SetText(b + "Replay_Caption", Text(kPlayerReplay));
+    SetText(b + "Speed_Caption", Text(kPlayerSpeed));
+  }
   for (int n = 1; n <= kLessons; ++n) {
     std::string label = Text(kLessonButton);
     label = Lang::Fill(std::move(label), "n", std::to_string(n));

@@ -19,6 +19,9 @@
 #include "platform/web/render_check.h"
 #include "platform/web/renderer.h"
 #include "platform/web/web_services.h"
+#include "learn/course_screen.h"
+#include "learn/hints.h"
+#include "learn/practice_screen.h"
 #include "scenes/all_scenes.h"
 #include "solution/steps_screen.h"
 #include "timer/timer_screen.h"
@@ -288,6 +291,39 @@ EMSCRIPTEN_KEEPALIVE const char* cube_web_timer() {
     out += ",\"date\":" + std::to_string(s.date) + "}";
   }
   out += "]}";
+  return out.c_str();
+}
+
+// The course's practice as JSON: {"lesson", "caseDone",
+// "earlierStagesWhole", "moves", "hintsUsed", "mastered", "hintLevel",
+// "hintPlaying", "turning", "method"} (lesson 0: a whole solve; method: the
+// method's moves from the cube as it is to the stage done, tokens in the
+// cube's own frame, for tests that solve a case); null outside practice.
+EMSCRIPTEN_KEEPALIVE const char* cube_web_practice() {
+  static std::string out;
+  if (!app) return nullptr;
+  const PracticeScreen* practice = app->world.FindObjectOfType<PracticeScreen>();
+  if (!practice || !practice->active()) return nullptr;
+  const learn::PracticeSession& s = practice->session();
+  const bool mastered = practice->course && !s.wholeSolve() &&
+                        practice->course->progress().Of(s.lesson()).mastered;
+  const bool turning = (practice->turnable && practice->turnable->turning()) ||
+                       (practice->hintPlayer && practice->hintPlayer->turning());
+  const auto flag = [](bool b) { return b ? "true" : "false"; };
+  out = "{\"lesson\":" + std::to_string(s.lesson()) + ",\"caseDone\":" + flag(s.caseDone()) +
+        ",\"earlierStagesWhole\":" + flag(s.earlierStagesWhole()) +
+        ",\"moves\":" + std::to_string(s.moves()) +
+        ",\"hintsUsed\":" + std::to_string(s.hintsUsed()) + ",\"mastered\":" + flag(mastered) +
+        ",\"hintLevel\":" + std::to_string(s.hintLevel()) +
+        ",\"hintPlaying\":" + flag(practice->hintPlaying()) + ",\"turning\":" + flag(turning) +
+        ",\"method\":\"";
+  const int stage = s.stage();
+  if (stage != 0 && !s.caseDone())
+    for (const notation::QuarterTurn& turn : learn::HintFor(stage, s.cube()).turns) {
+      if (out.back() != '"') out += ' ';
+      out += notation::TokenOf(turn);
+    }
+  out += "\"}";
   return out.c_str();
 }
 

@@ -130,7 +130,7 @@ void BuildLearnScene(engine::World& world) {
   GameObject* status = MakePanel(practiceView, "PracticeStatus", "column practice-status");
   practice->task = TextOf(MakeText(status, "txt_PracticeTask", "", "text"));
   practice->figures = TextOf(MakeText(status, "txt_PracticeFigures", "", "label"));
-  GameObject* broken = MakePanel(practiceView, "BrokenPanel", "row notice practice-broken");
+  GameObject* broken = MakePanel(practiceView, "BrokenPanel", "row learn-notice practice-broken");
   practice->brokenText = TextOf(MakeText(broken, "txt_PracticeBroken", "", "text"));
   MakeButton(broken, "btn_TakeBack", "txt_TakeBack", "", "button secondary",
              [practice] { practice->TakeBack(); });
@@ -145,10 +145,10 @@ void BuildLearnScene(engine::World& world) {
   MakeButton(hintPlayback, "btn_HintDone", "txt_HintDone", "", "button secondary",
              [practice] { practice->HintDone(); });
   practice->hintPlayerControls = hintPlayback;
-  GameObject* done = MakePanel(practiceView, "DonePanel", "column notice practice-done");
+  GameObject* done = MakePanel(practiceView, "DonePanel", "column learn-notice practice-done");
   practice->doneText = TextOf(MakeText(done, "txt_PracticeDone", "", "text"));
   practice->donePanel = done;
-  GameObject* controls = MakePanel(practiceView, "PracticeControls", "row page-nav");
+  GameObject* controls = MakePanel(practiceView, "PracticeControls", "row page-nav practice-controls");
   practice->undoButton = ButtonOf(MakeButton(controls, "btn_Undo", "txt_Undo", "", "button nav",
                                              [practice] { practice->Undo(); }));
   practice->hintButton = ButtonOf(MakeButton(controls, "btn_Hint", "txt_Hint", "", "button nav",

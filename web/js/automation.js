@@ -3,7 +3,8 @@
 // projected through the camera), the log, the sounds asked for, the keys
 // that reached the engine, the app's work time per frame, the frames the 3D
 // view drew and its canvas, the tree the app's Xml service makes of a text,
-// the colours of the 3D cube on screen, the solution screen's player, and
+// the colours of the 3D cube on screen, the solution screen's player, the
+// course's practice, and
 // what the scan's camera showed and handed over, and the short solver's
 // figures.
 import { soundsPlayed } from './audio.js';
@@ -89,6 +90,15 @@ export function installAutomation() {
     // no player is shown.
     player: () => {
       const json = engine.player();
+      return json === null ? null : JSON.parse(json);
+    },
+    // The course's practice (a case of a lesson, or a whole solve: lesson
+    // 0): { lesson, caseDone, earlierStagesWhole, moves, hintsUsed,
+    // mastered, hintLevel, hintPlaying, turning, method } (method: the
+    // method's moves from the cube as it is to the stage done, in the
+    // cube's own frame: for tests that solve a case); null outside practice.
+    practice: () => {
+      const json = engine.practice();
       return json === null ? null : JSON.parse(json);
     },
     // The camera: frames its view presented and handed to the app, the ms

@@ -178,4 +178,8 @@ export const engine = Object.freeze({
   player() {
     return (app && app.ccall('cube_web_player', 'string', [], [])) || null;
   },
+  // The course's practice as JSON text, or null outside practice.
+  practice() {
+    return (app && app.ccall('cube_web_practice', 'string', [], [])) || null;
+  },
 });
