@@ -185,6 +185,15 @@ void Paint(const CubeModel& model, const StickerMaterials& materials, const Grid
     }
 }
 
+engine::GameObject* MakeCamera(engine::World& world, float distance, float fieldOfView,
+                               float elevation, float azimuth) {
+  engine::GameObject* camera = world.CreateObject("Main Camera");
+  camera->AddComponent<engine::Camera>()->fieldOfView = fieldOfView;
+  camera->SetPosition(CameraPosition(distance, elevation, azimuth));
+  camera->LookAt(Vec3(0.0f));
+  return camera;
+}
+
 Layer LayerOf(int face) {
   Layer layer{};
   const glm::ivec3 axis = glm::ivec3(FaceNormal(face));

@@ -82,6 +82,12 @@ int FaceTowards(engine::Quat rotation, engine::Vec3 direction);
 // face, so that Front, Top and Right show.
 engine::Vec3 CameraPosition(float distance, float elevation, float azimuth);
 
+// The scene's main camera ("Main Camera") at CameraPosition(distance,
+// elevation, azimuth), looking at the cube's centre, with a vertical field
+// of view of `fieldOfView` degrees.
+engine::GameObject* MakeCamera(engine::World& world, float distance, float fieldOfView,
+                               float elevation, float azimuth);
+
 struct CubeModel {
   engine::GameObject* root = nullptr;  // kCubeName
   // pieces[PieceIndex(place)], children of root; each draws a dark body

@@ -75,7 +75,7 @@ void TurnableCube::Update() {
 // ---- Operations ----
 
 void TurnableCube::Load(const Grid& grid, player::HeldPose pose,
-                        std::vector<notation::QuarterTurn> turns) {
+                        std::vector<notation::Move> turns) {
   FinishMotion();
   grid_ = grid;
   turns_ = std::move(turns);
@@ -87,12 +87,12 @@ void TurnableCube::Load(const Grid& grid, player::HeldPose pose,
   ApplyPose(0.0f);
 }
 
-bool TurnableCube::TurnLayer(notation::QuarterTurn turn) {
+bool TurnableCube::TurnLayer(notation::Move turn) {
   if (turn.face < 0 || turn.face > 5) return false;
   if (mayTurn && !mayTurn(turn)) return false;
   FinishMotion();
   const Grid before = grid_;
-  turns::Turn(grid_, turn.face, turn.reverse);
+  turns::Turn(grid_, turn);
   turns_.push_back(turn);
   StartLayer(turn, before);
   if (changed) changed();
@@ -103,11 +103,11 @@ bool TurnableCube::Undo() {
   if (turns_.empty()) return false;
   if (mayUndo && !mayUndo()) return false;
   FinishMotion();
-  const notation::QuarterTurn last = turns_.back();
+  const notation::Move last = turns_.back();
   turns_.pop_back();
   const Grid before = grid_;
-  turns::Turn(grid_, last.face, !last.reverse);
-  StartLayer({last.face, !last.reverse}, before);
+  turns::Turn(grid_, last.Inverse());
+  StartLayer(last.Inverse(), before);
   if (changed) changed();
   return true;
 }
@@ -131,7 +131,7 @@ int TurnableCube::FaceAt(Vec3 direction) const {
 }
 
 bool TurnableCube::TurnFaceSeenAt(Vec3 direction, bool counterClockwise) {
-  return TurnLayer({FaceAt(direction), counterClockwise});
+  return TurnLayer({FaceAt(direction), counterClockwise ? -1 : 1});
 }
 
 player::HeldPose TurnableCube::heldPose() const {
@@ -162,9 +162,9 @@ void TurnableCube::Outline(const std::vector<notation::Facelet>& first,
 
 // ---- Motion ----
 
-void TurnableCube::StartLayer(notation::QuarterTurn turn, const Grid& before) {
+void TurnableCube::StartLayer(notation::Move turn, const Grid& before) {
   layer_.face = turn.face;
-  layer_.degrees = cube_model::TurnDegrees(turn.reverse ? 3 : 1);
+  layer_.degrees = cube_model::TurnDegrees(turn.Clockwise());
   layer_.progress = 0.0f;
   layer_.after = grid_;
   inLayer_ = cube_model::LayerOf(turn.face);
@@ -321,5 +321,5 @@ void TurnableCube::Swipe(Vec2 from, Vec2 to) {
     if (glm::dot(cube_model::FaceNormal(f), axis * static_cast<float>(level)) > 0.5f) face = f;
   if (face < 0) return;
   const bool clockwise = PositiveMoves(cube_model::FaceNormal(face), point, along);
-  TurnLayer({face, !clockwise});
+  TurnLayer({face, clockwise ? 1 : -1});
 }

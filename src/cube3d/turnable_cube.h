@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "cube/grid.h"
+#include "cube/move.h"
 #include "cube/notation.h"
 #include "cube3d/cube_model.h"
 #include "cube3d/player_track.h"
@@ -59,7 +60,7 @@ class TurnableCube : public engine::Component {
   cube_model::Outlines outlines{};  // optional: cube_model::AddOutlines
   // Asked before a layer turn is taken (by a swipe, a key or TurnLayer);
   // false refuses it: nothing turns. Unset: every turn is taken.
-  std::function<bool(notation::QuarterTurn)> mayTurn;
+  std::function<bool(notation::Move)> mayTurn;
   // Asked before Undo takes a turn back; false refuses. Unset: allowed.
   std::function<bool()> mayUndo;
   // After every layer turn taken or taken back (the grid has changed).
@@ -74,10 +75,10 @@ class TurnableCube : public engine::Component {
   // Shows `grid` held as `pose`, at once, outlines off. `turns` are the
   // turns that made it, so far as they can be taken back (a screen that
   // hands the cube to a player and back keeps them); none by default.
-  void Load(const Grid& grid, player::HeldPose pose, std::vector<notation::QuarterTurn> turns = {});
+  void Load(const Grid& grid, player::HeldPose pose, std::vector<notation::Move> turns = {});
   // A layer turn in the cube's own frame, animated and recorded; false when
   // refused (mayTurn) or no face.
-  bool TurnLayer(notation::QuarterTurn turn);
+  bool TurnLayer(notation::Move turn);
   // Takes the last layer turn back, animated; false when there is none or
   // it is refused (mayUndo).
   bool Undo();
@@ -98,7 +99,7 @@ class TurnableCube : public engine::Component {
 
   // ---- Read back ----
   const Grid& grid() const { return grid_; }
-  const std::vector<notation::QuarterTurn>& turns() const { return turns_; }
+  const std::vector<notation::Move>& turns() const { return turns_; }
   // A layer or the whole cube is moving.
   bool turning() const { return layer_.face >= 0 || whole_ < 1.0f; }
   // The pose the cube is held in (where a whole-cube turn is going).
@@ -119,7 +120,7 @@ class TurnableCube : public engine::Component {
     float progress = 0.0f;  // 0..1
     Grid after{};           // painted when it ends
   };
-  void StartLayer(notation::QuarterTurn turn, const Grid& before);
+  void StartLayer(notation::Move turn, const Grid& before);
   void FinishMotion();
   void DrawLayer(float ahead);
   void ApplyPose(float ahead);
@@ -130,7 +131,7 @@ class TurnableCube : public engine::Component {
   const engine::Camera* camera() const;
 
   Grid grid_ = SolvedGrid();
-  std::vector<notation::QuarterTurn> turns_;
+  std::vector<notation::Move> turns_;
   LayerMotion layer_;
   cube_model::Layer inLayer_{};
   engine::Quat poseFrom_ = engine::QuatIdentity();

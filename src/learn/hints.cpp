@@ -89,10 +89,6 @@ void PointAtPieces(Hint& hint, const Grid& cube) {
 
 }  // namespace
 
-std::string_view TokenSeenFrom(notation::Move turn, int side) {
-  return notation::TokenOf(notation::InHold(turn, notation::SideHold(side)));
-}
-
 Hint HintFor(int lesson, const Grid& cube) {
   Hint hint;
   hint.lesson = LessonOf(lesson).number;
@@ -111,10 +107,9 @@ Hint HintFor(int lesson, const Grid& cube) {
       // The step as far as the stage needs it (its ending may be a turn of
       // Top that the stage does without).
       const size_t needed = std::min(step.moves.size(), hint.turns.size());
-      for (size_t k = 0; k < needed; ++k) {
-        if (!hint.sequence.empty()) hint.sequence += ' ';
-        hint.sequence += TokenSeenFrom(step.moves[k], hint.side);
-      }
+      hint.sequence = notation::Print(
+          {step.moves.begin(), step.moves.begin() + static_cast<std::ptrdiff_t>(needed)},
+          notation::SideHold(hint.side));
       break;
     }
   }

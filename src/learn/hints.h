@@ -56,8 +56,4 @@ struct Hint {
 // turns.
 Hint HintFor(int lesson, const Grid& cube);
 
-// A quarter turn in the cube's frame named as seen from viewing side `side`
-// (FRONT..LEFT; Top up): the token the user turns.
-std::string_view TokenSeenFrom(notation::Move turn, int side);
-
 }  // namespace learn

@@ -6,6 +6,7 @@
 
 #include "app/text_keys.h"
 #include "cube/pieces.h"
+#include "cube/turns.h"
 #include "learn/course.h"
 #include "learn/hints.h"
 #include "learn/method_moves.h"
@@ -81,10 +82,12 @@ Demo DemoOf(int lesson, int index) {
   const Lesson& stage = LessonOf(lesson);
   Grid cube = SolvedGrid();
   const std::vector<notation::Move> setup =
-      ParseTurns(kSetups[static_cast<size_t>(lesson - 1)][static_cast<size_t>(index)]);
-  ApplyTurns(cube, setup);
+      notation::Read(kSetups[static_cast<size_t>(lesson - 1)][static_cast<size_t>(index)],
+                     notation::kAppHold)
+          .moves;
+  cube = turns::Turned(cube, setup);
   demo.start = ShowOnlyStage(lesson, SolvedGrid());
-  ApplyTurns(demo.start, setup);
+  demo.start = turns::Turned(demo.start, setup);
   const std::optional<method::Solution> sets = SolveInSets(cube);
   if (!sets) return demo;
   demo.turns = UntilStageDone(lesson, cube, TurnsOfSets(*sets, stage.firstSet, stage.lastSet));
@@ -98,15 +101,15 @@ Demo DemoOf(int lesson, int index) {
   return demo;
 }
 
-player::Track TaughtTrack(const Grid& start, int side,
-                          const std::vector<notation::QuarterTurn>& turns) {
+player::Track TaughtTrack(const Grid& start, int side, const std::vector<notation::Move>& turns) {
   player::Track track;
   track.start = start;
   const int held = side >= FRONT && side <= LEFT ? side : FRONT;
   track.pose = {YELLOW, kSolvedFaceColours[static_cast<size_t>(held)]};
-  for (const notation::QuarterTurn& turn : turns)
-    track.moves.push_back({turn.face, turn.reverse ? 3 : 1,
-                           player::MoveLabel(TokenSeenFrom(turn, held))});
+  for (const notation::Move& turn : turns)
+    track.moves.push_back(
+        {turn.face, turn.Clockwise(),
+         player::MoveLabel(notation::TokenOf(notation::InHold(turn, notation::SideHold(held))))});
   return track;
 }
 

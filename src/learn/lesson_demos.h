@@ -40,8 +40,7 @@ Grid GoalOf(int lesson);
 
 // A track for the player: `turns` (the cube's frame) from `start`, held with
 // `side` towards the user and Yellow up, each labelled as seen so.
-player::Track TaughtTrack(const Grid& start, int side,
-                          const std::vector<notation::QuarterTurn>& turns);
+player::Track TaughtTrack(const Grid& start, int side, const std::vector<notation::Move>& turns);
 
 // `grid` with every sticker that does not matter up to `lesson`'s stage
 // grey. Which stickers matter is read from the solved cube, so pass a grid

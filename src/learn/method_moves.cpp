@@ -23,10 +23,6 @@ int TaughtSide(int set, const method::Step& step) {
   return step.side;
 }
 
-std::vector<notation::Move> ParseTurns(std::string_view text) {
-  return notation::Read(text, notation::kAppHold).moves;
-}
-
 std::vector<notation::Move> TurnsOfSets(const method::Solution& solution, int first, int last) {
   std::vector<notation::Move> turns;
   const int sets = static_cast<int>(solution.sets.size());
@@ -34,10 +30,6 @@ std::vector<notation::Move> TurnsOfSets(const method::Solution& solution, int fi
     for (const method::Step& step : solution.sets[static_cast<size_t>(set)])
       turns.insert(turns.end(), step.moves.begin(), step.moves.end());
   return turns;
-}
-
-void ApplyTurns(Grid& cube, const std::vector<notation::Move>& turns) {
-  for (const notation::Move& turn : turns) turns::Turn(cube, turn);
 }
 
 }  // namespace learn

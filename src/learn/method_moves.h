@@ -32,11 +32,4 @@ std::vector<notation::Move> TurnsOfSets(const method::Solution& solution, int fi
 // right, and for the middle and last layers the solver's own side.
 int TaughtSide(int set, const method::Step& step);
 
-// The moves of `text` in standard notation in the cube's own frame
-// (notation::Read in the app's hold); those before a fault when it has one.
-std::vector<notation::Move> ParseTurns(std::string_view text);
-
-// Turns `cube` by `turns`.
-void ApplyTurns(Grid& cube, const std::vector<notation::Move>& turns);
-
 }  // namespace learn

@@ -37,7 +37,7 @@ PracticeCase MakeCase(int lesson, uint64_t seed) {
     Grid cube = Scramble(seed, attempt);
     const std::optional<method::Solution> sets = SolveInSets(cube);
     if (!sets) continue;
-    ApplyTurns(cube, TurnsOfSets(*sets, 0, stage.firstSet - 1));
+    cube = turns::Turned(cube, TurnsOfSets(*sets, 0, stage.firstSet - 1));
     if (stage.done(cube)) continue;
     made.start = cube;
     made.methodTurns =

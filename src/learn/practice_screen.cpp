@@ -38,7 +38,7 @@ void PracticeScreen::Begin(int lesson) {
   hintPlaying_ = false;
   if (hintPlayer) hintPlayer->enabled = false;
   turnable->enabled = true;
-  turnable->mayTurn = [this](notation::QuarterTurn) {
+  turnable->mayTurn = [this](notation::Move) {
     return active_ && !hintPlaying_ && !session_.caseDone();
   };
   turnable->mayUndo = [this] { return active_ && !hintPlaying_ && !session_.caseDone(); };
@@ -50,7 +50,8 @@ void PracticeScreen::Begin(int lesson) {
 
   using namespace text_keys;
   if (title) title->SetText(session_.wholeSolve() ? Text(kWholeSolve) : Text(LessonKey(lesson)));
-  if (backLabel) backLabel->SetText(session_.wholeSolve() ? Text(kAllLessons) : Text(kBackToLesson));
+  if (backLabel)
+    backLabel->SetText(session_.wholeSolve() ? Text(kAllLessons) : Text(kBackToLesson));
   if (hintText) hintText->SetText(Text(kPracticeHowTo));
   if (hintPlayerControls) hintPlayerControls->SetActive(false);
   if (donePanel) donePanel->SetActive(false);
@@ -81,7 +82,7 @@ void PracticeScreen::Update() {
     while (session_.moves() < target && !session_.caseDone()) {
       const player::TrackMove& m =
           hintPlayer->track().moves[static_cast<size_t>(session_.moves() - playerBase_)];
-      session_.Turn({m.face, m.Clockwise() == 3}, Now());
+      session_.Turn(notation::MoveOf(m.face, m.Clockwise()), Now());
       moved = true;
     }
     while (session_.moves() > target && session_.Undo()) moved = true;
@@ -125,7 +126,8 @@ void PracticeScreen::Hint() {
   using namespace text_keys;
   const int level = session_.hintLevel();
   std::string text;
-  if (hint_.earlierBroken) text = Fill(Text(kHintRebuild), "stage", StageName(learn::StageReached(session_.cube()))) + " ";
+  if (hint_.earlierBroken)
+    text = Fill(Text(kHintRebuild), "stage", StageName(learn::StageReached(session_.cube()))) + " ";
   if (level == 1) {
     std::string piece;
     switch (hint_.kind) {
@@ -157,8 +159,10 @@ void PracticeScreen::Hint() {
     ShowOutlines();
   } else if (level == 2) {
     std::string hold = Text(kHintHold);
-    hold = Fill(std::move(hold), "colour",
-                Text(kColourKeys[static_cast<size_t>(kSolvedFaceColours[static_cast<size_t>(hint_.side)])]));
+    hold = Fill(
+        std::move(hold), "colour",
+        Text(
+            kColourKeys[static_cast<size_t>(kSolvedFaceColours[static_cast<size_t>(hint_.side)])]));
     text += Fill(std::move(hold), "moves", hint_.sequence);
     ShowOutlines();
   } else if (hint_.kind != learn::PieceKind::kNone) {
@@ -205,7 +209,7 @@ void PracticeScreen::GiveCubeBack() {
 void PracticeScreen::Mirror() {
   if (!turnable) return;
   // The cube took one turn, or took one back.
-  const std::vector<notation::QuarterTurn>& made = turnable->turns();
+  const std::vector<notation::Move>& made = turnable->turns();
   const int count = static_cast<int>(made.size());
   while (session_.moves() > count && session_.Undo()) {
   }
@@ -223,7 +227,8 @@ void PracticeScreen::AfterChange() {
   if (task) {
     if (session_.wholeSolve()) {
       const int stage = session_.stage();
-      std::string line = Fill(Text(kWholeStage), "n", std::to_string(stage == 0 ? kLessons : stage));
+      std::string line =
+          Fill(Text(kWholeStage), "n", std::to_string(stage == 0 ? kLessons : stage));
       line = Fill(std::move(line), "total", std::to_string(kLessons));
       task->SetText(Fill(std::move(line), "stage", StageName(stage == 0 ? kLessons : stage)));
     } else {
@@ -234,7 +239,8 @@ void PracticeScreen::AfterChange() {
   if (hintButton) hintButton->SetInteractable(!done && !hintPlaying_);
   // Outlines follow the piece while the user turns.
   if (!hintPlaying_ && session_.hintLevel() >= 1 && session_.hintLevel() <= 2 && !done) {
-    const learn::Hint now = learn::HintFor(session_.stage() == 0 ? 1 : session_.stage(), session_.cube());
+    const learn::Hint now =
+        learn::HintFor(session_.stage() == 0 ? 1 : session_.stage(), session_.cube());
     if (now.set == hint_.set) {
       hint_.piece = now.piece;
       hint_.target = now.target;
@@ -256,7 +262,8 @@ void PracticeScreen::ShowFigures(bool force) {
   using namespace text_keys;
   const int moves = session_.moves();
   if (!session_.wholeSolve()) {
-    if (moves != shownMoves_ || force) figures->SetText(Fill(Text(kPracticeMoves), "n", std::to_string(moves)));
+    if (moves != shownMoves_ || force)
+      figures->SetText(Fill(Text(kPracticeMoves), "n", std::to_string(moves)));
     shownMoves_ = moves;
     return;
   }
@@ -300,7 +307,8 @@ std::string PracticeScreen::Text(std::string_view key) const {
   return course ? course->Text(key) : std::string();
 }
 
-std::string PracticeScreen::Fill(std::string text, std::string_view field, std::string_view value) const {
+std::string PracticeScreen::Fill(std::string text, std::string_view field,
+                                 std::string_view value) const {
   return Lang::Fill(std::move(text), field, value);
 }
 

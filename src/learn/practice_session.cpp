@@ -60,8 +60,8 @@ int PracticeSession::TakeBack() {
   return taken;
 }
 
-std::vector<notation::QuarterTurn> PracticeSession::turnsMade() const {
-  std::vector<notation::QuarterTurn> made;
+std::vector<notation::Move> PracticeSession::turnsMade() const {
+  std::vector<notation::Move> made;
   made.reserve(history_.size());
   for (const Made& m : history_) made.push_back(m.turn);
   return made;

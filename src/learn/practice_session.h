@@ -55,7 +55,7 @@ class PracticeSession {
   const Grid& cube() const { return cube_; }
   int moves() const { return static_cast<int>(history_.size()); }
   // The turns made since the start, in order.
-  std::vector<notation::QuarterTurn> turnsMade() const;
+  std::vector<notation::Move> turnsMade() const;
   // The method's turns for the case from its start.
   int methodMoves() const { return static_cast<int>(practice_.methodTurns.size()); }
   bool caseDone() const { return done_; }

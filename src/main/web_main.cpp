@@ -11,6 +11,9 @@
 
 #include "cube3d/cube_player.h"
 #include "cube3d/shown_facelets.h"
+#include "learn/course_screen.h"
+#include "learn/hints.h"
+#include "learn/practice_screen.h"
 #include "platform/engine.h"
 #include "platform/text_encoding.h"
 #include "platform/web/input_queue.h"
@@ -19,9 +22,6 @@
 #include "platform/web/render_check.h"
 #include "platform/web/renderer.h"
 #include "platform/web/web_services.h"
-#include "learn/course_screen.h"
-#include "learn/hints.h"
-#include "learn/practice_screen.h"
 #include "scenes/all_scenes.h"
 #include "solution/steps_screen.h"
 #include "timer/timer_screen.h"
@@ -305,8 +305,8 @@ EMSCRIPTEN_KEEPALIVE const char* cube_web_practice() {
   const PracticeScreen* practice = app->world.FindObjectOfType<PracticeScreen>();
   if (!practice || !practice->active()) return nullptr;
   const learn::PracticeSession& s = practice->session();
-  const bool mastered = practice->course && !s.wholeSolve() &&
-                        practice->course->progress().Of(s.lesson()).mastered;
+  const bool mastered =
+      practice->course && !s.wholeSolve() && practice->course->progress().Of(s.lesson()).mastered;
   const bool turning = (practice->turnable && practice->turnable->turning()) ||
                        (practice->hintPlayer && practice->hintPlayer->turning());
   const auto flag = [](bool b) { return b ? "true" : "false"; };
@@ -319,7 +319,7 @@ EMSCRIPTEN_KEEPALIVE const char* cube_web_practice() {
         ",\"method\":\"";
   const int stage = s.stage();
   if (stage != 0 && !s.caseDone())
-    for (const notation::QuarterTurn& turn : learn::HintFor(stage, s.cube()).turns) {
+    for (const notation::Move& turn : learn::HintFor(stage, s.cube()).turns) {
       if (out.back() != '"') out += ' ';
       out += notation::TokenOf(turn);
     }

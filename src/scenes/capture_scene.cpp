@@ -52,11 +52,8 @@ void BuildCaptureScene(engine::World& world) {
   // makes it here, so that its texts and the solve still work.
   if (!world.Find(kGlobalName)) world.Spawn(app_prefabs::GlobalPrefab());
 
-  GameObject* camera = world.CreateObject("Main Camera");
-  camera->AddComponent<engine::Camera>()->fieldOfView = kFieldOfView;
-  camera->SetPosition(
-      cube_model::CameraPosition(kCameraDistance, kCameraElevation, kCameraAzimuth));
-  camera->LookAt(engine::Vec3(0.0f));
+  GameObject* camera = cube_model::MakeCamera(world, kCameraDistance, kFieldOfView,
+                                              kCameraElevation, kCameraAzimuth);
 
   const cube_model::StickerMaterials materials = cube_model::LoadStickerMaterials();
   const cube_model::CubeModel model = cube_model::BuildCubeModel(world, materials);

@@ -41,11 +41,7 @@ constexpr float kCameraAzimuth = 24.0f;
 void BuildLearnScene(engine::World& world) {
   if (!world.Find(kGlobalName)) world.Spawn(app_prefabs::GlobalPrefab());
 
-  GameObject* camera = world.CreateObject("Main Camera");
-  camera->AddComponent<engine::Camera>()->fieldOfView = kFieldOfView;
-  camera->SetPosition(
-      cube_model::CameraPosition(kCameraDistance, kCameraElevation, kCameraAzimuth));
-  camera->LookAt(engine::Vec3(0.0f));
+  cube_model::MakeCamera(world, kCameraDistance, kFieldOfView, kCameraElevation, kCameraAzimuth);
 
   const engine::Prefab click = app_prefabs::ClickPrefab();
   const cube_model::StickerMaterials materials = cube_model::LoadStickerMaterials();
@@ -94,7 +90,8 @@ void BuildLearnScene(engine::World& world) {
   GameObject* playback = MakePanel(lessonView, "LessonPlayback", "column lesson-playback");
   player_widgets::PlayerControls(playback, "Lesson", lessonPlayer);
   course->lessonPlayerControls = playback;
-  GameObject* practicePanel = MakePanel(lessonView, "LessonPracticePanel", "column lesson-practice");
+  GameObject* practicePanel =
+      MakePanel(lessonView, "LessonPracticePanel", "column lesson-practice");
   MakeText(practicePanel, "txt_LessonProgress", "", "label");
   GameObject* practiceButtons = MakePanel(practicePanel, "LessonPracticeButtons", "row");
   MakeButton(practiceButtons, "btn_ResetLesson", "txt_ResetLesson", "", "button secondary",
@@ -148,7 +145,8 @@ void BuildLearnScene(engine::World& world) {
   GameObject* done = MakePanel(practiceView, "DonePanel", "column learn-notice practice-done");
   practice->doneText = TextOf(MakeText(done, "txt_PracticeDone", "", "text"));
   practice->donePanel = done;
-  GameObject* controls = MakePanel(practiceView, "PracticeControls", "row page-nav practice-controls");
+  GameObject* controls =
+      MakePanel(practiceView, "PracticeControls", "row page-nav practice-controls");
   practice->undoButton = ButtonOf(MakeButton(controls, "btn_Undo", "txt_Undo", "", "button nav",
                                              [practice] { practice->Undo(); }));
   practice->hintButton = ButtonOf(MakeButton(controls, "btn_Hint", "txt_Hint", "", "button nav",

@@ -12,8 +12,8 @@
 #include "cube3d/cube_model.h"
 #include "cube3d/cube_player.h"
 #include "pictures/slot_pictures.h"
-#include "scenes/player_widgets.h"
 #include "scenes/app_prefabs.h"
+#include "scenes/player_widgets.h"
 #include "solution/cube_share.h"
 #include "solution/instructions_step_tutorial.h"
 #include "solution/list_screen.h"
@@ -130,12 +130,8 @@ void BuildSolutionScene(engine::World& world) {
 
   // The 3D player: the cube above its status and move label, the pictures
   // with the scrubber over them, then the controls near the thumb.
-  GameObject* camera = world.CreateObject("Main Camera");
-  auto* lens = camera->AddComponent<engine::Camera>();
-  lens->fieldOfView = kPlayerFieldOfView;
-  camera->SetPosition(cube_model::CameraPosition(kPlayerCameraDistance, kPlayerCameraElevation,
-                                                 kPlayerCameraAzimuth));
-  camera->LookAt(engine::Vec3(0.0f));
+  cube_model::MakeCamera(world, kPlayerCameraDistance, kPlayerFieldOfView, kPlayerCameraElevation,
+                         kPlayerCameraAzimuth);
   const cube_model::StickerMaterials materials = cube_model::LoadStickerMaterials();
   CubePlayer* player = MakePlayer(world, stepsView, "", materials, click);
   steps->player = player;

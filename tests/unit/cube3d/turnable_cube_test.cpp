@@ -195,7 +195,7 @@ TEST_F(TurnableScene, KeysTurnTheFacesAsTheCubeIsHeldAndTakeTurnsBack) {
 
 TEST_F(TurnableScene, ATurnIsAnimatedForAFifthOfASecondOrJumpsWithReducedMotion) {
   d.SetFrameSeconds(1.0f / 60.0f);
-  ASSERT_TRUE(cube().TurnLayer({RIGHT, false}));
+  ASSERT_TRUE(cube().TurnLayer({RIGHT, 1}));
   d.StepSeconds(0.1f);
   EXPECT_TRUE(cube().turning());
   EXPECT_EQ(Shown(), std::nullopt) << "the layer is half-way";
@@ -205,9 +205,9 @@ TEST_F(TurnableScene, ATurnIsAnimatedForAFifthOfASecondOrJumpsWithReducedMotion)
   turns::TurnToken(expected, "R");
   EXPECT_EQ(Shown(), Letters(expected));
   // A second turn asked for while one moves finishes that one first.
-  cube().TurnLayer({TOP, false});
+  cube().TurnLayer({TOP, 1});
   d.StepFrame();
-  cube().TurnLayer({TOP, true});
+  cube().TurnLayer({TOP, -1});
   Settle();
   EXPECT_EQ(Shown(), Letters(expected));
   d.SetReducedMotion(true);
@@ -223,17 +223,17 @@ TEST_F(TurnableScene, AScreenCanRefuseTurnsAndHearsOfEveryChange) {
   int changes = 0;
   bool allow = true;
   cube().changed = [&changes] { ++changes; };
-  cube().mayTurn = [&allow](notation::QuarterTurn) { return allow; };
-  EXPECT_TRUE(cube().TurnLayer({FRONT, false}));
+  cube().mayTurn = [&allow](notation::Move) { return allow; };
+  EXPECT_TRUE(cube().TurnLayer({FRONT, 1}));
   allow = false;
-  EXPECT_FALSE(cube().TurnLayer({FRONT, false}));
+  EXPECT_FALSE(cube().TurnLayer({FRONT, 1}));
   d.PressKey(Key::U);
   d.StepFrame();
   EXPECT_EQ(cube().turns().size(), 1u);
   EXPECT_TRUE(cube().Undo());
   EXPECT_FALSE(cube().Undo()) << "nothing left";
   EXPECT_EQ(changes, 2);
-  EXPECT_FALSE(cube().TurnLayer({7, false})) << "no such face";
+  EXPECT_FALSE(cube().TurnLayer({7, 1})) << "no such face";
 }
 
 TEST_F(TurnableScene, OutlinesStayOnTheirPlacesAndHeldPoseNamesTheCentres) {

@@ -46,7 +46,7 @@ struct Course {
   }
   // The method's own turns for the case, made on the turnable cube.
   void SolveWithTheMethod() {
-    for (const notation::QuarterTurn& turn : session().practice().methodTurns) {
+    for (const notation::Move& turn : session().practice().methodTurns) {
       ASSERT_TRUE(cube().TurnLayer(turn));
       d.StepFrame();
     }
@@ -92,12 +92,14 @@ TEST(CourseScreen, ALessonLeadsFromItsGoalThroughItsCasesToPractice) {
     c.d.Press("btn_Next");
     c.d.StepFrame();
     if (page <= 2) {
-      EXPECT_EQ(c.Plain("txt_LessonText"), engine::PlainText(learn_test::Text("Lesson2Idea" + std::to_string(page))));
+      EXPECT_EQ(c.Plain("txt_LessonText"),
+                engine::PlainText(learn_test::Text("Lesson2Idea" + std::to_string(page))));
       continue;
     }
     SCOPED_TRACE("case page " + std::to_string(page));
     EXPECT_TRUE(c.d.IsShown("LessonPlayback"));
-    EXPECT_EQ(c.Plain("txt_LessonText"), engine::PlainText(learn_test::Text(learn::DemoKey(2, page - 3))));
+    EXPECT_EQ(c.Plain("txt_LessonText"),
+              engine::PlainText(learn_test::Text(learn::DemoKey(2, page - 3))));
     EXPECT_GT(player.moves(), 0);
     c.d.StepSeconds(20.0f);  // it plays by itself
     EXPECT_TRUE(player.finished());
@@ -131,9 +133,10 @@ TEST(CourseScreen, ThreeCasesWithoutHintsMasterALessonAndItSurvivesAReload) {
       ASSERT_TRUE(c.session().caseDone());
       EXPECT_TRUE(c.d.IsShown("DonePanel"));
       const std::string moves = std::to_string(c.session().moves());
-      const std::string done = "Done in " + moves + " moves \u2014 the method's way takes " + moves + ".";
+      const std::string done =
+          "Done in " + moves + " moves \u2014 the method's way takes " + moves + ".";
       EXPECT_EQ(c.Plain("txt_PracticeDone").substr(0, done.size()), done);
-      EXPECT_FALSE(c.cube().TurnLayer({TOP, false})) << "a done case takes no more turns";
+      EXPECT_FALSE(c.cube().TurnLayer({TOP, 1})) << "a done case takes no more turns";
       EXPECT_EQ(c.course().progress().Of(1).mastered, k == 2);
       if (k < 2) c.d.Press("btn_NewCase");
       c.d.StepFrame();

@@ -89,13 +89,14 @@ TEST(Hints, TheMethodsMovesFinishTheStageFromAnyCaseAndTheSequenceIsTheirStart) 
       EXPECT_FALSE(hint.piece.empty());
       EXPECT_FALSE(hint.target.empty());
       // The sequence, turned as the hold names it, is how the turns begin.
-      std::vector<notation::Move> seen = learn::ParseTurns(hint.sequence);
+      std::vector<notation::Move> seen = learn_test::Moves(hint.sequence);
       ASSERT_FALSE(seen.empty());
       ASSERT_LE(seen.size(), hint.turns.size());
       for (size_t k = 0; k < seen.size(); ++k)
-        EXPECT_EQ(std::string(learn::TokenSeenFrom(hint.turns[k], hint.side)),
+        EXPECT_EQ(std::string(notation::TokenOf(
+                      notation::InHold(hint.turns[k], notation::SideHold(hint.side)))),
                   std::string(notation::TokenOf(seen[k])));
-      learn::ApplyTurns(cube, hint.turns);
+      cube = turns::Turned(cube, hint.turns);
       EXPECT_TRUE(learn::StageDone(lesson, cube));
     }
   }
@@ -103,12 +104,12 @@ TEST(Hints, TheMethodsMovesFinishTheStageFromAnyCaseAndTheSequenceIsTheirStart) 
 
 TEST(Hints, WhileAnEarlierStageIsBrokenTheMovesRebuildItFirst) {
   Grid cube = learn::MakeCase(3, 7).start;
-  learn::ApplyTurns(cube, learn::ParseTurns("R"));  // breaks the first layer
+  cube = turns::Turned(cube, learn_test::Moves("R"));  // breaks the first layer
   ASSERT_FALSE(learn::EarlierStagesWhole(3, cube));
   const learn::Hint hint = learn::HintFor(3, cube);
   EXPECT_TRUE(hint.earlierBroken);
   EXPECT_LT(hint.set, 8);
-  learn::ApplyTurns(cube, hint.turns);
+  cube = turns::Turned(cube, hint.turns);
   EXPECT_TRUE(learn::StageDone(3, cube));
 }
 
@@ -132,7 +133,9 @@ TEST(Hints, TokensSeenFromEachSide) {
   for (const Case& c : {Case{"R", RIGHT, "F"}, Case{"B'", RIGHT, "R'"}, Case{"F", RIGHT, "L"},
                         Case{"L", BACK, "R"}, Case{"F", LEFT, "R"}, Case{"U'", LEFT, "U'"},
                         Case{"D", BACK, "D"}, Case{"R", FRONT, "R"}}) {
-    EXPECT_EQ(learn::TokenSeenFrom(*notation::ParseToken(c.cube), c.side), c.seen)
+    EXPECT_EQ(notation::TokenOf(
+                  notation::InHold(*notation::ParseToken(c.cube), notation::SideHold(c.side))),
+              c.seen)
         << c.cube << " from " << c.side;
   }
 }

@@ -62,7 +62,7 @@ TEST(PracticeCases, EveryCaseIsTheStageStillToDoAndTheMethodFinishesIt) {
       ASSERT_FALSE(learn::StageDone(lesson, practice.start)) << "seed " << seed;
       ASSERT_FALSE(practice.methodTurns.empty()) << "seed " << seed;
       Grid cube = practice.start;
-      learn::ApplyTurns(cube, practice.methodTurns);
+      cube = turns::Turned(cube, practice.methodTurns);
       ASSERT_TRUE(learn::StageDone(lesson, cube)) << "seed " << seed;
       std::string key;
       for (const auto& face : practice.start)
@@ -93,7 +93,7 @@ TEST(PracticeCases, AreTheSameForTheSameSeedAndAWholeCubeIsScrambled) {
     EXPECT_EQ(whole.lesson, 0);
     EXPECT_FALSE(IsStep5Layer3Complete(whole.start));
     Grid cube = whole.start;
-    learn::ApplyTurns(cube, whole.methodTurns);
+    cube = turns::Turned(cube, whole.methodTurns);
     EXPECT_TRUE(IsStep5Layer3Complete(cube)) << "seed " << seed;
   }
 }
@@ -112,7 +112,7 @@ TEST(LessonDemos, EveryDemoEndsOnTheLessonsGoal) {
       EXPECT_FALSE(demo.turns.empty());
       EXPECT_NE(demo.start, learn::GoalOf(lesson));
       Grid cube = demo.start;
-      learn::ApplyTurns(cube, demo.turns);
+      cube = turns::Turned(cube, demo.turns);
       EXPECT_EQ(cube, learn::GoalOf(lesson));
     }
   }
@@ -135,7 +135,7 @@ TEST(LessonDemos, PlayTheSolversSequencesAsTheyAreTaught) {
     SCOPED_TRACE(c.turns);
     const learn::Demo demo = learn::DemoOf(c.lesson, c.demo);
     EXPECT_EQ(demo.side, c.side);
-    EXPECT_EQ(demo.turns, learn::ParseTurns(c.turns));
+    EXPECT_EQ(demo.turns, learn_test::Moves(c.turns));
   }
 }
 
@@ -163,11 +163,11 @@ TEST(MethodMoves, TheSolversSetsSolveTheCubeAndTellTheirSides) {
   ASSERT_TRUE(sets);
   ASSERT_EQ(sets->sets[8].size(), 2u);
   EXPECT_EQ(sets->sets[8][0].side, BACK);
-  EXPECT_EQ(sets->sets[8][0].moves, learn::ParseTurns("L U' L' U' B' U B"));
+  EXPECT_EQ(sets->sets[8][0].moves, learn_test::Moves("L U' L' U' B' U B"));
   EXPECT_EQ(sets->sets[8][1].side, RIGHT);
   EXPECT_EQ(sets->sets[13].size(), 4u);
   Grid solved = cube;
-  learn::ApplyTurns(solved, learn::TurnsOfSets(*sets, 0, 15));
+  solved = turns::Turned(solved, learn::TurnsOfSets(*sets, 0, 15));
   EXPECT_TRUE(IsStep5Layer3Complete(solved));
   // A flipped top edge: no real cube, no moves.
   Grid flipped = SolvedGrid();

@@ -6,6 +6,7 @@
 
 #include "learn/course.h"
 #include "learn/method_moves.h"
+#include "turned_cube.h"
 
 namespace {
 
@@ -38,13 +39,13 @@ TEST(PracticeSession, UndoTakesBackOneTurnAtATime) {
   const learn::PracticeCase practice = learn::MakeCase(2, 11);
   session.Begin(practice);
   EXPECT_FALSE(session.Undo()) << "nothing to take back";
-  Play(session, learn::ParseTurns("U R U'"));
+  Play(session, learn_test::Moves("U R U'"));
   EXPECT_EQ(session.moves(), 3);
   EXPECT_TRUE(session.Undo());
   EXPECT_TRUE(session.Undo());
   EXPECT_EQ(session.moves(), 1);
   Grid expected = practice.start;
-  learn::ApplyTurns(expected, learn::ParseTurns("U"));
+  expected = turns::Turned(expected, learn_test::Moves("U"));
   EXPECT_EQ(session.cube(), expected);
   EXPECT_FALSE(session.Turn({9, 1}, 0.0)) << "no such face";
 }
@@ -56,16 +57,16 @@ TEST(PracticeSession, ATurnThatBreaksAnEarlierStageIsSeenAndCanBeTakenBack) {
   learn::PracticeSession session;
   const learn::PracticeCase practice = learn::MakeCase(3, 5);
   session.Begin(practice);
-  Play(session, learn::ParseTurns("U U"));
+  Play(session, learn_test::Moves("U U"));
   EXPECT_TRUE(session.earlierStagesWhole()) << "turning the top breaks nothing";
-  Play(session, learn::ParseTurns("R U"));
+  Play(session, learn_test::Moves("R U"));
   EXPECT_FALSE(session.earlierStagesWhole());
   EXPECT_EQ(session.TakeBack(), 2);
   EXPECT_TRUE(session.earlierStagesWhole());
   EXPECT_EQ(session.moves(), 2);
   EXPECT_EQ(session.TakeBack(), 0);
   // A whole sequence that keeps the first layer is whole again at its end.
-  Play(session, learn::ParseTurns("R U' R' U' F' U F"));
+  Play(session, learn_test::Moves("R U' R' U' F' U F"));
   EXPECT_TRUE(session.earlierStagesWhole());
 }
 
@@ -81,7 +82,7 @@ TEST(PracticeSession, HintsGoUpALevelATapAndStartAgainForTheNextStep) {
   EXPECT_EQ(session.hintLevel(), 3) << "three levels";
   EXPECT_EQ(session.hintsUsed(), 4);
   // Playing the step the hint is about brings the next piece: level 1 again.
-  const size_t step = learn::ParseTurns(first.sequence).size();
+  const size_t step = learn_test::Moves(first.sequence).size();
   for (size_t k = 0; k < step; ++k) ASSERT_TRUE(session.Turn(first.turns[k], 0.0));
   ASSERT_FALSE(session.caseDone());
   EXPECT_NE(learn::HintFor(1, session.cube()).set, first.set);
@@ -113,7 +114,8 @@ TEST(PracticeSession, AWholeSolveSeesAReachedStageBroken) {
   learn::PracticeCase whole;
   whole.lesson = 0;
   whole.start = SolvedGrid();
-  learn::ApplyTurns(whole.start, learn::ParseTurns("F R U R' U' F'"));  // at the yellow cross
+  whole.start =
+      turns::Turned(whole.start, learn_test::Moves("F R U R' U' F'"));  // at the yellow cross
   session.Begin(whole);
   EXPECT_EQ(session.stage(), 4);
   session.Turn({FRONT, 1}, 0.0);
