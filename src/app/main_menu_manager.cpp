@@ -156,13 +156,14 @@ void MainMenuManager::SetText() {
     const course_progress::Progress progress = course_progress::Load();
     std::string line = lang->getString(std::string(text_keys::kCourseProgress));
     line = Lang::Fill(std::move(line), "n", std::to_string(progress.Mastered()));
-    line = Lang::Fill(std::move(line), "total", std::to_string(course_progress::kLessons));
+    engine::SetTextIn(learnProgress, Lang::Fill(std::move(line), "total",
+                                                std::to_string(course_progress::kLessons)));
     const int next = progress.NextLesson();
-    std::string after =
-        next == 0 ? lang->getString(std::string(text_keys::kCourseDone))
-                  : Lang::Fill(lang->getString(std::string(text_keys::kCourseNext)), "lesson",
-                               lang->getString(text_keys::LessonKey(next)));
-    engine::SetTextIn(learnProgress, line + " · " + after);
+    engine::SetTextIn(engine::Find("txt_LearnNext"),
+                      next == 0
+                          ? lang->getString(std::string(text_keys::kCourseDone))
+                          : Lang::Fill(lang->getString(std::string(text_keys::kCourseNext)),
+                                       "lesson", lang->getString(text_keys::LessonKey(next))));
   }
   if (engine::GameObject* resume = ContinueButton) {
     const std::optional<solution_place::Place> place = solution_place::Load();

@@ -39,10 +39,12 @@ void BuildMainMenu(engine::World& world) {
   MakeButton(buttons, "btn_Algorithm", "txt_Algorithm", "", "button primary",
              [menu] { menu->Algorithm(); });
   MakeButton(buttons, "btn_Timer", "txt_Timer", "", "button primary", [menu] { menu->Timer(); });
-  // The course, with its progress under the label (set by the menu).
+  // The course, with its progress and the next lesson under the label, a
+  // line each (set by the menu).
   GameObject* learn = MakeButton(buttons, "btn_Learn", "txt_Learn", "", "button primary learn",
                                  [menu] { menu->Learn(); });
   engine::MakeText(learn, "txt_LearnProgress", "", "caption learn-progress");
+  engine::MakeText(learn, "txt_LearnNext", "", "caption learn-progress");
   MakeButton(buttons, "btn_Exit", "txt_Exit", "", "button secondary", [menu] { menu->Exit(); });
 
   GameObject* footer = MakePanel(screen, "MenuFooter", "row menu-footer");

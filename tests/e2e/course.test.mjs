@@ -28,6 +28,7 @@ async function openCourse(page, t, device, language = 'English') {
     await tap(page, device, 'btn_Language');
     await tap(page, device, `btn_${language}`);
     await page.waitForSelector(byName('LanguageDialougeBox'), { state: 'hidden' });
+    await page.waitForTimeout(400); // past the double tap that closed the dialog
   }
   await tap(page, device, 'btn_Learn');
   await waitScene(page, 'LearnToSolve');
@@ -205,7 +206,8 @@ test('a lesson from its first page to mastered on a phone, kept over a reload', 
       assert.equal((await page.textContent(byName('txt_Lesson1Status'))).trim(), 'Mastered');
       await page.reload();
       await openApp(page);
-      assert.match(await page.textContent(byName('txt_LearnProgress')), /^1 of 7 lessons mastered · Next: White corners/);
+      assert.equal((await page.textContent(byName('txt_LearnProgress'))).trim(), '1 of 7 lessons mastered');
+      assert.equal((await page.textContent(byName('txt_LearnNext'))).trim(), 'Next: White corners');
       await tap(page, PHONE, 'btn_Learn');
       await waitScene(page, 'LearnToSolve');
       if (await page.isVisible('#ad-interstitial')) await press(page, PHONE, '#ad-interstitial-close');

@@ -39,6 +39,10 @@ async function chooseLanguage(page, language) {
   await press(page, PHONE, byName('btn_Language'));
   await press(page, PHONE, byName(`btn_${language}`));
   await page.waitForSelector(byName('LanguageDialougeBox'), { state: 'hidden' });
+  // A tap soon after on the spot of the language's button is taken for the
+  // second tap of a double tap and dropped (web/js/presenter.js): a user's
+  // next tap comes later.
+  await page.waitForTimeout(400);
 }
 
 async function open(page, t, button, sceneName, language) {

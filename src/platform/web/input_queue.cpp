@@ -90,7 +90,7 @@ void InputQueue::Deliver(InputState& input) {
     const KeyEvent k = keys_.front();
     keys_.erase(keys_.begin());
     if (k.down) {
-      input.PressKey(k.key, Seconds(k.ms));
+      input.PressKey(k.key, k.modifiers, Seconds(k.ms));
       js::KeyDelivered(KeyName(k.key));
     } else {
       input.ReleaseKey(k.key, Seconds(k.ms));

@@ -61,7 +61,8 @@ TEST(CourseScreen, TheMenuOpensItAndShowsItsProgress) {
   d.StepFrame();
   const auto plain = [&d](const char* name) { return engine::PlainText(d.TextOf(name)); };
   EXPECT_EQ(plain("txt_Learn"), "Learn to solve");
-  EXPECT_EQ(plain("txt_LearnProgress"), "1 of 7 lessons mastered \u00B7 Next: White corners");
+  EXPECT_EQ(plain("txt_LearnProgress"), "1 of 7 lessons mastered");
+  EXPECT_EQ(plain("txt_LearnNext"), "Next: White corners");
   d.Press("btn_Learn");
   d.StepFrame();
   EXPECT_EQ(d.sceneName(), "LearnToSolve");
