@@ -1,7 +1,8 @@
 // The course "Learn to solve" in the browser: the turnable cube turned by
 // real touch swipes (every layer both ways from each of the three faces in
 // view) and by keys on a desktop; one lesson from its first page to
-// "mastered" on a phone, the progress kept over a reload; a whole solve
+// "mastered" on a phone, no advert on the way, the progress kept over a
+// reload; a whole solve
 // ended by playing the hints; screenshots of the course, a lesson page and
 // a practice case with its first hint, in English and Spanish.
 import { test } from 'node:test';
@@ -37,11 +38,24 @@ async function openCourse(page, t, device, language = 'English') {
   return true;
 }
 
+// The text of a shown element.
+const textOf = async (page, name) => ((await page.textContent(byName(name))) || '').trim();
+
+// Next, and until the page counter shows the next page.
+async function nextPage(page, device) {
+  const before = await textOf(page, 'txt_LessonPage');
+  await tap(page, device, 'btn_Next');
+  await page.waitForFunction(
+    ([sel, b]) => document.querySelector(sel)?.textContent.trim() !== b,
+    [byName('txt_LessonPage'), before],
+  );
+}
+
 // Through the pages of lesson `n` to its practice page, then a case.
 async function startPractice(page, device, n) {
   await tap(page, device, `btn_Lesson${n}`);
   await page.waitForSelector(byName('LessonView'), { state: 'visible' });
-  while (!(await page.isVisible(byName('btn_Practice')))) await tap(page, device, 'btn_Next');
+  while (!(await page.isVisible(byName('btn_Practice')))) await nextPage(page, device);
   await tap(page, device, 'btn_Practice');
   await page.waitForFunction(() => window.cubeApp.practice() !== null);
   await waitAtRest(page);
@@ -186,6 +200,7 @@ test('a lesson from its first page to mastered on a phone, kept over a reload', 
         assert.equal(p.mastered, false);
         await solveBySwipes(page, cdp);
         await page.waitForSelector(byName('DonePanel'), { state: 'visible' });
+        assert.equal(await page.isVisible('#ad-interstitial'), false, 'no advert interrupts a case');
         const done = await practice(page);
         assert.equal(done.caseDone, true);
         assert.equal(done.hintsUsed, 0);
@@ -203,7 +218,7 @@ test('a lesson from its first page to mastered on a phone, kept over a reload', 
       // Back to the lesson, the course, the menu; then a reload.
       await tap(page, PHONE, 'btn_BackToLesson');
       await tap(page, PHONE, 'btn_AllLessons');
-      assert.equal((await page.textContent(byName('txt_Lesson1Status'))).trim(), 'Mastered');
+      await page.waitForFunction((sel) => document.querySelector(sel)?.textContent.trim() === 'Mastered', byName('txt_Lesson1Status'));
       await page.reload();
       await openApp(page);
       assert.equal((await page.textContent(byName('txt_LearnProgress'))).trim(), '1 of 7 lessons mastered');
@@ -211,8 +226,7 @@ test('a lesson from its first page to mastered on a phone, kept over a reload', 
       await tap(page, PHONE, 'btn_Learn');
       await waitScene(page, 'LearnToSolve');
       if (await page.isVisible('#ad-interstitial')) await press(page, PHONE, '#ad-interstitial-close');
-      await page.waitForSelector(byName('txt_Lesson1Status'), { state: 'visible' });
-      assert.equal((await page.textContent(byName('txt_Lesson1Status'))).trim(), 'Mastered');
+      await page.waitForFunction((sel) => document.querySelector(sel)?.textContent.trim() === 'Mastered', byName('txt_Lesson1Status'));
       assert.deepStrictEqual(errors, []);
     });
   } finally {
@@ -276,12 +290,11 @@ for (const language of ['English', 'Spanish']) {
         fs.mkdirSync(ARTIFACTS, { recursive: true });
         await page.screenshot({ path: path.join(ARTIFACTS, `course-${language}-overview.png`) });
         await tap(page, PHONE, 'btn_Lesson3');
-        await tap(page, PHONE, 'btn_Next');
-        await tap(page, PHONE, 'btn_Next');
-        await tap(page, PHONE, 'btn_Next'); // the first case, played on the cube
+        await page.waitForSelector(byName('LessonView'), { state: 'visible' });
+        for (let k = 0; k < 3; k++) await nextPage(page, PHONE); // the first case, played on the cube
         await page.waitForTimeout(1500);
         await page.screenshot({ path: path.join(ARTIFACTS, `course-${language}-lesson.png`) });
-        while (!(await page.isVisible(byName('btn_Practice')))) await tap(page, PHONE, 'btn_Next');
+        while (!(await page.isVisible(byName('btn_Practice')))) await nextPage(page, PHONE);
         await tap(page, PHONE, 'btn_Practice');
         await waitAtRest(page);
         await tap(page, PHONE, 'btn_Hint');
