@@ -4,40 +4,22 @@
 // (one solve and the pieces read); beside them, in the same run, the peer
 // they are built on: one whole solve of the layer-by-layer solver.
 //
-// Each figure is the median of kRuns repetitions with their minimum and
-// maximum, printed with the machine's load (load average / processors)
-// before and after the run.
+// The figures hold for the machine's state printed with them
+// (machine/google_benchmark_main.h): the median of the runs, with the
+// smallest and largest.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <map>
-#include <string>
-#include <thread>
 #include <vector>
 
 #include "cube/random_source.h"
 #include "cube/turns.h"
+#include "google_benchmark_main.h"
 #include "learn/hints.h"
 #include "learn/practice_case.h"
 #include "platform/memory_services.h"
 #include "solver/solver.h"
 
 namespace {
-
-constexpr int kRuns = 7;
-
-// kRuns repetitions, reported by their median, minimum and maximum.
-benchmark::internal::Benchmark* Runs(benchmark::internal::Benchmark* b) {
-  return b->Repetitions(kRuns)
-      ->ReportAggregatesOnly(true)
-      ->ComputeStatistics(
-          "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-      ->ComputeStatistics(
-          "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
-      ->Unit(benchmark::kMicrosecond);
-}
 
 void BM_MakeCase(benchmark::State& state) {
   const int lesson = static_cast<int>(state.range(0));
@@ -47,7 +29,7 @@ void BM_MakeCase(benchmark::State& state) {
     benchmark::DoNotOptimize(made.start);
   }
 }
-BENCHMARK(BM_MakeCase)->DenseRange(1, 7)->Apply([](benchmark::internal::Benchmark* b) { Runs(b); });
+CUBE_BENCHMARK(BM_MakeCase)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
 
 void BM_HintFor(benchmark::State& state) {
   const int lesson = static_cast<int>(state.range(0));
@@ -60,7 +42,7 @@ void BM_HintFor(benchmark::State& state) {
     if (++i == cases.size()) i = 0;
   }
 }
-BENCHMARK(BM_HintFor)->DenseRange(1, 7)->Apply([](benchmark::internal::Benchmark* b) { Runs(b); });
+CUBE_BENCHMARK(BM_HintFor)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
 
 // The peer: the solver's whole solve of a scrambled cube.
 void BM_PeerWholeSolve(benchmark::State& state) {
@@ -81,52 +63,8 @@ void BM_PeerWholeSolve(benchmark::State& state) {
     if (++i == grids.size()) i = 0;
   }
 }
-BENCHMARK(BM_PeerWholeSolve)->Apply([](benchmark::internal::Benchmark* b) { Runs(b); });
-
-// "load 12.3 / 15 processors".
-std::string Load() {
-  std::ifstream in("/proc/loadavg");
-  double one = -1.0;
-  in >> one;
-  char out[64];
-  std::snprintf(out, sizeof out, "load %.2f / %u processors", one,
-                std::max(1u, std::thread::hardware_concurrency()));
-  return out;
-}
-
-// Prints median, min and max of every benchmark's repetitions, one line each.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Aggregate) continue;
-      const std::string& name = run.aggregate_name;
-      if (name == "median" || name == "min" || name == "max") {
-        figures_[run.run_name.str()][name] = run.GetAdjustedRealTime();
-        unit_ = benchmark::GetTimeUnitString(run.time_unit);
-      }
-    }
-  }
-  void Finalize() override {
-    for (const auto& [name, f] : figures_)
-      std::printf("%-28s median %9.2f %s  (min %.2f, max %.2f; %d runs)\n", name.c_str(),
-                  f.at("median"), unit_, f.at("min"), f.at("max"), kRuns);
-  }
-
- private:
-  std::map<std::string, std::map<std::string, double>> figures_;
-  const char* unit_ = "";
-};
+CUBE_BENCHMARK(BM_PeerWholeSolve)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::AddCustomContext("load before", Load());
-  std::printf("before: %s\n", Load().c_str());
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("after: %s\n", Load().c_str());
-  benchmark::Shutdown();
-  return 0;
-}
+CUBE_BENCHMARK_MAIN();
