@@ -108,8 +108,7 @@ player::Track TaughtTrack(const Grid& start, int side, const std::vector<notatio
   track.pose = {YELLOW, kSolvedFaceColours[static_cast<size_t>(held)]};
   for (const notation::Move& turn : turns)
     track.moves.push_back(
-        {turn.face, turn.Clockwise(),
-         player::MoveLabel(notation::TokenOf(notation::InHold(turn, notation::SideHold(held))))});
+        {turn, player::MoveLabel(notation::TokenOf(notation::InHold(turn, notation::SideHold(held))))});
   return track;
 }
 

@@ -82,7 +82,7 @@ void PracticeScreen::Update() {
     while (session_.moves() < target && !session_.caseDone()) {
       const player::TrackMove& m =
           hintPlayer->track().moves[static_cast<size_t>(session_.moves() - playerBase_)];
-      session_.Turn(notation::MoveOf(m.face, m.Clockwise()), Now());
+      session_.Turn(m, Now());
       moved = true;
     }
     while (session_.moves() > target && session_.Undo()) moved = true;
