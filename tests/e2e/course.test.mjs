@@ -244,9 +244,11 @@ test('a whole solve ended by playing the hints', async (t) => {
       await page.waitForFunction(() => window.cubeApp.practice()?.lesson === 0);
       await waitAtRest(page);
       // The first five stages by the method's moves on the keyboard, as a
-      // user who knows them; the stage shown follows.
-      for (let stage = 1; stage <= 5; stage++) {
-        assert.match(await page.textContent(byName('txt_PracticeTask')), new RegExp(`^Stage ${stage} of 7`));
+      // user who knows them; the stage shown follows (a stage's moves may
+      // solve the next one too).
+      const stageShown = async () => Number(/^Stage (\d) of 7/.exec(await textOf(page, 'txt_PracticeTask'))[1]);
+      for (let stage = await stageShown(), last = 0; stage <= 5; last = stage, stage = await stageShown()) {
+        assert.ok(stage > last, `the stage goes on from ${last}`);
         for (const m of (await practice(page)).method.split(' ').filter(Boolean)) {
           const moves = (await practice(page)).moves;
           await page.keyboard.press(m.endsWith("'") ? `Shift+${m[0]}` : m.toLowerCase());
@@ -258,6 +260,7 @@ test('a whole solve ended by playing the hints', async (t) => {
       // The rest by the hints: three taps a stage, then the method's moves
       // play on the cube, twice as fast.
       let stages = 0;
+      let spedUp = false;
       while (!(await practice(page)).caseDone) {
         assert.ok(stages++ < 4, 'the hints of two stages solve the cube');
         const before = (await practice(page)).hintsUsed;
@@ -266,7 +269,11 @@ test('a whole solve ended by playing the hints', async (t) => {
           await page.waitForFunction((n) => window.cubeApp.practice().hintsUsed > n, before + level);
         }
         assert.equal((await practice(page)).hintPlaying, true);
-        if (stages === 1) await tap(page, DESKTOP, 'btn_HintSpeed');
+        // Twice as fast (the speed stays for the next hint); a stage of a
+        // move or two may be played before the button can be pressed.
+        if (!spedUp && (await page.isVisible(byName('btn_HintSpeed')))) {
+          spedUp = await page.locator(byName('btn_HintSpeed')).click({ timeout: 1000 }).then(() => true, () => false);
+        }
         await page.waitForFunction(() => !window.cubeApp.practice().hintPlaying, null, { timeout: 60000, polling: 100 });
       }
       await page.waitForSelector(byName('DonePanel'), { state: 'visible' });
