@@ -9,7 +9,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { ARTIFACTS, DESKTOP, PHONE, hasMenu, openApp, openContext, press, waitScene, watchErrors, withPage } from './lib.mjs';
+import { ARTIFACTS, DESKTOP, PHONE, chooseLanguage, hasMenu, openApp, openContext, press, waitScene, watchErrors, withPage } from './lib.mjs';
 import { SWIPES, turn } from './cube_turns.mjs';
 
 const byName = (name) => `#ui [data-name="${name}"]`;
@@ -25,12 +25,7 @@ async function tap(page, device, name) {
 async function openCourse(page, t, device, language = 'English') {
   await openApp(page);
   if (!(await hasMenu(page))) return t.skip('the MainMenu scene is not registered in this build yet');
-  if (language !== 'English') {
-    await tap(page, device, 'btn_Language');
-    await tap(page, device, `btn_${language}`);
-    await page.waitForSelector(byName('LanguageDialougeBox'), { state: 'hidden' });
-    await page.waitForTimeout(400); // past the double tap that closed the dialog
-  }
+  if (language !== 'English') await chooseLanguage(page, device, language);
   await tap(page, device, 'btn_Learn');
   await waitScene(page, 'LearnToSolve');
   if (await page.isVisible('#ad-interstitial')) await press(page, device, '#ad-interstitial-close');

@@ -5,7 +5,7 @@ import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { ARTIFACTS, PHONE, hasMenu, openApp, openContext, press, waitScene, watchErrors, withPage } from './lib.mjs';
+import { ARTIFACTS, PHONE, chooseLanguage, hasMenu, openApp, openContext, press, waitScene, watchErrors, withPage } from './lib.mjs';
 
 const NO_MENU = 'the MainMenu scene is not registered in this build yet';
 const byName = (name) => `#ui [data-name="${name}"]`;
@@ -35,20 +35,10 @@ async function closeAdvert(page) {
   if (await page.isVisible('#ad-interstitial')) await press(page, PHONE, '#ad-interstitial-close');
 }
 
-async function chooseLanguage(page, language) {
-  await press(page, PHONE, byName('btn_Language'));
-  await press(page, PHONE, byName(`btn_${language}`));
-  await page.waitForSelector(byName('LanguageDialougeBox'), { state: 'hidden' });
-  // A tap soon after on the spot of the language's button is taken for the
-  // second tap of a double tap and dropped (web/js/presenter.js): a user's
-  // next tap comes later.
-  await page.waitForTimeout(400);
-}
-
 async function open(page, t, button, sceneName, language) {
   await openApp(page);
   if (!(await hasMenu(page))) return t.skip(NO_MENU);
-  if (language !== 'English') await chooseLanguage(page, language);
+  if (language !== 'English') await chooseLanguage(page, PHONE, language);
   await press(page, PHONE, byName(button));
   await waitScene(page, sceneName);
   await closeAdvert(page);

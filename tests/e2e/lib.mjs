@@ -116,6 +116,21 @@ export async function press(page, device, selector) {
   else await el.click();
 }
 
+// Picks `language` (btn_English, btn_Spanish, …) in the menu's language
+// dialog and waits until it has closed and a tap may follow: a tap within
+// 350 ms of the closing, near the spot that closed it, is taken for the
+// second tap of a double tap and dropped (web/js/presenter.js), and a menu
+// button may lie there. A user's next tap comes later.
+export async function chooseLanguage(page, device, language) {
+  const byName = (n) => `#ui [data-name="${n}"]`;
+  await page.waitForSelector(byName('btn_Language'), { state: 'visible' });
+  await press(page, device, byName('btn_Language'));
+  await page.waitForSelector(byName(`btn_${language}`), { state: 'visible' });
+  await press(page, device, byName(`btn_${language}`));
+  await page.waitForSelector(byName('LanguageDialougeBox'), { state: 'hidden' });
+  await page.waitForTimeout(400);
+}
+
 // Runs a tool of the native build (build/, or CUBE_NATIVE_BUILD_DIR) with
 // `args`, building it first when it is missing; its standard output, trimmed.
 export function nativeTool(name, args) {
