@@ -150,11 +150,14 @@ export async function swipe(page, cdp, dir) {
       : { x: 22, y: vp.height / 2 + (dir === 'up' ? d / 2 : -d / 2) };
   const delta = { left: [-d, 0], right: [d, 0], up: [0, -d], down: [0, d] }[dir];
   const point = (t) => [{ x: from.x + delta[0] * t, y: from.y + delta[1] * t, id: 1 }];
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
+  // Sent together, not one after another's answer: on a loaded machine the
+  // answers can take longer than the rest that turns a swipe into a hold.
+  const sends = [cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) })];
   for (const t of [0.25, 0.5, 0.75, 1]) {
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(t) });
+    sends.push(cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(t) }));
   }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  sends.push(cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }));
+  await Promise.all(sends);
 }
 
 // ---------------------------------------------------------------- screen
