@@ -78,12 +78,11 @@ class Data : public engine::Component {
   float solvedAt = -1.0f;
   // A cube handed to the capture screen to correct ("My cube doesn't match"
   // on the solution screen): the cube as it should be before a step, held
-  // as the step holds it, and which step that is (its set 0..15 and its
-  // number in the walk of `steps`). The capture screen takes it as it
-  // starts and enters it as one change that Undo takes back.
+  // as the step holds it, and which step that is (its number in the walk of
+  // `steps`). The capture screen takes it as it starts and enters it as one
+  // change that Undo takes back.
   struct CubeToCorrect {
     capture_draft::Draft draft;
-    int set = 0;
     int step = 1;
     int steps = 1;
   };

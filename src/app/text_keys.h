@@ -117,7 +117,7 @@ inline constexpr std::string_view kLinkControl = "LinkControl";
 inline constexpr std::string_view kLinkReplace = "LinkReplace";
 inline constexpr std::string_view kOpenLink = "OpenLink";
 // The capture screen's instruction for a cube handed over from a solution's
-// step ("My cube doesn't match"): {step} of {steps}, the set's name {set}.
+// step ("My cube doesn't match"): step {step} of {steps}.
 inline constexpr std::string_view kCorrectTheCube = "CorrectTheCube";
 inline constexpr std::string_view kCountsOff = "CountsOff";
 inline constexpr std::string_view kImpossiblePieces = "ImpossiblePieces";

@@ -167,7 +167,6 @@ void CaptureCube3::TakeCubeToCorrect() {
   std::string notice = TextOf(text_keys::kCorrectTheCube);
   notice = Lang::ReplaceAll(std::move(notice), "{step}", std::to_string(correct.step));
   notice = Lang::ReplaceAll(std::move(notice), "{steps}", std::to_string(correct.steps));
-  notice = Lang::ReplaceAll(std::move(notice), "{set}", data->GetStepName(correct.set));
   engine::SetTextIn(engine::Find("instruction_text"), notice);
   engine::LogLine("A cube to correct, from step " + std::to_string(correct.step));
 }

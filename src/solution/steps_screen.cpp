@@ -329,7 +329,6 @@ void InstructiveSteps::CubeDoesNotMatch() {
       // over what was there, which Undo brings back.
       Data::CubeToCorrect correct;
       correct.draft = draft;
-      correct.set = currentStep;
       const std::vector<solution::Position> walk = model->Positions();
       correct.steps = static_cast<int>(walk.size());
       for (size_t k = 0; k < walk.size(); ++k)

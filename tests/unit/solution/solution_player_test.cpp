@@ -343,7 +343,6 @@ TEST_F(PlayerSteps, MyCubeDoesNotMatchSaysWhatToDoAndTheNewSolutionOpensWhereThe
   std::string said = english.getString("CorrectTheCube");
   said = Lang::ReplaceAll(said, "{step}", std::to_string(number));
   said = Lang::ReplaceAll(said, "{steps}", std::to_string(walk.size()));
-  said = Lang::ReplaceAll(said, "{set}", english.getString("Step" + std::to_string(set)));
   EXPECT_EQ(d.TextOf("instruction_text"), said);
   EXPECT_NE(said.find("Correct the stickers that differ from your cube, then press Done"),
             std::string::npos);
