@@ -234,9 +234,13 @@ describe('faster entry on a phone', () => {
     await withPage(ctx, 'entry-link-while-entering', async (page) => {
       await openEmptyCapture(page);
       await press(page, 'btn_Red');
+      // A press reaches the app on its next frame: the entry is read once it
+      // is on screen (and, in the same frame, stored).
+      await page.waitForFunction((e) => ![null, e].includes(window.cubeApp.facelets()), EMPTY);
       const entered = await facelets(page);
       const stored = () => page.evaluate(() => localStorage.getItem('cubetutor.CaptureDraft'));
       const draft = await stored();
+      assert.notEqual(draft, null, 'the entry is stored');
       await page.evaluate((l) => {
         location.hash = `cube=${l}`;
       }, LINKED);

@@ -227,9 +227,14 @@ describe('nothing lost on a phone', () => {
       if ((await facelets(page)) !== GREY_CUBE) {
         await page.locator('[data-name="btn_StartAgain"]:not([disabled])').tap();
         await page.locator('[data-name="btn_ConfirmYes"]:not([data-hidden])').tap();
+        await page.waitForFunction((g) => window.cubeApp.facelets() === g, GREY_CUBE);
       }
+      // A tap reaches the app on its next frame: the draft is read once the
+      // entry is on screen (and, in the same frame, stored).
       await tapButton(page, 'btn_Red');
+      await page.waitForFunction((g) => ![null, g].includes(window.cubeApp.facelets()), GREY_CUBE);
       const mine = await storedDraft(page);
+      assert.notEqual(mine, null, 'the entry is stored');
       const other = await ctx.newPage();
       try {
         assert.equal(await openCapture(other), '');
