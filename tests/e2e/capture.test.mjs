@@ -6,22 +6,13 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { BUTTONS, enterCube, openCapture as open, scrambled, solved, swipe, tapButton, tapSticker, waitSettled } from './capture_input.mjs';
-import { ARTIFACTS, PHONE, ROOT, openContext, scene, waitScene, watchErrors, withPage } from './lib.mjs';
+import { ARTIFACTS, PHONE, openContext, packText, scene, waitScene, watchErrors, withPage } from './lib.mjs';
 
 // Opens the capture screen, or skips the test when the build has none.
 async function openCapture(page, t) {
   const missing = await open(page);
   if (missing) t.skip(missing);
   return !missing;
-}
-
-// A text of the English language pack.
-function packText(key) {
-  const xml = fs.readFileSync(path.join(ROOT, 'assets/LanguagePackAll.xml'), 'utf8');
-  const english = xml.slice(xml.indexOf('<English>'), xml.indexOf('</English>'));
-  const m = english.match(new RegExp(`name="${key}"\\s+value="([^"]*)"`));
-  assert.ok(m, `no English text ${key}`);
-  return m[1].replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');
 }
 
 const messageText = (page) => page.locator('[data-name="txt_Message"]').textContent();

@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { openCapture, scrambled } from './capture_input.mjs';
-import { BASE_URL, FAKE_CAMERA, PHONE, ROOT, openApp, openContext, scene, waitScene, watchErrors, withPage } from './lib.mjs';
+import { BASE_URL, FAKE_CAMERA, PHONE, ROOT, fill, openApp, openContext, packText, scene, waitScene, watchErrors, withPage } from './lib.mjs';
 
 // ---------------------------------------------------------------- fixtures
 
@@ -29,16 +29,6 @@ function photogen(args) {
   return execFileSync(exe, args, { encoding: 'utf8' }).trim();
 }
 const WORK = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-entry-'));
-
-// A text of the English language pack.
-function packText(key) {
-  const xml = fs.readFileSync(path.join(ROOT, 'assets/LanguagePackAll.xml'), 'utf8');
-  const english = xml.slice(xml.indexOf('<English>'), xml.indexOf('</English>'));
-  const m = english.match(new RegExp(`name="${key}"\\s+value="([^"]*)"`));
-  assert.ok(m, `no English text ${key}`);
-  return m[1].replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&');
-}
-const fill = (text, values) => Object.entries(values).reduce((t, [k, v]) => t.split(`{${k}}`).join(v), text);
 
 // ---------------------------------------------------------------- screen
 
@@ -255,10 +245,14 @@ describe('faster entry on a phone', () => {
     });
   });
 
-  test('four links by fragment change, then one back from the menu leaves the app', async () => {
+  test('four links by fragment change, Undo back to the cube entered before, then one back from the menu leaves the app', async () => {
     await withPage(ctx, 'entry-link-history', async (page) => {
-      await page.goto('about:blank');
-      await openApp(page);
+      // A cube begun earlier, left for the menu.
+      await openEmptyCapture(page);
+      await press(page, 'btn_Red');
+      await page.waitForFunction((e) => ![null, e].includes(window.cubeApp.facelets()), EMPTY);
+      const entered = await facelets(page);
+      await press(page, 'btn_MainMenu');
       await waitScene(page, 'MainMenu');
       const cubes = [LINKED, SCRAMBLED, LINKED, SCRAMBLED];
       for (const [k, letters] of cubes.entries()) {
@@ -266,6 +260,7 @@ describe('faster entry on a phone', () => {
           location.hash = `cube=${l}`;
         }, letters);
         if (k === 0) {
+          // From elsewhere: the capture screen opens with it, unasked.
           await waitScene(page, 'GetCubeV2');
           await skipTutorial(page);
         } else {
@@ -273,6 +268,11 @@ describe('faster entry on a phone', () => {
           await page.waitForTimeout(400); // not the second tap of a double tap
           await press(page, 'btn_ConfirmYes');
         }
+        await waitCube(page, letters);
+      }
+      // Each link one change: Undo goes back through them to the draft.
+      for (const letters of [LINKED, SCRAMBLED, LINKED, entered]) {
+        await press(page, 'btn_Undo');
         await waitCube(page, letters);
       }
       await press(page, 'btn_MainMenu');

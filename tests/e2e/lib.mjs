@@ -14,6 +14,17 @@ export const SITE = process.env.CUBE_SITE_DIR || path.join(ROOT, 'build-web/site
 export const ARTIFACTS = path.join(ROOT, 'tests/e2e/artifacts');
 export const BASE_URL = process.env.CUBE_E2E_URL || '';
 
+// A text of the English language pack, as the app shows it.
+export function packText(key) {
+  const xml = fs.readFileSync(path.join(ROOT, 'assets/LanguagePackAll.xml'), 'utf8');
+  const english = xml.slice(xml.indexOf('<English>'), xml.indexOf('</English>'));
+  const m = english.match(new RegExp(`name="${key}"\\s+value="([^"]*)"`));
+  if (!m) throw new Error(`no English text ${key}`);
+  return m[1].replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');
+}
+// `text` with each {name} of `values` filled in.
+export const fill = (text, values) => Object.entries(values).reduce((t, [k, v]) => t.split(`{${k}}`).join(v), text);
+
 const CHROMIUM = process.env.CUBE_CHROMIUM || '/usr/bin/chromium';
 const FLAGS = [
   '--headless',

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { BUTTONS, openCapture, scrambled, swipe, tapButton, tapSticker, waitSettled } from './capture_input.mjs';
-import { BASE_URL, PHONE, ROOT, openApp, openContext, serveVariant, waitScene, watchErrors, withPage } from './lib.mjs';
+import { BASE_URL, PHONE, ROOT, fill, openApp, openContext, packText, serveVariant, waitScene, watchErrors, withPage } from './lib.mjs';
 
 const FIXTURE = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests/e2e/solution.fixture.json'), 'utf8'));
 const SOLUTION = FIXTURE.solution;
@@ -218,6 +218,58 @@ describe('nothing lost on a phone', () => {
         await waitScene(page, 'MainMenu');
         assert.equal(await shown(page, 'btn_Continue'), false, place);
       }
+    });
+  });
+
+  test('"My cube doesn\'t match" says what to do, Undo works from the cube it gives, and Done opens where there is work', async () => {
+    await withPage(ctx, 'nothing-lost-no-match', async (page) => {
+      // A step of the first middle-layer edge, held from the Left.
+      const k = FIXTURE.steps.findIndex((s) => s.set === 9);
+      const [set, step] = WALK[k];
+      await page.goto(BASE_URL);
+      await page.evaluate(
+        ([text, place]) => {
+          localStorage.setItem('cubetutor.Solution', `s:${text}`);
+          localStorage.setItem('cubetutor.SolutionPlace', `s:${place}`);
+          localStorage.setItem('cubetutor.SolutionTutored', 'i:1');
+          localStorage.setItem('cubetutor.CaptureCubeTutored', 'i:1');
+          localStorage.removeItem('cubetutor.CaptureDraft');
+        },
+        [SOLUTION, `1;${fingerprint(SOLUTION)};${set};${step};${k + 1};${STEPS};steps;0`],
+      );
+      await openApp(page);
+      await page.locator('[data-name="btn_Continue"]').tap();
+      await waitScene(page, 'solutionListWithDynamicImages');
+      await page.waitForFunction((s) => window.cubeApp.player()?.set === s, set);
+      if (await page.isVisible('#ad-interstitial')) await page.locator('#ad-interstitial-close').tap();
+      if (await shown(page, 'MessageBox')) await page.locator('[data-name="btn_CloseMessage"]').tap();
+      await page.locator('[data-name="btn_NoMatch"]:not([data-hidden])').tap();
+      await waitScene(page, 'GetCubeV2');
+      if (await page.isVisible('#ad-interstitial')) await page.locator('#ad-interstitial-close').tap();
+
+      const said = fill(packText('CorrectTheCube'), { step: k + 1, steps: STEPS });
+      assert.match(said, /^Correct the stickers that differ from your cube, then press Done\./);
+      assert.equal(await page.locator('[data-name="instruction_text"]').innerText(), said);
+      // The cube before the step, held from the step's side.
+      await page.waitForFunction((f) => (window.cubeApp.facelets() || '').slice(0, 9) === f, FIXTURE.steps[k].front);
+      const prefilled = await facelets(page);
+      assert.equal(await page.isEnabled('[data-name="btn_Undo"]'), true, 'the cube given is a change Undo takes back');
+
+      // A correction of the selected sticker (the first of the face in
+      // front), taken back by Undo to the cube given.
+      const other = BUTTONS.find((b, c) => 'RBGYOW'[c] !== prefilled[0]);
+      await tapButton(page, other);
+      await page.waitForFunction((p) => ![null, p].includes(window.cubeApp.facelets()), prefilled);
+      await tapButton(page, 'btn_Undo');
+      await page.waitForFunction((p) => window.cubeApp.facelets() === p, prefilled);
+
+      // Done on the cube as given: its new solution opens at the set of the
+      // step, the first with moves, not at the solved sets before it.
+      await tapButton(page, 'btn_Done');
+      await waitScene(page, 'solutionListWithDynamicImages', 10000);
+      const player = await page.waitForFunction(() => window.cubeApp.player()).then((h) => h.jsonValue());
+      assert.equal(player.set, set, JSON.stringify(player));
+      assert.ok(player.moves > 0, JSON.stringify(player));
     });
   });
 
