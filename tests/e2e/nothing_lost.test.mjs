@@ -297,6 +297,17 @@ describe('nothing lost on a phone', () => {
         assert.equal(await storedDraft(page), theirs, 'nothing written over it unasked');
         await page.locator('[data-name="btn_ConfirmNo"]').tap(); // keep this one
         await page.waitForFunction((m) => localStorage.getItem('cubetutor.CaptureDraft') === m, mine);
+        // Now the other tab is asked; it keeps its cube, and this one takes it.
+        await other.waitForSelector('[data-name="ConfirmBox"]:not([data-hidden])');
+        assert.equal(await storedDraft(other), mine, 'nothing written over it unasked');
+        await other.locator('[data-name="btn_ConfirmNo"]').tap();
+        await page.waitForSelector('[data-name="ConfirmBox"]:not([data-hidden])');
+        assert.equal(await storedDraft(page), theirs);
+        await page.waitForTimeout(400); // not the second tap of a double tap
+        await page.locator('[data-name="btn_ConfirmYes"]').tap();
+        const theirCube = await facelets(other);
+        await page.waitForFunction((c) => window.cubeApp.facelets() === c, theirCube);
+        assert.equal(await storedDraft(page), theirs);
       } finally {
         await other.close();
       }
