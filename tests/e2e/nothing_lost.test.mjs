@@ -56,6 +56,27 @@ function fingerprint(text) {
   return h.toString(16).padStart(16, '0');
 }
 
+// The fixture's solution stored with `place` (and the other stored values
+// of `more`, null to remove one), opened by the menu's Continue.
+async function continueAt(page, place, more = {}) {
+  await page.goto(BASE_URL);
+  await page.evaluate(
+    ([text, p, m]) => {
+      localStorage.setItem('cubetutor.Solution', `s:${text}`);
+      localStorage.setItem('cubetutor.SolutionPlace', `s:${p}`);
+      localStorage.setItem('cubetutor.SolutionTutored', 'i:1');
+      for (const [key, value] of Object.entries(m)) {
+        if (value === null) localStorage.removeItem(`cubetutor.${key}`);
+        else localStorage.setItem(`cubetutor.${key}`, value);
+      }
+    },
+    [SOLUTION, place, more],
+  );
+  await openApp(page);
+  await page.locator('[data-name="btn_Continue"]').tap();
+  await waitScene(page, 'solutionListWithDynamicImages');
+}
+
 describe('nothing lost on a phone', () => {
   let ctx;
   before(async () => {
@@ -157,18 +178,7 @@ describe('nothing lost on a phone', () => {
 
   test('a solution walked to step 5 opens at step 5 after a reload', async () => {
     await withPage(ctx, 'nothing-lost-continue', async (page) => {
-      await page.goto(BASE_URL);
-      await page.evaluate(
-        ([text, place]) => {
-          localStorage.setItem('cubetutor.Solution', `s:${text}`);
-          localStorage.setItem('cubetutor.SolutionPlace', `s:${place}`);
-          localStorage.setItem('cubetutor.SolutionTutored', 'i:1');
-        },
-        [SOLUTION, `1;${fingerprint(SOLUTION)};0;0;1;${STEPS};steps;0`],
-      );
-      await openApp(page);
-      await page.locator('[data-name="btn_Continue"]').tap();
-      await waitScene(page, 'solutionListWithDynamicImages');
+      await continueAt(page, `1;${fingerprint(SOLUTION)};0;0;1;${STEPS};steps;0`);
       const progress = () =>
         page.$eval('[data-name="ProgressBar"] [role="progressbar"]', (e) => e.getAttribute('aria-valuenow'));
       for (let k = 1; k < 5; k++) {
@@ -226,20 +236,10 @@ describe('nothing lost on a phone', () => {
       // A step of the first middle-layer edge, held from the Left.
       const k = FIXTURE.steps.findIndex((s) => s.set === 9);
       const [set, step] = WALK[k];
-      await page.goto(BASE_URL);
-      await page.evaluate(
-        ([text, place]) => {
-          localStorage.setItem('cubetutor.Solution', `s:${text}`);
-          localStorage.setItem('cubetutor.SolutionPlace', `s:${place}`);
-          localStorage.setItem('cubetutor.SolutionTutored', 'i:1');
-          localStorage.setItem('cubetutor.CaptureCubeTutored', 'i:1');
-          localStorage.removeItem('cubetutor.CaptureDraft');
-        },
-        [SOLUTION, `1;${fingerprint(SOLUTION)};${set};${step};${k + 1};${STEPS};steps;0`],
-      );
-      await openApp(page);
-      await page.locator('[data-name="btn_Continue"]').tap();
-      await waitScene(page, 'solutionListWithDynamicImages');
+      await continueAt(page, `1;${fingerprint(SOLUTION)};${set};${step};${k + 1};${STEPS};steps;0`, {
+        CaptureCubeTutored: 'i:1',
+        CaptureDraft: null,
+      });
       await page.waitForFunction((s) => window.cubeApp.player()?.set === s, set);
       if (await page.isVisible('#ad-interstitial')) await page.locator('#ad-interstitial-close').tap();
       if (await shown(page, 'MessageBox')) await page.locator('[data-name="btn_CloseMessage"]').tap();
