@@ -219,8 +219,12 @@ void PracticeScreen::Mirror() {
 void PracticeScreen::AfterChange() {
   using namespace text_keys;
   const bool done = session_.caseDone();
-  const bool broken = !done && !session_.earlierStagesWhole();
+  // While the hint player has the cube its own sequence may break an
+  // earlier stage on the way; the notice is for the user's turns.
+  const bool broken = !done && !hintPlaying_ && !session_.earlierStagesWhole();
   if (brokenPanel) brokenPanel->SetActive(broken);
+  // The player's controls and "Done" stand in for the practice controls.
+  if (practiceControls) practiceControls->SetActive(!hintPlaying_);
   if (broken && brokenText)
     brokenText->SetText(
         Fill(Text(kPracticeBroken), "stage", StageName(learn::StageReached(session_.cube()))));

@@ -10,12 +10,15 @@
 //     stage, the time from the first turn and the moves).
 //   - A turn that breaks an earlier stage shows a notice with "Take back",
 //     which takes the turns back to the last cube on which the earlier
-//     stages were whole; the notice goes when they are whole again.
+//     stages were whole; the notice goes when they are whole again (and
+//     while a hint plays the method's moves, which may break one on the
+//     way).
 //   - Hint: level 1 outlines the piece and its place and names them, level 2
 //     names the sequence and the hold, level 3 hands the cube to a player
 //     with the method's moves from where the user is (its controls: back,
-//     play, forward); each move it plays is a turn of the session, and
-//     "Done" (or the case done) gives the cube back to the user's hands.
+//     play, forward, in place of Undo, Hint and New case); each move it
+//     plays is a turn of the session, and "Done" (or the case done) gives
+//     the cube back to the user's hands.
 //   - Done: "Done in 11 moves — the method's way takes 8", the hints used,
 //     and "Lesson mastered" when this case made it; the cube takes no more
 //     turns. A case done without hints counts towards mastering the lesson.
@@ -50,6 +53,7 @@ class PracticeScreen : public engine::Component {
   engine::Text* brokenText = nullptr;
   engine::GameObject* donePanel = nullptr;
   engine::Text* doneText = nullptr;
+  engine::GameObject* practiceControls = nullptr;  // Undo, Hint, New case
   engine::Button* undoButton = nullptr;
   engine::Button* hintButton = nullptr;
   engine::Prefab Click;

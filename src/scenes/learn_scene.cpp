@@ -147,6 +147,7 @@ void BuildLearnScene(engine::World& world) {
   practice->donePanel = done;
   GameObject* controls =
       MakePanel(practiceView, "PracticeControls", "row page-nav practice-controls");
+  practice->practiceControls = controls;
   practice->undoButton = ButtonOf(MakeButton(controls, "btn_Undo", "txt_Undo", "", "button nav",
                                              [practice] { practice->Undo(); }));
   practice->hintButton = ButtonOf(MakeButton(controls, "btn_Hint", "txt_Hint", "", "button nav",

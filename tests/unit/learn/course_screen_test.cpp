@@ -196,7 +196,7 @@ TEST(CourseScreen, HintsInThreeLevelsEndWithTheMethodPlayedOnTheCube) {
   c.d.StepFrame();
   ASSERT_TRUE(c.practice().hintPlaying());
   EXPECT_TRUE(c.d.IsShown("btn_HintPlayPause"));
-  EXPECT_FALSE(c.d.Interactable("btn_Hint"));
+  EXPECT_FALSE(c.d.IsShown("btn_NewCase")) << "the player's controls stand in for practice's";
   c.d.StepSeconds(30.0f);
   EXPECT_TRUE(c.session().caseDone());
   EXPECT_FALSE(c.practice().hintPlaying()) << "the cube is the user's again";
@@ -204,6 +204,28 @@ TEST(CourseScreen, HintsInThreeLevelsEndWithTheMethodPlayedOnTheCube) {
   EXPECT_EQ(c.session().hintsUsed(), 3);
   EXPECT_EQ(c.course().progress().Of(1).casesDone, 1);
   EXPECT_EQ(c.course().progress().Of(1).runWithoutHints, 0);
+  EXPECT_TRUE(c.d.IsShown("btn_NewCase"));
+}
+
+// The middle layer's sequences take a first-layer piece out and back: while
+// the hint plays them, the notice about a broken stage (which offers to
+// take the turns back) stays away.
+TEST(CourseScreen, TheMethodPlayedByAHintIsNeverCalledABrokenStage) {
+  Course c;
+  c.Practise(3);
+  for (int level = 0; level < learn::kHintLevels; ++level) {
+    c.d.Press("btn_Hint");
+    c.d.StepFrame();
+  }
+  ASSERT_TRUE(c.practice().hintPlaying());
+  int brokenOnTheWay = 0;
+  for (int frame = 0; frame < 3000 && c.practice().hintPlaying(); ++frame) {
+    c.d.StepFrame();
+    if (!learn::EarlierStagesWhole(3, c.session().cube())) ++brokenOnTheWay;
+    ASSERT_FALSE(c.d.IsShown("BrokenPanel")) << "frame " << frame;
+  }
+  EXPECT_GT(brokenOnTheWay, 0) << "the case shows nothing: its sequence never left the first layer";
+  EXPECT_TRUE(c.session().caseDone());
 }
 
 // The method's own moves, made on the turnable cube, complete every case.
