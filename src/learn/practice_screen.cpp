@@ -204,6 +204,11 @@ void PracticeScreen::GiveCubeBack() {
   AfterChange();
 }
 
+bool PracticeScreen::turning() const {
+  if (hintPlaying_) return hintPlayer && hintPlayer->turning();
+  return turnable && turnable->turning();
+}
+
 // ---- State to view ----
 
 void PracticeScreen::Mirror() {
@@ -225,6 +230,14 @@ void PracticeScreen::AfterChange() {
   if (brokenPanel) brokenPanel->SetActive(broken);
   // The player's controls and "Done" stand in for the practice controls.
   if (practiceControls) practiceControls->SetActive(!hintPlaying_);
+  // The notice, or the hint's moves, take the task's place (the title
+  // names the lesson), so that the cube keeps its room on a small phone.
+  if (task) task->gameObject()->SetActive(!broken && !hintPlaying_);
+  // The hint player's lines (its move, how to hold the cube) are about the
+  // moves it plays: gone with them.
+  if (hintPlayer)
+    for (engine::Text* line : {hintPlayer->status, hintPlayer->moveLabel})
+      if (line) line->gameObject()->SetActive(hintPlaying_);
   if (broken && brokenText)
     brokenText->SetText(
         Fill(Text(kPracticeBroken), "stage", StageName(learn::StageReached(session_.cube()))));
@@ -239,6 +252,8 @@ void PracticeScreen::AfterChange() {
       task->SetText(Text(LessonKey(session_.lesson(), "Task")));
     }
   }
+  // How to turn the cube shows until the first turn, or a hint, takes its place.
+  if (hintText && session_.hintLevel() == 0 && session_.moves() > 0) hintText->SetText("");
   if (undoButton) undoButton->SetInteractable(!done && !hintPlaying_ && session_.moves() > 0);
   if (hintButton) hintButton->SetInteractable(!done && !hintPlaying_);
   // Outlines follow the piece while the user turns.

@@ -7,7 +7,9 @@
 // is done, when an earlier one is broken and what the hints are.
 //
 //   - The task and the moves made show above the cube (for a whole solve the
-//     stage, the time from the first turn and the moves).
+//     stage, the time from the first turn and the moves); how to turn the
+//     cube shows below it until the first turn. The broken-stage notice and
+//     the hint player take the task's place while they show.
 //   - A turn that breaks an earlier stage shows a notice with "Take back",
 //     which takes the turns back to the last cube on which the earlier
 //     stages were whole; the notice goes when they are whole again (and
@@ -80,6 +82,9 @@ class PracticeScreen : public engine::Component {
   const learn::PracticeSession& session() const { return session_; }
   bool active() const { return active_; }
   bool hintPlaying() const { return hintPlaying_; }
+  // The cube shown is turning: the user's, or the hint player's while it
+  // has the cube (one stopped mid-turn by "Done" is no longer shown).
+  bool turning() const;
 
  private:
   void Mirror();

@@ -307,15 +307,13 @@ EMSCRIPTEN_KEEPALIVE const char* cube_web_practice() {
   const learn::PracticeSession& s = practice->session();
   const bool mastered =
       practice->course && !s.wholeSolve() && practice->course->progress().Of(s.lesson()).mastered;
-  const bool turning = (practice->turnable && practice->turnable->turning()) ||
-                       (practice->hintPlayer && practice->hintPlayer->turning());
   const auto flag = [](bool b) { return b ? "true" : "false"; };
   out = "{\"lesson\":" + std::to_string(s.lesson()) + ",\"caseDone\":" + flag(s.caseDone()) +
         ",\"earlierStagesWhole\":" + flag(s.earlierStagesWhole()) +
         ",\"moves\":" + std::to_string(s.moves()) +
         ",\"hintsUsed\":" + std::to_string(s.hintsUsed()) + ",\"mastered\":" + flag(mastered) +
         ",\"hintLevel\":" + std::to_string(s.hintLevel()) +
-        ",\"hintPlaying\":" + flag(practice->hintPlaying()) + ",\"turning\":" + flag(turning) +
+        ",\"hintPlaying\":" + flag(practice->hintPlaying()) + ",\"turning\":" + flag(practice->turning()) +
         ",\"method\":\"";
   const int stage = s.stage();
   if (stage != 0 && !s.caseDone())

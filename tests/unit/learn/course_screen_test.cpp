@@ -155,9 +155,11 @@ TEST(CourseScreen, ATurnThatBreaksAnEarlierStageIsSaidAtOnceAndTakenBack) {
   Course c;
   c.Practise(3);
   EXPECT_FALSE(c.d.IsShown("BrokenPanel"));
+  EXPECT_EQ(c.Plain("txt_HintText").substr(0, 16), "Swipe a sticker ") << "how to turn it";
   const Grid start = c.session().cube();
   c.d.PressKey(engine::Key::U);
   c.d.StepFrame();
+  EXPECT_EQ(c.Plain("txt_HintText"), "") << "after the first turn the cube has its room";
   c.d.PressKey(engine::Key::R);
   c.d.StepFrame();
   ASSERT_TRUE(c.d.IsShown("BrokenPanel"));
@@ -196,15 +198,41 @@ TEST(CourseScreen, HintsInThreeLevelsEndWithTheMethodPlayedOnTheCube) {
   c.d.StepFrame();
   ASSERT_TRUE(c.practice().hintPlaying());
   EXPECT_TRUE(c.d.IsShown("btn_HintPlayPause"));
+  EXPECT_TRUE(c.d.IsShown("txt_HintPlayerMove"));
   EXPECT_FALSE(c.d.IsShown("btn_NewCase")) << "the player's controls stand in for practice's";
   c.d.StepSeconds(30.0f);
   EXPECT_TRUE(c.session().caseDone());
   EXPECT_FALSE(c.practice().hintPlaying()) << "the cube is the user's again";
+  EXPECT_FALSE(c.d.IsShown("txt_HintPlayerMove")) << "the player's lines go with its moves";
   EXPECT_EQ(c.cube().grid(), c.session().cube());
   EXPECT_EQ(c.session().hintsUsed(), 3);
   EXPECT_EQ(c.course().progress().Of(1).casesDone, 1);
   EXPECT_EQ(c.course().progress().Of(1).runWithoutHints, 0);
   EXPECT_TRUE(c.d.IsShown("btn_NewCase"));
+}
+
+// "Done" in the middle of a move the hint plays: the cube is the user's
+// again, at rest and as the session has it, and takes a turn at once.
+TEST(CourseScreen, DoneWhileAHintMovesGivesTheCubeBackAtRest) {
+  Course c;
+  c.d.SetReducedMotion(false);
+  c.Practise(2);
+  for (int level = 0; level < learn::kHintLevels; ++level) {
+    c.d.Press("btn_Hint");
+    c.d.StepFrame();
+  }
+  ASSERT_TRUE(c.practice().hintPlaying());
+  for (int frame = 0; frame < 600 && !c.practice().hintPlayer->turning(); ++frame) c.d.StepFrame();
+  ASSERT_TRUE(c.practice().turning()) << "the hint's first move is under way";
+  c.d.Press("btn_HintDone");
+  c.d.StepFrame();
+  EXPECT_FALSE(c.practice().hintPlaying());
+  EXPECT_FALSE(c.practice().turning());
+  EXPECT_EQ(c.cube().grid(), c.session().cube());
+  const int moves = c.session().moves();
+  c.d.PressKey(engine::Key::U);
+  c.d.StepFrame();
+  EXPECT_EQ(c.session().moves(), moves + 1);
 }
 
 // The middle layer's sequences take a first-layer piece out and back: while
