@@ -183,6 +183,20 @@ export async function openCaptureFromMenu(page) {
   return '';
 }
 
+// Empties the cube when anything is entered (Start again, then Yes), and
+// waits until the question has closed and a tap may follow: a tap within
+// 350 ms of the closing, near the spot that closed it, is taken for the
+// second tap of a double tap and dropped (web/js/presenter.js), and a
+// question asked next puts its Yes on that spot. A user's next tap comes
+// later.
+export async function startAgain(page) {
+  if (!(await page.isEnabled('[data-name="btn_StartAgain"]'))) return;
+  await page.locator('[data-name="btn_StartAgain"]').tap();
+  await page.locator('[data-name="btn_ConfirmYes"]:not([data-hidden])').tap();
+  await page.waitForSelector('[data-name="ConfirmBox"]:not([data-hidden])', { state: 'detached' });
+  await page.waitForTimeout(400);
+}
+
 // Enters `grid` face by face: tap the first sticker of the face in front,
 // press its colours in reading order, swipe to the next face; ends in the
 // start pose.

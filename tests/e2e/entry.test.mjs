@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { openCapture, scrambled } from './capture_input.mjs';
+import { openCapture, scrambled, startAgain } from './capture_input.mjs';
 import { BASE_URL, FAKE_CAMERA, PHONE, ROOT, fill, openApp, openContext, packText, scene, waitScene, watchErrors, withPage } from './lib.mjs';
 
 // ---------------------------------------------------------------- fixtures
@@ -48,10 +48,7 @@ async function openEmptyCapture(page) {
   const missing = await openCapture(page);
   assert.equal(missing, '');
   // A cube left from before (the draft keeps it): Start again empties it.
-  if ((await page.evaluate(() => window.cubeApp.facelets())) !== EMPTY) {
-    await page.locator('[data-name="btn_StartAgain"]:not([disabled])').tap();
-    await page.locator(shown('btn_ConfirmYes')).tap();
-  }
+  await startAgain(page);
   await page.waitForFunction((e) => window.cubeApp.facelets() === e, EMPTY);
 }
 

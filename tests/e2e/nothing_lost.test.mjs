@@ -7,7 +7,7 @@ import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { BUTTONS, openCapture, scrambled, swipe, tapButton, tapSticker, waitSettled } from './capture_input.mjs';
+import { BUTTONS, openCapture, scrambled, startAgain, swipe, tapButton, tapSticker, waitSettled } from './capture_input.mjs';
 import { BASE_URL, PHONE, ROOT, fill, openApp, openContext, packText, serveVariant, waitScene, watchErrors, withPage } from './lib.mjs';
 
 const FIXTURE = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests/e2e/solution.fixture.json'), 'utf8'));
@@ -133,11 +133,7 @@ describe('nothing lost on a phone', () => {
     await withPage(ctx, 'nothing-lost-clear', async (page) => {
       assert.equal(await openCapture(page), '');
       // From an empty cube (the test before left one entered).
-      if (await page.isEnabled('[data-name="btn_StartAgain"]')) {
-        await page.locator('[data-name="btn_StartAgain"]').tap();
-        await page.waitForSelector('[data-name="ConfirmBox"]:not([data-hidden])');
-        await page.locator('[data-name="btn_ConfirmYes"]').tap();
-      }
+      await startAgain(page);
       await page.waitForFunction((g) => window.cubeApp.facelets() === g, GREY_CUBE);
       await enterHalf(page);
       const before = await facelets(page);
@@ -276,11 +272,8 @@ describe('nothing lost on a phone', () => {
   test('a draft changed in a second tab is asked about, never written over', async () => {
     await withPage(ctx, 'nothing-lost-two-tabs', async (page) => {
       assert.equal(await openCapture(page), '');
-      if ((await facelets(page)) !== GREY_CUBE) {
-        await page.locator('[data-name="btn_StartAgain"]:not([disabled])').tap();
-        await page.locator('[data-name="btn_ConfirmYes"]:not([data-hidden])').tap();
-        await page.waitForFunction((g) => window.cubeApp.facelets() === g, GREY_CUBE);
-      }
+      await startAgain(page);
+      await page.waitForFunction((g) => window.cubeApp.facelets() === g, GREY_CUBE);
       // A tap reaches the app on its next frame: the draft is read once the
       // entry is on screen (and, in the same frame, stored).
       await tapButton(page, 'btn_Red');
