@@ -60,6 +60,7 @@ const SCENES = {
   capture: 'GetCubeV2',
   tour: 'KnowYourCube',
   algorithms: 'Algorithms',
+  timer: 'Timer',
   solution: 'solutionListWithDynamicImages',
 };
 
@@ -407,6 +408,7 @@ async function scenes() {
         ['capture', 'btn_CaptureCube'],
         ['tour', 'btn_KnowYourCube'],
         ['algorithms', 'btn_Algorithm'],
+        ['timer', 'btn_Timer'],
       ]) {
         timings.open[name] = [];
         timings.leave[name] = [];
@@ -441,12 +443,14 @@ async function scenes() {
     report('scenes', label, tap, options);
     report('scenes', '  from the click reaching the page', got, { key: `${label}, from the click reaching the page` });
   };
-  if (timings.done.length) both('Done -> solution painted', timings.done, fromPage.done, { goal: '< 100 ms', met: (m) => m < 100 });
-  for (const [name, xs] of Object.entries(timings.open)) both(`open ${name}`, xs, fromPage.open[name], { goal: '< 100 ms', met: (m) => m < 100 });
+  if (timings.done.length) both('Done -> solution painted', timings.done, fromPage.done, { goal: '< 80 ms', met: (m) => m < 80 });
+  for (const [name, xs] of Object.entries(timings.open)) both(`open ${name}`, xs, fromPage.open[name], { goal: '< 80 ms', met: (m) => m < 80 });
   for (const name of ['capture', 'tour']) {
     if (timings.leave[name]) both(`leave ${name} (3D) for the menu`, timings.leave[name], fromPage.leave[name], { goal: '< 80 ms', met: (m) => m < 80 });
   }
-  if (timings.leave.algorithms) both('leave algorithms for the menu', timings.leave.algorithms, fromPage.leave.algorithms);
+  for (const name of ['algorithms', 'timer']) {
+    if (timings.leave[name]) both(`leave ${name} for the menu`, timings.leave[name], fromPage.leave[name]);
+  }
 }
 
 // The app's work (ms) in each frame in which the player turns a layer,

@@ -63,6 +63,8 @@ EM_BOOL Frame(double nowMs, void*) {
   if (dt < 0.0) dt = 0.0;
   const double started = emscripten_get_now();
   try {
+    // Before anything changes the page (web::js::CanvasMeasureBeforeFrame).
+    web::js::CanvasMeasureBeforeFrame();
     web::Web().ads.Pump();
     // Button presses, typing and slider moves arrive between frames, before
     // the frame runs.

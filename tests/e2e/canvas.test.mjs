@@ -18,13 +18,43 @@ const drawnDuring = (page, ms) =>
     return { frames: after.frames - before.frames, pixels: after.pixels - before.pixels, canvasPixels: c.width * c.height };
   }, ms);
 
+// The canvas's buffer against its CSS size, and the canvas's place against
+// the screen's 3D view: it covers the view, rounded out to whole CSS pixels,
+// and no more.
+async function assertCoversView(page, device, when) {
+  const m = await page.evaluate(() => {
+    const views = [...document.querySelectorAll('[data-name="CubeView"]')].filter((e) => !e.closest('[data-hidden]'));
+    const view = views[0].getBoundingClientRect();
+    const c = document.getElementById('scene3d').getBoundingClientRect();
+    return {
+      canvas: window.cubeApp.canvas(),
+      view: [view.x, view.y, view.width, view.height],
+      placed: [c.x, c.y, c.width, c.height],
+      visible: getComputedStyle(document.getElementById('scene3d')).visibility,
+    };
+  });
+  const ratio = Math.min(device.deviceScaleFactor, MAX_PIXEL_RATIO);
+  assert.equal(m.visible, 'visible', when);
+  assert.equal(m.canvas.width, Math.round(m.canvas.cssWidth * ratio), when);
+  assert.equal(m.canvas.height, Math.round(m.canvas.cssHeight * ratio), when);
+  const [cx, cy, cw, ch] = m.placed;
+  const [vx, vy, vw, vh] = m.view;
+  const edges = [
+    [cx, vx],
+    [cy, vy],
+    [vx + vw, cx + cw],
+    [vy + vh, cy + ch],
+  ];
+  for (const [outer, inner] of edges) assert.ok(outer <= inner && inner - outer < 1, `${when}: canvas ${m.placed} over view ${m.view}`);
+}
+
 describe('the canvas buffer respects the pixel budget', () => {
   for (const [name, device] of [
     ['a phone at 3 device pixels per CSS pixel', PHONE],
     ['a desktop at 1', DESKTOP],
     ['a tablet at 1.5', { viewport: { width: 800, height: 1200 }, deviceScaleFactor: 1.5, hasTouch: true, isMobile: true }],
   ]) {
-    test(`on ${name}, over the 3D view`, async (t) => {
+    test(`on ${name}, over the 3D view, also turned on its side and on the next 3D screen`, async (t) => {
       const ctx = await openContext(device);
       try {
         await withPage(ctx, `canvas-budget-${device.deviceScaleFactor}`, async (page) => {
@@ -33,24 +63,24 @@ describe('the canvas buffer respects the pixel budget', () => {
           await press(page, device, '#ui button[data-name="btn_CaptureCube"]');
           await waitScene(page, 'GetCubeV2');
           await page.waitForTimeout(300);
-          const m = await page.evaluate(() => {
-            const view = document.querySelector('[data-name="CubeView"]').getBoundingClientRect();
-            const c = document.getElementById('scene3d').getBoundingClientRect();
-            return { canvas: window.cubeApp.canvas(), view: [view.x, view.y, view.width, view.height], placed: [c.x, c.y, c.width, c.height] };
-          });
-          const ratio = Math.min(device.deviceScaleFactor, MAX_PIXEL_RATIO);
-          assert.equal(m.canvas.width, Math.round(m.canvas.cssWidth * ratio));
-          assert.equal(m.canvas.height, Math.round(m.canvas.cssHeight * ratio));
-          // The canvas covers the view, rounded out to whole CSS pixels, and no more.
-          const [cx, cy, cw, ch] = m.placed;
-          const [vx, vy, vw, vh] = m.view;
-          const edges = [
-            [cx, vx],
-            [cy, vy],
-            [vx + vw, cx + cw],
-            [vy + vh, cy + ch],
-          ];
-          for (const [outer, inner] of edges) assert.ok(outer <= inner && inner - outer < 1, `canvas ${m.placed} over view ${m.view}`);
+          await assertCoversView(page, device, 'capture screen');
+          // The view moves and changes its size: the canvas follows.
+          const { width, height } = device.viewport;
+          await page.setViewportSize({ width: height, height: width });
+          await page.waitForTimeout(300);
+          await assertCoversView(page, device, 'capture screen turned');
+          await page.setViewportSize({ width, height });
+          await page.waitForTimeout(300);
+          // Another screen's 3D view, reached through a screen with none.
+          if (await page.isVisible('#ad-interstitial')) await press(page, device, '#ad-interstitial-close');
+          for (const skip of ['btn_TutorialSkip0', 'btn_SkipTutorial'])
+            if (await page.isVisible(`[data-name="${skip}"]`)) await press(page, device, `[data-name="${skip}"]`);
+          await press(page, device, '#ui button[data-name="btn_MainMenu"]');
+          await waitScene(page, 'MainMenu');
+          await press(page, device, '#ui button[data-name="btn_KnowYourCube"]');
+          await waitScene(page, 'KnowYourCube');
+          await page.waitForTimeout(300);
+          await assertCoversView(page, device, 'tour');
         });
       } finally {
         await ctx.close();

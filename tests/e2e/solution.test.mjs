@@ -96,7 +96,8 @@ async function openSolution(page, url, prefs, t) {
   }
   await page.locator('#ad-banner .ad-cta').click();
   await waitScene(page, SCENE);
-  await page.waitForSelector(inView('StepsView', 'InstructionsText'), { state: 'attached' });
+  // The screen is complete in the first frame it is painted in.
+  await page.waitForSelector('[data-name="StepsView"]', { state: 'attached' });
   return page;
 }
 

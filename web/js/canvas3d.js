@@ -29,24 +29,34 @@ export function antialias() {
 }
 
 let placed = '';
+// What measureBeforeFrame found: the 3D view it measured (null for the
+// whole stage) and the canvas's size then; and whether the last frame's
+// drawing asked for the canvas (a screen with nothing 3D measures nothing,
+// and the buffer keeps its size for the next 3D screen).
+let measured = null;
+let asked = false;
 
 // Hides the canvas (a screen with nothing 3D); its buffer stays as it is.
 export function hideCanvas() {
   canvas.style.visibility = 'hidden';
 }
 
-// Shows the canvas over the 3D view and sizes its buffer; returns its
-// { width, height } in device pixels and the pixel ratio used.
-export function measureCanvas() {
-  canvas.style.visibility = '';
+// Places the canvas over the 3D view and sizes its buffer, at the start of a
+// frame, before the app changes the page: the page is laid out already, so
+// reading the rectangles costs no layout of its own (read after the app's
+// changes it would force one in the middle of the frame).
+export function measureBeforeFrame() {
+  if (!asked) return;
+  asked = false;
+  const view = ui.viewport3dElement();
   const s = stage.getBoundingClientRect();
-  const v = ui.viewport3d();
   let x = 0;
   let y = 0;
   let w = s.width;
   let h = s.height;
-  if (v) {
+  if (view) {
     // The view's part inside the stage, in whole CSS pixels.
+    const v = view.getBoundingClientRect();
     const left = Math.max(s.left, Math.floor(v.left));
     const top = Math.max(s.top, Math.floor(v.top));
     const right = Math.min(s.right, Math.ceil(v.right));
@@ -72,5 +82,17 @@ export function measureCanvas() {
   const ph = Math.max(1, Math.round(h * ratio));
   if (canvas.width !== pw) canvas.width = pw;
   if (canvas.height !== ph) canvas.height = ph;
-  return { width: pw, height: ph, ratio };
+  measured = { view, width: pw, height: ph, ratio };
+}
+
+// The canvas for this frame's drawing: shown over the 3D view measured at
+// the frame's start, its { width, height } in device pixels and the pixel
+// ratio; null when the app's changes in this frame brought another 3D view
+// (a screen that has just opened), which is measured at the next frame's
+// start: its 3D is drawn one frame after its page.
+export function measureCanvas() {
+  asked = true;
+  if (!measured || measured.view !== ui.viewport3dElement()) return null;
+  canvas.style.visibility = '';
+  return measured;
 }

@@ -4,7 +4,7 @@ import { audio } from './audio.js';
 import { recordDrawnFrame, recordFrame, recordKey, recordScene } from './automation.js';
 import { camera } from './camera.js';
 import { downloads } from './downloads.js';
-import { antialias, hideCanvas, measureCanvas } from './canvas3d.js';
+import { antialias, hideCanvas, measureBeforeFrame, measureCanvas } from './canvas3d.js';
 import { houseAds } from './house_ads.js';
 import { links } from './links.js';
 import { loadingScreen } from './loader.js';
@@ -30,7 +30,7 @@ export function installHost() {
     ui,
     ads: houseAds,
     shortSolver,
-    canvas3d: Object.freeze({ measure: measureCanvas, hide: hideCanvas, antialias, drawn: recordDrawnFrame }),
+    canvas3d: Object.freeze({ measureBeforeFrame, measure: measureCanvas, hide: hideCanvas, antialias, drawn: recordDrawnFrame }),
     camera,
     photos,
     links,

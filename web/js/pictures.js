@@ -4,7 +4,8 @@
 // <use>: the picture is read once and reused, and a screen full of move
 // pictures costs no image document of its own per picture (an <img> of an
 // SVG is a whole document to parse and lay out). Symbols are made for the
-// pictures a screen asks for, nothing ahead.
+// pictures a screen asks for, nothing ahead, those of one frame read in one
+// parse.
 //
 // The resources are the app's own, and still only drawing is taken from
 // them: the elements and attributes below, ids renamed into the symbol's own
@@ -70,11 +71,8 @@ function copyDrawing(from, to, prefix) {
   }
 }
 
-function makeSymbol(path) {
-  const text = resources.svgText(path);
-  if (!text) return null;
-  const doc = new DOMParser().parseFromString(text, 'image/svg+xml');
-  const root = doc.documentElement;
+// The symbol of a parsed <svg> root, or null when it is no usable picture.
+function symbolOf(root) {
   if (!root || root.namespaceURI !== SVG || root.localName !== 'svg') return null;
   let viewBox = root.getAttribute('viewBox');
   if (!viewBox || !/^[\d.\s,-]+$/.test(viewBox)) {
@@ -90,6 +88,39 @@ function makeSymbol(path) {
   copyDrawing(root, symbol, `${id}-`);
   spriteRoot().appendChild(symbol);
   return { id, viewBox };
+}
+
+function makeSymbol(path) {
+  const text = resources.svgText(path);
+  if (!text) return null;
+  return symbolOf(new DOMParser().parseFromString(text, 'image/svg+xml').documentElement);
+}
+
+// Reads the symbols of many pictures at once: their texts as the children
+// of one document, parsed in one go (a parse of its own costs about half a
+// millisecond for each small picture; a screen of move pictures has a
+// hundred). A text with a declaration of its own, or a batch the parser
+// refuses, is read picture by picture.
+export function preparePictureSymbols(paths) {
+  const batch = [];
+  const texts = [];
+  for (const path of new Set(paths)) {
+    if (symbols.has(path)) continue;
+    const e = resources.texture(path);
+    if (!e || e.type !== 'image/svg+xml') continue;
+    const text = resources.svgText(path);
+    if (!text || /<[?!]/.test(text)) continue;
+    batch.push(path);
+    texts.push(text);
+  }
+  if (batch.length < 2) return;
+  const doc = new DOMParser().parseFromString(`<svg xmlns="${SVG}">${texts.join('')}</svg>`, 'image/svg+xml');
+  // A refused text makes the parser stop with an error element in the
+  // document (where it stopped, which may well be inside a picture).
+  if (doc.documentElement.localName !== 'svg' || doc.getElementsByTagName('parsererror').length) return;
+  const roots = [...doc.documentElement.children];
+  if (roots.length !== batch.length) return;
+  batch.forEach((path, i) => symbols.set(path, symbolOf(roots[i])));
 }
 
 // The shared symbol of an SVG picture resource ({ id, viewBox }), made on

@@ -6,7 +6,7 @@
 // shared symbol (pictures.js), any other picture as an <img>; either carries
 // the class "ui-image" and data-texture = the resource path.
 import { engine } from './engine.js';
-import { pictureSymbol } from './pictures.js';
+import { pictureSymbol, preparePictureSymbols } from './pictures.js';
 import { resources } from './resources.js';
 import { UI_FLAG } from './protocol.js';
 
@@ -84,6 +84,24 @@ function setPicture(node, kind) {
   else node.el.appendChild(made);
   node.pic = made;
   return made;
+}
+
+// Pictures to show once the app's work of this frame is done: their
+// symbols are read together (pictures.js), before the page is laid out.
+const picturesDue = new Set();
+function showPictureSoon(node) {
+  if (picturesDue.size === 0) queueMicrotask(showPicturesDue);
+  picturesDue.add(node);
+}
+function showPicturesDue() {
+  const due = [...picturesDue].filter((n) => n.pending && n.el.isConnected);
+  picturesDue.clear();
+  preparePictureSymbols(due.filter((n) => n.pending.path && !n.el.closest('[data-hidden]')).map((n) => n.pending.path));
+  for (const n of due) {
+    if (!n.pending) continue;
+    if (n.pending.path && n.el.closest('[data-hidden]')) n.el.setAttribute('data-picture-waits', '');
+    else showPicture(n);
+  }
 }
 
 // Shows the node's pending picture: an SVG as an inline <svg> using its
@@ -267,7 +285,7 @@ export const ui = Object.freeze({
     const waiting = [node.el, ...node.el.querySelectorAll('[data-picture-waits]')];
     for (const el of waiting) {
       const n = nodeOf.get(el);
-      if (n && n.pending && !el.closest('[data-hidden]')) showPicture(n);
+      if (n && n.pending && !el.closest('[data-hidden]')) showPictureSoon(n);
     }
   },
   enabled(id, on) {
@@ -306,7 +324,7 @@ export const ui = Object.freeze({
     // A picture out of sight is made when it comes into view: a screen
     // makes only the pictures it shows.
     if (path && node.el.closest('[data-hidden]')) node.el.setAttribute('data-picture-waits', '');
-    else showPicture(node);
+    else showPictureSoon(node);
   },
   slider(id, min, max, value, step) {
     const node = nodes.get(id);
@@ -342,13 +360,10 @@ export const ui = Object.freeze({
     st.width = `${(w * 100).toFixed(3)}%`;
     st.height = `${(h * 100).toFixed(3)}%`;
   },
-  // Page rectangle of the first shown 3D placeholder, or null.
-  viewport3d() {
-    for (const el of root.querySelectorAll('.viewport3d')) {
-      if (el.closest('[data-hidden]')) continue;
-      const r = el.getBoundingClientRect();
-      if (r.width > 0 && r.height > 0) return r;
-    }
+  // The first shown 3D placeholder, or null: found without laying out
+  // the page.
+  viewport3dElement() {
+    for (const el of root.querySelectorAll('.viewport3d')) if (!el.closest('[data-hidden]')) return el;
     return null;
   },
   // Text fields: the text the app set, the placeholder, and a part of the

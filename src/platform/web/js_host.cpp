@@ -124,11 +124,14 @@ EM_JS(void, cube_js_ui_input_placeholder, (int id, const char* text), {
 });
 EM_JS(void, cube_js_ui_input_select, (int id, int from, int length), { CubeHost.ui.inputSelect(id, from, length); });
 
-EM_JS(void, cube_js_canvas_size, (int* w, int* h, double* ratio), {
+EM_JS(void, cube_js_canvas_measure_before_frame, (), { CubeHost.canvas3d.measureBeforeFrame(); });
+EM_JS(int, cube_js_canvas_size, (int* w, int* h, double* ratio), {
   var m = CubeHost.canvas3d.measure();
+  if (!m) return 0;
   HEAP32[w >> 2] = m.width;
   HEAP32[h >> 2] = m.height;
   HEAPF64[ratio >> 3] = m.ratio;
+  return 1;
 });
 EM_JS(void, cube_js_canvas_hide, (), { CubeHost.canvas3d.hide(); });
 EM_JS(int, cube_js_canvas_antialias, (), { return CubeHost.canvas3d.antialias() ? 1 : 0; });
@@ -259,8 +262,11 @@ void UiInputPlaceholder(int id, const char* text) {
 void UiInputSelect(int id, int from, int length) {
   cube_js_ui_input_select(id, from, length);
 }
-void CanvasSize(int* width, int* height, double* ratio) {
-  cube_js_canvas_size(width, height, ratio);
+void CanvasMeasureBeforeFrame() {
+  cube_js_canvas_measure_before_frame();
+}
+bool CanvasSize(int* width, int* height, double* ratio) {
+  return cube_js_canvas_size(width, height, ratio) != 0;
 }
 void CanvasHide() {
   cube_js_canvas_hide();

@@ -66,10 +66,16 @@ void UiInputText(int id, const char* text);
 void UiInputPlaceholder(int id, const char* text);
 void UiInputSelect(int id, int from, int length);
 
-// Shows the 3D canvas over the screen's 3D view (the whole stage on a
-// screen without one) and sizes its buffer (web/js/canvas3d.js): its size in
-// device pixels and the device pixels per CSS pixel.
-void CanvasSize(int* width, int* height, double* ratio);
+// Places the 3D canvas over the screen's 3D view (the whole stage on a
+// screen without one) and sizes its buffer (web/js/canvas3d.js), at the
+// start of a frame: the page is laid out then, so reading it costs no
+// layout in the middle of the frame.
+void CanvasMeasureBeforeFrame();
+// Shows the canvas as placed at the frame's start: its size in device
+// pixels and the device pixels per CSS pixel. False when the frame brought
+// another 3D view (a screen that has just opened): it is placed at the next
+// frame's start.
+bool CanvasSize(int* width, int* height, double* ratio);
 // Hides the 3D canvas (a screen with nothing 3D).
 void CanvasHide();
 // Whether the WebGL context should multisample.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/text_encoding.h"
 #include "platform/web/js_host.h"
@@ -156,33 +157,72 @@ void Presenter::Sync(World& world) {
   for (const auto& r : world.sceneRoots()) Collect(*r, 0, nodes);
   for (const auto& r : world.persistentRoots()) Collect(*r, 0, nodes);
 
-  std::vector<std::pair<int, int>> structure;
-  structure.reserve(nodes.size());
-  for (const Node& n : nodes) structure.emplace_back(n.object->id(), n.state.parent);
-
   objects_.clear();
-  for (const Node& n : nodes) objects_[n.object->id()] = n.object;
+  std::unordered_map<int, const State*> now;
+  now.reserve(nodes.size());
+  for (const Node& n : nodes) {
+    objects_[n.object->id()] = n.object;
+    now[n.object->id()] = &n.state;
+  }
 
-  // A new scene or a changed tree is built afresh; property changes are
-  // applied element by element.
-  if (newScene || structure != structure_) {
+  // The elements already made that are still there, in page order: when
+  // one of them has another parent or place, the page is built afresh.
+  bool rebuild = newScene;
+  if (!rebuild) {
+    std::vector<std::pair<int, int>> kept;
+    for (const auto& [id, parent] : structure_)
+      if (now.count(id)) kept.emplace_back(id, parent);
+    size_t k = 0;
+    for (const Node& n : nodes) {
+      if (!states_.count(n.object->id())) continue;
+      if (k >= kept.size() || kept[k] != std::make_pair(n.object->id(), n.state.parent)) {
+        rebuild = true;
+        break;
+      }
+      ++k;
+    }
+    rebuild = rebuild || k != kept.size();
+  }
+  if (rebuild) {
     const bool placeholder =
         !HasRegisteredScene(world.sceneName()) && !world.HasScene(world.sceneName());
     js::UiReset(world.sceneName().c_str(), placeholder);
     scene_ = world.sceneName();
-    structure_ = std::move(structure);
     states_.clear();
-    std::map<int, int> childCount;
-    for (const Node& n : nodes) {
-      Create(n, childCount[n.state.parent]++);
-      states_[n.object->id()] = n.state;
+  } else {
+    // The elements of objects that are gone (a removed element takes its
+    // insides along).
+    for (auto it = states_.begin(); it != states_.end();) {
+      if (now.count(it->first)) {
+        ++it;
+        continue;
+      }
+      js::UiRemove(it->first);
+      it = states_.erase(it);
     }
-    return;
   }
+
+  // An object's element is made once its parent's is and the parent shows
+  // (a root's at once): a screen makes the elements of what it shows, and
+  // of its hidden objects whose parent shows; what lies inside a hidden
+  // object is made when that object first shows. The others are brought
+  // in line property by property.
+  structure_.clear();
+  std::unordered_map<int, int> childCount;  // elements made under each parent
   for (const Node& n : nodes) {
-    State& was = states_[n.object->id()];
-    Update(n.object->id(), was, n.state, false);
-    was = n.state;
+    const int id = n.object->id();
+    const int parent = n.state.parent;
+    auto made = states_.find(id);
+    if (made != states_.end()) {
+      Update(id, made->second, n.state, false);
+      made->second = n.state;
+    } else {
+      if (parent != 0 && (!states_.count(parent) || !now[parent]->shown)) continue;
+      Create(n, childCount[parent]);
+      states_[id] = n.state;
+    }
+    ++childCount[parent];
+    structure_.emplace_back(id, parent);
   }
 }
 

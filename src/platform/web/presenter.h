@@ -1,7 +1,10 @@
 // The DOM presenter: mirrors the UI objects of the world into DOM elements
 // nested as the objects are (web/js/presenter.js builds them). Objects
 // belong to the UI when they carry a widget or a role; their element's
-// parent is the element of the nearest UI ancestor.
+// parent is the element of the nearest UI ancestor. Only what can show is
+// built: an object inside a hidden one gets its element when that one first
+// shows; objects added or removed add or remove their elements, and the
+// page is built afresh only for a new screen or when an element would move.
 #pragma once
 
 #include <cstdint>
@@ -63,7 +66,9 @@ class Presenter {
 
   uint64_t revision_ = 0;
   std::string scene_;
-  std::vector<std::pair<int, int>> structure_;  // (id, parent) in page order
+  // The objects whose elements are made: (id, parent) in page order, and
+  // what each element shows.
+  std::vector<std::pair<int, int>> structure_;
   std::map<int, State> states_;
   std::map<int, GameObject*> objects_;
 };

@@ -390,9 +390,17 @@ void Renderer::Draw(World& world) {
     }
     return;
   }
-  // Measured now, after the page has its elements for this frame: a screen
-  // that has just opened is drawn in its own 3D view at once.
-  js::CanvasSize(&canvas_.width, &canvas_.height, &canvas_.ratio);
+  // Placed at the frame's start, before the page changed: a screen that has
+  // just opened is drawn in its own 3D view from the next frame on (its page
+  // first), with no layout forced in the middle of the frame.
+  if (!js::CanvasSize(&canvas_.width, &canvas_.height, &canvas_.ratio)) {
+    if (!hidden_) {
+      js::CanvasHide();
+      hidden_ = true;
+      drawn_ = Picture{};
+    }
+    return;
+  }
   hidden_ = false;
   if (world.screenSize() != glm::ivec2(canvas_.width, canvas_.height))
     world.SetScreenSize(canvas_.width, canvas_.height);
