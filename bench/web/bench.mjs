@@ -31,8 +31,13 @@
 //              network; Done -> the Short view's solution painted (the view
 //              tapped as soon as the solution screen is up)
 // Usage: node bench/web/bench.mjs [--runs N] [--only transfer,coldstart,frames,scenes,player,scan,timer,short]
-//                                 [--site DIR] [--peer] [--json FILE]
+//                                 [--site DIR] [--against DIR] [--peer] [--json FILE]
 // --site times another built site (an older build, for a before/after).
+// --against times a second built site in the same run (say, main's build
+// beside a change): the first visit and the cold start in the same rounds,
+// one site after the other in each, with the ratio of each round; the other
+// sections once for each site, that one first; its figures are marked
+// "against".
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -50,6 +55,7 @@ const opt = (name, fallback) => {
 const RUNS = Math.max(5, Number(opt('--runs', 5)));
 const ONLY = new Set(opt('--only', 'transfer,coldstart,frames,scenes,player,scan,timer,short').split(','));
 const SITE_DIR = path.resolve(opt('--site', SITE));
+const AGAINST_DIR = opt('--against', '') ? path.resolve(opt('--against', '')) : '';
 const PEER = args.includes('--peer');
 const JSON_OUT = opt('--json', '');
 
@@ -67,6 +73,8 @@ const SCENES = {
 // ------------------------------------------------------------------ report
 
 const results = {};
+// The site the figures being reported are of: '' for --site, 'against'.
+let tag = '';
 
 function stats(xs) {
   const s = xs.filter((x) => Number.isFinite(x)).sort((a, b) => a - b);
@@ -77,6 +85,10 @@ function stats(xs) {
 
 // One line: the figure's median and spread beside its goal.
 function report(section, label, xs, { unit = 'ms', digits = 0, goal = '', met = null, key = label } = {}) {
+  if (tag) {
+    label = `[${tag}] ${label}`;
+    key = `[${tag}] ${key}`;
+  }
   const s = stats(xs);
   const f = (v) => (Number.isFinite(v) ? v.toFixed(digits) : '-');
   const verdict = met === null ? '' : !Number.isFinite(s.median) ? 'not measured' : met(s.median) ? 'met' : 'MISSED';
@@ -88,6 +100,7 @@ function report(section, label, xs, { unit = 'ms', digits = 0, goal = '', met = 
 }
 
 function note(section, label, text) {
+  if (tag) label = `[${tag}] ${label}`;
   console.log(`  ${label.padEnd(38)} ${text}`);
   (results[section] ||= {})[label] = { note: text };
 }
@@ -236,41 +249,59 @@ const framesDuring = (page, ms) =>
 
 // ---------------------------------------------------------------- sections
 
+// The sites measured side by side in the first visit and the cold start:
+// this one, and the one --against names.
+const pairedSites = () => [{ dir: SITE_DIR, tag: '' }, ...(AGAINST_DIR ? [{ dir: AGAINST_DIR, tag: 'against' }] : [])];
+
+// The ratio of this site's figure to the --against site's, round by round.
+function reportRatio(section, label, mine, theirs, options = {}) {
+  if (!theirs || !theirs.length) return;
+  const ratios = mine.map((m, i) => m / theirs[i]);
+  report(section, `${label}: this / against`, ratios, { unit: '×', digits: 3, ...options });
+}
+
 async function transfer() {
   console.log(`== first visit over the wire (phone profile, ${RUNS} runs; the server's answers, page and service worker)`);
-  const bytes = [];
-  const requests = [];
-  const twice = [];
+  const figures = pairedSites().map((site) => ({ ...site, bytes: [], requests: [], twice: [], wasm: [] }));
   for (let i = 0; i < RUNS; i++) {
-    const server = await startServer(SITE_DIR);
-    const ctx = await openContext(PHONE);
-    try {
-      const page = await ctx.newPage();
-      const cdp = await ctx.newCDPSession(page);
-      await cdp.send('Network.enable');
-      let headerBytes = 0;
-      cdp.on('Network.responseReceived', (e) => {
-        headerBytes += Number(e.response.encodedDataLength) || 0;
-      });
-      await page.goto(server.url);
-      await appReady(page);
-      await workerSettled(page);
-      const answered = server.requests();
-      const seen = new Map();
-      for (const r of answered) seen.set(r.path, (seen.get(r.path) || 0) + 1);
-      // Bodies as sent plus the page's response headers (the worker's own
-      // requests, if any, count their bodies).
-      bytes.push((answered.reduce((s, r) => s + r.bytes, 0) + headerBytes) / 1024);
-      requests.push(answered.length);
-      twice.push([...seen.values()].filter((n) => n > 1).length);
-    } finally {
-      await ctx.close();
-      await server.stop();
+    for (const { dir, bytes, requests, twice, wasm } of figures) {
+      const server = await startServer(dir);
+      const ctx = await openContext(PHONE);
+      try {
+        const page = await ctx.newPage();
+        const cdp = await ctx.newCDPSession(page);
+        await cdp.send('Network.enable');
+        let headerBytes = 0;
+        cdp.on('Network.responseReceived', (e) => {
+          headerBytes += Number(e.response.encodedDataLength) || 0;
+        });
+        await page.goto(server.url);
+        await appReady(page);
+        await workerSettled(page);
+        const answered = server.requests();
+        const seen = new Map();
+        for (const r of answered) seen.set(r.path, (seen.get(r.path) || 0) + 1);
+        // Bodies as sent plus the page's response headers (the worker's own
+        // requests, if any, count their bodies).
+        bytes.push((answered.reduce((s, r) => s + r.bytes, 0) + headerBytes) / 1024);
+        wasm.push(answered.filter((r) => /^\/?app\.[\w]+\.wasm$/.test(r.path.split('?')[0])).reduce((s, r) => s + r.bytes, 0) / 1024);
+        requests.push(answered.length);
+        twice.push([...seen.values()].filter((n) => n > 1).length);
+      } finally {
+        await ctx.close();
+        await server.stop();
+      }
     }
   }
-  report('transfer', 'over the wire', bytes, { unit: 'KB', digits: 1, goal: '≤ 350 KB', met: (m) => m <= 350 });
-  report('transfer', 'requests', requests, { unit: '' });
-  report('transfer', 'files fetched more than once', twice, { unit: 'files', goal: '0 (every file once)', met: (m) => m === 0 });
+  for (const f of figures) {
+    tag = f.tag;
+    report('transfer', 'over the wire', f.bytes, { unit: 'KB', digits: 1, goal: '≤ 260 KB', met: (m) => m <= 260 });
+    report('transfer', "  of which the app's wasm", f.wasm, { unit: 'KB', digits: 1, key: 'app wasm' });
+    report('transfer', 'requests', f.requests, { unit: '' });
+    report('transfer', 'files fetched more than once', f.twice, { unit: 'files', goal: '0 (every file once)', met: (m) => m === 0 });
+  }
+  tag = '';
+  if (figures.length > 1) reportRatio('transfer', 'over the wire', figures[0].bytes, figures[1].bytes);
 }
 
 async function coldStart() {
@@ -278,13 +309,16 @@ async function coldStart() {
   console.log(`== cold start at 10 Mbit/s, 40 ms round trip (phone profile, empty cache, ${RUNS} runs)`);
   if (PEER && !peer) console.log('  (--peer: the peer is not installed; run `npm ci` in bench/web/cubing)');
   const server = await startServer(SITE_DIR);
+  const againstServer = AGAINST_DIR ? await startServer(AGAINST_DIR) : null;
   const peerServer = peer ? await startServer(preparePeer(path.join(ROOT, 'build-web/bench-peer'))) : null;
   const app = [];
+  const against = [];
   const other = [];
   try {
     for (let i = 0; i < RUNS; i++) {
       for (const [url, out, mark] of [
         [server.url, app, 'cube-interactive'],
+        ...(againstServer ? [[againstServer.url, against, 'cube-interactive']] : []),
         ...(peerServer ? [[peerServer.url, other, 'peer-first-solution']] : []),
       ]) {
         const ctx = await openContext(PHONE);
@@ -300,9 +334,16 @@ async function coldStart() {
     }
   } finally {
     await server.stop();
+    if (againstServer) await againstServer.stop();
     if (peerServer) await peerServer.stop();
   }
   report('coldstart', 'interactive menu', app, { goal: '< 600 ms', met: (m) => m < 600 });
+  if (againstServer) {
+    tag = 'against';
+    report('coldstart', 'interactive menu', against);
+    tag = '';
+    reportRatio('coldstart', 'interactive menu', app, against, { goal: '≤ 0.85× the other build', met: (m) => m <= 0.85 });
+  }
   if (peerServer) report('coldstart', 'cubing.js first solution (same runs)', other);
 }
 
@@ -372,9 +413,9 @@ async function frames() {
   }
 }
 
-async function scenes() {
-  console.log(`== tap to painted (phone profile, software GL, ${RUNS} runs)`);
-  const server = await startServer(SITE_DIR);
+async function scenes(dir = SITE_DIR) {
+  console.log(`== tap to painted (phone profile, software GL, ${RUNS} runs${tag ? `; ${tag}` : ''})`);
+  const server = await startServer(dir);
   const timings = { done: [], open: {}, leave: {} };
   const fromPage = { done: [], open: {}, leave: {} };
   try {
@@ -473,9 +514,9 @@ const turningWork = (page, ms) =>
     return out;
   }, ms);
 
-async function playerFrames() {
-  console.log(`== the solution screen's 3D player (phone profile, software GL, ${RUNS}+ samples)`);
-  const server = await startServer(SITE_DIR);
+async function playerFrames(dir = SITE_DIR) {
+  console.log(`== the solution screen's 3D player (phone profile, software GL, ${RUNS}+ samples${tag ? `; ${tag}` : ''})`);
+  const server = await startServer(dir);
   const ctx = await openContext(PHONE);
   try {
     const page = await ctx.newPage();
@@ -519,7 +560,7 @@ async function playerFrames() {
     }
     const sorted = [...work].sort((a, b) => a - b);
     const p95 = sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(0.95 * sorted.length))] : NaN;
-    report('player', 'work per frame while a layer turns', work, { digits: 2, goal: 'median < 1 ms', met: (m) => m < 1 });
+    report('player', 'work per frame while a layer turns', work, { digits: 2, goal: 'median ≤ 0.5 ms', met: (m) => m <= 0.5 });
     report('player', '  95th percentile of those frames', [p95], { digits: 2, goal: '< 3 ms', met: (m) => m < 3 });
     report('player', 'Next -> first frame with the cube moving', next, { goal: '< 50 ms', met: (m) => m < 50 });
     report('player', '  from the click reaching the page', nextFromPage, { key: 'Next, from the click reaching the page' });
@@ -847,13 +888,30 @@ if (!fs.existsSync(path.join(SITE_DIR, 'index.html'))) {
   process.exit(1);
 }
 console.log(`site ${path.relative(ROOT, SITE_DIR) || SITE_DIR}`);
+if (AGAINST_DIR) {
+  if (!fs.existsSync(path.join(AGAINST_DIR, 'index.html'))) {
+    console.error(`bench: ${AGAINST_DIR} is not built (scripts/web-build.sh)`);
+    process.exit(1);
+  }
+  console.log(`against ${AGAINST_DIR}`);
+}
 const machineAtStart = machineState().text;
 console.log(`machine at start: ${machineAtStart}`);
 if (ONLY.has('transfer')) await transfer();
 if (ONLY.has('coldstart')) await coldStart();
 if (ONLY.has('frames')) await frames();
-if (ONLY.has('scenes')) await scenes();
-if (ONLY.has('player')) await playerFrames();
+// With --against, the other site's figures first, then this site's.
+for (const [name, section] of [
+  ['scenes', scenes],
+  ['player', playerFrames],
+]) {
+  if (!ONLY.has(name)) continue;
+  for (const site of pairedSites().reverse()) {
+    tag = site.tag;
+    await section(site.dir);
+  }
+  tag = '';
+}
 if (ONLY.has('scan')) await scanFrames();
 if (ONLY.has('timer')) await timerScreen();
 if (ONLY.has('short')) await short();
