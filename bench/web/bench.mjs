@@ -197,7 +197,12 @@ function arm(page, scene) {
   }, scene);
 }
 
-const measured = (page) => page.evaluate(() => window.__benchDone);
+// What arm() measured; null when it did not come within 15 s (a tap that
+// missed, say, on a machine too busy for the entry's swipes): the sample
+// is left out and counted.
+const measured = (page) =>
+  page.evaluate(() => Promise.race([window.__benchDone, new Promise((resolve) => setTimeout(() => resolve(null), 15000))]));
+let missedSamples = 0;
 
 async function closeAdvert(page) {
   if (await page.isVisible('#ad-interstitial')) await page.locator('#ad-interstitial-close').tap();
@@ -432,6 +437,10 @@ async function scenes(dir = SITE_DIR) {
         await arm(page, SCENES.solution);
         await tapButton(page, 'btn_Done');
         const m = await measured(page);
+        if (!m) {
+          missedSamples++;
+          continue;
+        }
         timings.done.push(m.tap);
         fromPage.done.push(m.page);
       } finally {
@@ -459,16 +468,24 @@ async function scenes(dir = SITE_DIR) {
           await arm(page, SCENES[name]);
           await page.locator(`#ui button[data-name="${button}"]`).tap();
           const opened = await measured(page);
-          timings.open[name].push(opened.tap);
-          fromPage.open[name].push(opened.page);
+          if (opened) {
+            timings.open[name].push(opened.tap);
+            fromPage.open[name].push(opened.page);
+          } else {
+            missedSamples++;
+          }
           await closeAdvert(page);
           await skipTutorial(page);
           await page.waitForTimeout(400);
           await arm(page, SCENES.menu);
           await page.locator('#ui button[data-name="btn_MainMenu"]').first().tap();
           const left = await measured(page);
-          timings.leave[name].push(left.tap);
-          fromPage.leave[name].push(left.page);
+          if (left) {
+            timings.leave[name].push(left.tap);
+            fromPage.leave[name].push(left.page);
+          } else {
+            missedSamples++;
+          }
           await page.waitForTimeout(400);
         }
       }
@@ -484,6 +501,8 @@ async function scenes(dir = SITE_DIR) {
     report('scenes', label, tap, options);
     report('scenes', '  from the click reaching the page', got, { key: `${label}, from the click reaching the page` });
   };
+  if (missedSamples) note('scenes', 'samples left out', `${missedSamples} (no screen within 15 s of the tap)`);
+  missedSamples = 0;
   if (timings.done.length) both('Done -> solution painted', timings.done, fromPage.done, { goal: '< 80 ms', met: (m) => m < 80 });
   for (const [name, xs] of Object.entries(timings.open)) both(`open ${name}`, xs, fromPage.open[name], { goal: '< 80 ms', met: (m) => m < 80 });
   for (const name of ['capture', 'tour']) {

@@ -30,11 +30,27 @@ export function antialias() {
 
 let placed = '';
 // What measureBeforeFrame found: the 3D view it measured (null for the
-// whole stage) and the canvas's size then; and whether the last frame's
-// drawing asked for the canvas (a screen with nothing 3D measures nothing,
-// and the buffer keeps its size for the next 3D screen).
+// whole stage), the page's layout revision then (presenter.js) and the
+// canvas's size; and whether the last frame's drawing asked for the canvas
+// (a screen with nothing 3D measures nothing, and the buffer keeps its size
+// for the next 3D screen).
 let measured = null;
 let asked = false;
+// Whether the stage or the view changed its size since they were measured:
+// told by a ResizeObserver after the browser's own layout, or by a resize
+// of the window (a new pixel ratio).
+let resized = true;
+const sizes = typeof ResizeObserver === 'function' ? new ResizeObserver(() => (resized = true)) : null;
+let observed = null;
+if (sizes) sizes.observe(stage);
+window.addEventListener('resize', () => (resized = true));
+
+function observe(view) {
+  if (!sizes || view === observed) return;
+  if (observed) sizes.unobserve(observed);
+  if (view) sizes.observe(view);
+  observed = view;
+}
 
 // Hides the canvas (a screen with nothing 3D); its buffer stays as it is.
 export function hideCanvas() {
@@ -42,13 +58,18 @@ export function hideCanvas() {
 }
 
 // Places the canvas over the 3D view and sizes its buffer, at the start of a
-// frame, before the app changes the page: the page is laid out already, so
+// frame, before the app changes the page, and only when the page's elements
+// or sizes changed since the last time: the page is laid out then, so
 // reading the rectangles costs no layout of its own (read after the app's
 // changes it would force one in the middle of the frame).
 export function measureBeforeFrame() {
   if (!asked) return;
   asked = false;
+  const revision = ui.layoutRevision();
+  if (measured && !resized && revision === measured.revision) return;
+  resized = false;
   const view = ui.viewport3dElement();
+  observe(view);
   const s = stage.getBoundingClientRect();
   let x = 0;
   let y = 0;
@@ -82,7 +103,7 @@ export function measureBeforeFrame() {
   const ph = Math.max(1, Math.round(h * ratio));
   if (canvas.width !== pw) canvas.width = pw;
   if (canvas.height !== ph) canvas.height = ph;
-  measured = { view, width: pw, height: ph, ratio };
+  measured = { view, revision, width: pw, height: ph, ratio };
 }
 
 // The canvas for this frame's drawing: shown over the 3D view measured at
@@ -92,7 +113,8 @@ export function measureBeforeFrame() {
 // start: its 3D is drawn one frame after its page.
 export function measureCanvas() {
   asked = true;
-  if (!measured || measured.view !== ui.viewport3dElement()) return null;
+  if (!measured) return null;
+  if (ui.layoutRevision() !== measured.revision && ui.viewport3dElement() !== measured.view) return null;
   canvas.style.visibility = '';
   return measured;
 }

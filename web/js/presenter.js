@@ -15,6 +15,7 @@ const PALETTE = new Set(['red', 'blue', 'green', 'yellow', 'orange', 'white']);
 const ROLE_CLASS = /^[A-Za-z][\w-]*$/;
 
 const root = document.getElementById('ui');
+let layoutRevision = 0; // ui.layoutRevision()
 const nodes = new Map(); // id -> { el, flags, body, pic, pending, slider, children, siblings, roles }
 const nodeOf = new WeakMap(); // element -> node
 let rootChildren = [];
@@ -183,6 +184,7 @@ export const ui = Object.freeze({
   // Empties the page for a (re)built tree; focus returns to the element of
   // the same object if it comes back.
   reset(sceneName, placeholder) {
+    layoutRevision++;
     const active = document.activeElement;
     focusId = 0;
     for (const [id, n] of nodes) if (n.el === active) focusId = id;
@@ -196,6 +198,7 @@ export const ui = Object.freeze({
   // Adds the element of an object under its parent's element (0: the
   // root), at position index among the parent's UI children.
   create(id, parentId, index, flags, name) {
+    layoutRevision++;
     let el;
     if (flags & UI_FLAG.kButton) {
       el = document.createElement('button');
@@ -254,6 +257,7 @@ export const ui = Object.freeze({
     if (id === focusId) queueMicrotask(() => el.focus({ preventScroll: true }));
   },
   remove(id) {
+    layoutRevision++;
     const node = nodes.get(id);
     if (!node) return;
     const gone = new Set();
@@ -272,6 +276,7 @@ export const ui = Object.freeze({
     node.el.remove();
   },
   shown(id, on) {
+    layoutRevision++;
     const node = nodes.get(id);
     if (!node) return;
     const wasShown = !node.el.hasAttribute('data-hidden');
@@ -300,6 +305,7 @@ export const ui = Object.freeze({
   // Rich text, built node by node from runs the engine parsed: the text
   // is only ever set as textContent.
   textBegin(id) {
+    layoutRevision++;
     const node = nodes.get(id);
     if (node && node.body) node.body.replaceChildren();
   },
@@ -318,6 +324,7 @@ export const ui = Object.freeze({
     node.body.appendChild(span);
   },
   image(id, path, alpha) {
+    layoutRevision++;
     const node = nodes.get(id);
     if (!node || !(node.flags & UI_FLAG.kImage)) return;
     node.pending = { path, alpha };
@@ -346,6 +353,7 @@ export const ui = Object.freeze({
   },
   // Placement in fractions of the parent; x < 0 returns it to the flow.
   rect(id, x, y, w, h) {
+    layoutRevision++;
     const node = nodes.get(id);
     if (!node) return;
     const st = node.el.style;
@@ -359,6 +367,12 @@ export const ui = Object.freeze({
     st.top = `${(y * 100).toFixed(3)}%`;
     st.width = `${(w * 100).toFixed(3)}%`;
     st.height = `${(h * 100).toFixed(3)}%`;
+  },
+  // A count of the changes that may move or resize elements (elements made,
+  // removed, shown, hidden, placed, styled, their texts and pictures set):
+  // the page's layout is as it was while it stays the same.
+  layoutRevision() {
+    return layoutRevision;
   },
   // The first shown 3D placeholder, or null: found without laying out
   // the page.
@@ -391,6 +405,7 @@ export const ui = Object.freeze({
   },
   // The object's role: CSS class names that style.css knows.
   style(id, roles) {
+    layoutRevision++;
     const node = nodes.get(id);
     if (!node) return;
     for (const c of node.roles) node.el.classList.remove(c);
