@@ -101,7 +101,7 @@ describe('faster entry on a phone', () => {
       ]) {
         await field.fill(text);
         await press(page, 'btn_ScrambleApply');
-        await page.waitForFunction(() => document.querySelector('[data-name="txt_ScrambleError"]').textContent !== '');
+        await page.waitForFunction(() => (document.querySelector('[data-name="txt_ScrambleError"]')?.textContent || '') !== '');
         assert.equal(await textOf(page, 'txt_ScrambleError'), fill(packText(key), { n, move }));
         await page.waitForFunction(
           ([f, t]) => {
@@ -127,7 +127,7 @@ describe('faster entry on a phone', () => {
       // Apply at once after each paste: what the field shows is what counts.
       await field.fill('R '.repeat(200) + 'Q');
       await press(page, 'btn_ScrambleApply');
-      await page.waitForFunction(() => document.querySelector('[data-name="txt_ScrambleError"]').textContent !== '');
+      await page.waitForFunction(() => (document.querySelector('[data-name="txt_ScrambleError"]')?.textContent || '') !== '');
       assert.equal(await error(), fill(packText('ScrambleNotAMove'), { n: 201, move: 'Q' }));
       await field.fill('U '.repeat(200) + 'F2');
       await press(page, 'btn_ScrambleApply');
@@ -141,7 +141,7 @@ describe('faster entry on a phone', () => {
       await press(page, 'btn_Scramble');
       await field.fill('R U '.repeat(300000));
       await press(page, 'btn_ScrambleApply');
-      await page.waitForFunction(() => document.querySelector('[data-name="txt_ScrambleError"]').textContent !== '');
+      await page.waitForFunction(() => (document.querySelector('[data-name="txt_ScrambleError"]')?.textContent || '') !== '');
       assert.equal(await error(), fill(packText('ScrambleTooLong'), { n: 1172, max: 1024 }));
       assert.ok(await page.isVisible(shown('ScrambleBox')), 'the dialog stays');
       await page.keyboard.press('Escape');
@@ -154,10 +154,10 @@ describe('faster entry on a phone', () => {
     await withPage(ctx, 'entry-keys', async (page) => {
       await openEmptyCapture(page);
       for (const key of 'gggggggg') await page.keyboard.press(key);
-      await page.waitForFunction(() => document.querySelector('[data-name="txt_CountGreen"]').textContent === '9/9');
+      await page.waitForFunction(() => document.querySelector('[data-name="txt_CountGreen"]')?.textContent === '9/9');
       assert.equal(await textOf(page, 'txt_Hint'), packText('SwipeHintLeft'));
       await page.keyboard.press('Backspace'); // the selection wrapped to Front 0
-      await page.waitForFunction(() => document.querySelector('[data-name="txt_CountGreen"]').textContent === '8/9');
+      await page.waitForFunction(() => document.querySelector('[data-name="txt_CountGreen"]')?.textContent === '8/9');
       await page.keyboard.press('w');
       await page.keyboard.press('ArrowLeft'); // as a left swipe: the Right face comes to the front
       // The cube as shown: the Right face, Orange centre, now in front.
@@ -356,7 +356,7 @@ describe('faster entry on a phone', () => {
         const [chooser] = await Promise.all([page.waitForEvent('filechooser'), press(page, 'btn_PickPhotos')]);
         await chooser.setFiles(files);
       };
-      const status = (t) => page.waitForFunction((text) => document.querySelector('[data-name="txt_ScanStatus"]').textContent === text, t, { timeout: 10000 });
+      const status = (t) => page.waitForFunction((text) => document.querySelector('[data-name="txt_ScanStatus"]')?.textContent === text, t, { timeout: 10000 });
       await openEmptyCapture(page);
       await press(page, 'btn_Photos');
       // All six faces listed with how to hold each.
@@ -383,7 +383,7 @@ describe('faster entry on a phone', () => {
     await withPage(ctx, 'entry-no-camera', async (page) => {
       await openEmptyCapture(page);
       await press(page, 'btn_Scan');
-      await page.waitForFunction((t) => document.querySelector('[data-name="txt_ScanStatus"]').textContent === t, packText('CameraRefused'), {
+      await page.waitForFunction((t) => document.querySelector('[data-name="txt_ScanStatus"]')?.textContent === t, packText('CameraRefused'), {
         timeout: 10000,
       });
       assert.ok(await page.isVisible(shown('btn_PickPhotos')));
@@ -414,7 +414,7 @@ describe('scanning with a camera that shows a face out of turn, then stops', () 
       await openEmptyCapture(page);
       await press(page, 'btn_Scan');
       const refused = fill(packText('ScanOtherFace'), { seen: packText('Blue'), asked: packText('Orange'), hold: packText('ScanHold1') });
-      await page.waitForFunction((t) => document.querySelector('[data-name="txt_ScanStatus"]').textContent === t, refused, { timeout: 20000 });
+      await page.waitForFunction((t) => document.querySelector('[data-name="txt_ScanStatus"]')?.textContent === t, refused, { timeout: 20000 });
       assert.ok(refused.startsWith('That is the Blue face. Show the Orange face: '), refused);
       assert.equal(await textOf(page, 'txt_ScanPrompt'), packText('ScanFace1'), 'nothing taken for the Orange face');
       await page.waitForSelector(shown('ScanView'), { state: 'hidden', timeout: 40000 });
@@ -458,7 +458,7 @@ describe('scanning a camera that shows no cube', () => {
       await press(page, 'btn_Scan');
       const word = fill(packText('ScanNoCubeFace'), { asked: packText('Green'), hold: packText('ScanHold0') });
       const started = Date.now();
-      await page.waitForFunction((t) => document.querySelector('[data-name="txt_ScanStatus"]').textContent === t, word, { timeout: 15000 });
+      await page.waitForFunction((t) => document.querySelector('[data-name="txt_ScanStatus"]')?.textContent === t, word, { timeout: 15000 });
       assert.ok(Date.now() - started >= 2500, 'not before a few seconds');
       assert.ok(word.startsWith('No cube face found'));
       assert.equal(await facelets(page), EMPTY);

@@ -129,7 +129,7 @@ describe('the 3D player on a phone', () => {
       // Played slowly: a picture mid-turn, then the cube after the step.
       await page.locator(button('btn_Speed')).tap();
       await page.locator(button('btn_Speed')).tap();
-      await page.waitForFunction(() => document.querySelector('[data-name="btn_Speed_Icon"]').innerText.trim() === '0.5\u00D7');
+      await page.waitForFunction(() => document.querySelector('[data-name="btn_Speed_Icon"]')?.innerText.trim() === '0.5\u00D7');
       await page.locator(button('btn_PlayPause')).tap();
       await page.waitForFunction(() => window.cubeApp.facelets() === null, null, { polling: 'raf' });
       await page.screenshot({ path: path.join(ARTIFACTS, 'player-mid-turn.png') });

@@ -82,7 +82,7 @@ describe('the short solution on a phone', () => {
       if (await skip.isVisible()) await skip.tap();
       await page.waitForSelector('[data-name="Tutorial"]', { state: 'hidden' });
       await press(page, PHONE, button('btn_ViewShort'));
-      await page.waitForFunction(() => /\d+ moves/.test(document.querySelector('[data-name="txt_ShortCount"]').innerText));
+      await page.waitForFunction(() => /\d+ moves/.test(document.querySelector('[data-name="txt_ShortCount"]')?.innerText || ''));
       const shownAfter = Date.now() - done;
 
       const count = Number((await textOf(page, 'txt_ShortCount')).match(/(\d+) moves/)[1]);
@@ -100,7 +100,7 @@ describe('the short solution on a phone', () => {
       await press(page, PHONE, button('btn_ShortPlayPause'));
       await page.waitForFunction((solved) => window.cubeApp.facelets() === solved, SOLVED, { timeout: 30000, polling: 100 });
       // At rest: the last move is marked, and the check says what to compare.
-      await page.waitForFunction(() => document.querySelector('[data-name="txt_ShortPlayerStatus"]').innerText.trim() !== '');
+      await page.waitForFunction(() => (document.querySelector('[data-name="txt_ShortPlayerStatus"]')?.innerText || '').trim() !== '');
       assert.equal(await page.evaluate(() => window.cubeApp.facelets()), SOLVED);
       const marked = await page.$$eval('[data-name="ShortMoves"] > .current', (els) => els.map((e) => e.innerText.trim()));
       assert.deepEqual(marked, [moves[moves.length - 1]]);

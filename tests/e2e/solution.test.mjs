@@ -214,7 +214,7 @@ describe('solution screens on a phone', () => {
       // The list view shows every set by its name.
       await press(page, PHONE, button('btn_ViewList'));
       await page.waitForSelector(inView('ListView', 'ListText'));
-      await page.waitForFunction((sel) => document.querySelector(sel).innerText.trim() !== '', inView('ListView', 'InstructionsText'));
+      await page.waitForFunction((sel) => (document.querySelector(sel)?.innerText || '').trim() !== '', inView('ListView', 'InstructionsText'));
       for (let set = 0; set < 16; set++) {
         if (set > 0) await pressAndWaitText(page, 'btn_NextSet', inView('ListView', 'InstructionsText'));
         const title = await textOf(page, inView('ListView', 'InstructionsText'));
