@@ -15,9 +15,9 @@ JOBS=${CUBE_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 echo "== web: wasm app ($BUILD)"
-# Every library is built with C++ exceptions on: errors thrown in one layer
-# (a malformed language pack, say) are caught in another.
-emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
+# Exceptions and the optimisation of each library are set by the project
+# (CMakeLists.txt, src/CMakeLists.txt).
+emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target cube_web shortsolve_worker
 
 PICTURES=$BUILD/pictures

@@ -36,7 +36,7 @@ function build() {
   run('cmake', ['--build', NATIVE, '-j', JOBS, '--target', 'photogen']);
   const env = { NODE_PATH: process.env.NODE_PATH || '/usr/share/nodejs' };
   if (!fs.existsSync(path.join(WEB, 'build.ninja')))
-    run('emcmake', ['cmake', '-S', '.', '-B', WEB, '-G', 'Ninja', '-DCMAKE_BUILD_TYPE=Release', '-DCMAKE_CXX_FLAGS=-fexceptions'], env);
+    run('emcmake', ['cmake', '-S', '.', '-B', WEB, '-G', 'Ninja', '-DCMAKE_BUILD_TYPE=Release'], env);
   run('cmake', ['--build', WEB, '-j', JOBS, '--target', 'scan_reader_web'], env);
 }
 
