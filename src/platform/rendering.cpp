@@ -46,6 +46,13 @@ float Camera::aspect() const {
   return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(pixelHeight(), 1));
 }
 
+float Camera::verticalFieldOfView() const {
+  const float a = aspect();
+  if (minAspect <= 0.0f || a >= minAspect) return fieldOfView;
+  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f) * minAspect / a;
+  return glm::degrees(2.0f * std::atan(tanHalf));
+}
+
 Mat4 Camera::ViewMatrix() const {
   const GameObject* o = gameObject();
   const Mat4 camToWorld = glm::translate(Mat4(1.0f), o->position()) * glm::mat4_cast(o->rotation());
@@ -53,7 +60,7 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+  return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView()), aspect(), nearClipPlane, farClipPlane);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 p) const {
@@ -61,7 +68,7 @@ Ray Camera::ScreenPointToRay(Vec2 p) const {
   const float h = static_cast<float>(std::max(pixelHeight(), 1));
   const float nx = 2.0f * p.x / w - 1.0f;
   const float ny = 2.0f * p.y / h - 1.0f;
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float tanHalf = std::tan(glm::radians(verticalFieldOfView()) * 0.5f);
   const Vec3 dirCam(nx * tanHalf * aspect(), ny * tanHalf, 1.0f);
   const Quat rot = gameObject()->rotation();
   Ray r;
@@ -73,7 +80,7 @@ Ray Camera::ScreenPointToRay(Vec2 p) const {
 Vec3 Camera::WorldToScreenPoint(Vec3 worldPoint) const {
   const Vec3 local =
       glm::inverse(gameObject()->rotation()) * (worldPoint - gameObject()->position());
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float tanHalf = std::tan(glm::radians(verticalFieldOfView()) * 0.5f);
   const float z = std::abs(local.z) < 1e-9f ? 1e-9f : local.z;
   const float nx = local.x / (z * tanHalf * aspect());
   const float ny = local.y / (z * tanHalf);

@@ -71,6 +71,11 @@ class Camera : public ListedComponent<Camera> {
   Camera() : ListedComponent(false) {}
 
   float fieldOfView = 60.0f;  // vertical, degrees
+  // The narrowest view (width / height) that fieldOfView frames as it is.
+  // On a narrower view the vertical angle widens so that the horizontal
+  // angle stays what it is at this ratio: what fits a view of this shape
+  // still fits a taller one. 0 keeps the vertical angle on every view.
+  float minAspect = 0.0f;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   Color backgroundColor{0.0f, 0.0f, 0.0f, 0.0f};
@@ -79,6 +84,8 @@ class Camera : public ListedComponent<Camera> {
   int pixelWidth() const;
   int pixelHeight() const;
   float aspect() const;
+  // The vertical angle used for the view's present shape (degrees).
+  float verticalFieldOfView() const;
 
   // View and projection for rendering: left-handed view, OpenGL clip depth
   // (-1..1).

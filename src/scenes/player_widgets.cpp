@@ -24,9 +24,10 @@ engine::SpritePtr PlayerIcon(const std::string& name) {
 }
 
 PlayerControl MakePlayerControl(GameObject* parent, const std::string& name,
-                                const std::string& icon, std::function<void()> onClick) {
-  GameObject* button =
-      MakeButton(parent, name, "", "", "button player-control", std::move(onClick));
+                                const std::string& icon, const std::string& kind,
+                                std::function<void()> onClick) {
+  GameObject* button = MakeButton(parent, name, "", "", "button player-control control-" + kind,
+                                  std::move(onClick));
   PlayerControl control{button, nullptr, nullptr, nullptr};
   if (!icon.empty() && icon[0] == '=') {
     control.text = MakeText(button, name + "_Icon", icon.substr(1), "player-icon")
@@ -49,10 +50,11 @@ CubePlayer* MakePlayer(engine::World& world, GameObject* parent, const std::stri
   player->cube = model.root ? model : cube_model::BuildCubeModel(world, player->materials);
   player->Click = click;
   MakePanel(playerView, prefix + "CubeView", "viewport3d player-cube");
-  player->status = MakeText(playerView, "txt_" + prefix + "PlayerStatus", "", "text player-status")
-                       ->GetComponent<engine::Text>();
-  player->moveLabel = MakeText(playerView, "txt_" + prefix + "PlayerMove", "", "title player-move")
+  GameObject* info = MakePanel(playerView, prefix + "PlayerInfo", "row player-info");
+  player->moveLabel = MakeText(info, "txt_" + prefix + "PlayerMove", "", "title player-move")
                           ->GetComponent<engine::Text>();
+  player->status = MakeText(info, "txt_" + prefix + "PlayerStatus", "", "text player-status")
+                       ->GetComponent<engine::Text>();
   return player;
 }
 
@@ -67,16 +69,16 @@ void PlayerControls(GameObject* parent, const std::string& prefix, CubePlayer* p
   };
   GameObject* controls = MakePanel(parent, prefix + "PlayerControls", "row player-controls");
   const std::string b = "btn_" + prefix;
-  const PlayerControl back =
-      MakePlayerControl(controls, b + "MoveBack", "Back", [player] { player->MoveBack(); });
-  const PlayerControl play =
-      MakePlayerControl(controls, b + "PlayPause", "Play", [player] { player->PlayPause(); });
+  const PlayerControl back = MakePlayerControl(controls, b + "MoveBack", "Back", "back",
+                                               [player] { player->MoveBack(); });
+  const PlayerControl play = MakePlayerControl(controls, b + "PlayPause", "Play", "play",
+                                               [player] { player->PlayPause(); });
   const PlayerControl forward = MakePlayerControl(controls, b + "MoveForward", "Forward",
-                                                  [player] { player->MoveForward(); });
-  const PlayerControl replay =
-      MakePlayerControl(controls, b + "Replay", "Replay", [player] { player->Replay(); });
-  const PlayerControl speed =
-      MakePlayerControl(controls, b + "Speed", "=1\u00D7", [player] { player->CycleSpeed(); });
+                                                  "forward", [player] { player->MoveForward(); });
+  const PlayerControl replay = MakePlayerControl(controls, b + "Replay", "Replay", "replay",
+                                                 [player] { player->Replay(); });
+  const PlayerControl speed = MakePlayerControl(controls, b + "Speed", "=1\u00D7", "speed",
+                                                [player] { player->CycleSpeed(); });
   player->backButton = ButtonOf(back.object);
   player->playPauseButton = ButtonOf(play.object);
   player->playPauseIcon = play.picture;

@@ -17,7 +17,8 @@ namespace player_widgets {
 engine::SpritePtr PlayerIcon(const std::string& name);
 
 // A control of the player: an icon over a caption. The icon is a picture
-// of "Player/<icon>", or a text when `icon` starts with '='.
+// of "Player/<icon>", or a text when `icon` starts with '='; `kind` names
+// the control for the style sheet ("control-<kind>").
 struct PlayerControl {
   engine::GameObject* object;
   engine::Image* picture;
@@ -25,10 +26,11 @@ struct PlayerControl {
   engine::Text* caption;
 };
 PlayerControl MakePlayerControl(engine::GameObject* parent, const std::string& name,
-                                const std::string& icon, std::function<void()> onClick);
+                                const std::string& icon, const std::string& kind,
+                                std::function<void()> onClick);
 
-// A 3D player in `parent`: its view (the cube above its status and move
-// label) and, made by PlayerControls, the scrubber and the controls. The
+// A 3D player in `parent`: its view (the cube above a row of its move
+// label and status) and, made by PlayerControls, the scrubber and the controls. The
 // names of its objects hold `prefix` after their kind ("btn_" + prefix +
 // "PlayPause"), so that two players of a scene have names of their own.
 // `model` is the cube it plays on (one is built when it has none), so that

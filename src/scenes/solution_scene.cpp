@@ -33,6 +33,23 @@ engine::Button* ButtonOf(GameObject* o) {
   return o->GetComponent<engine::Button>();
 }
 
+// The picture "Icons/<name>"; none when it cannot be loaded.
+engine::SpritePtr IconSprite(const std::string& name) {
+  engine::Resources* resources = engine::Services().resources;
+  return resources ? engine::MakeSprite(resources->LoadTexture("Icons/" + name)) : nullptr;
+}
+
+// A button that shows the picture "Icons/<icon>"; its label (`labelName`)
+// is there for screen readers only.
+GameObject* MakeIconButton(GameObject* parent, const std::string& name,
+                           const std::string& labelName, const std::string& icon,
+                           const std::string& role, std::function<void()> onClick) {
+  GameObject* button = MakeButton(parent, name, labelName, "", role + " icon-only", std::move(onClick));
+  button->FindDescendant(labelName)->SetRole("label sr-only");
+  engine::MakeImage(button, name + "_Icon", IconSprite(icon), "button-icon");
+  return button;
+}
+
 // The 16 picture slots of 22 stacked images each. The images are layers of
 // one canvas: image 0 sits in the flow and gives the slot its size, the
 // others cover it exactly. The slots wrap in rows, read left to right. A
@@ -54,7 +71,7 @@ GameObject* PictureSlots(GameObject* parent, const std::string& prefix, bool fra
       if (image > 0) layer->SetUiRect({0.0f, 0.0f, 1.0f, 1.0f});
     }
     if (tap) {
-      GameObject* marker = MakePanel(s, slotName + "_Current", "picture-current");
+      GameObject* marker = MakePanel(s, slotName + "_Current", "picture-current keep-in-view");
       marker->SetUiRect({0.0f, 0.0f, 1.0f, 1.0f});
       marker->SetActive(false);
     }
@@ -67,11 +84,15 @@ GameObject* PictureSlots(GameObject* parent, const std::string& prefix, bool fra
 // solution's.
 constexpr std::array<const char*, 2> kPlayerPrefixes = {"", "Short"};
 
-// The player's camera: above the front, a little from the right.
+// The player's camera: above the front, a little from the right. The angle
+// frames the cube at rest to 86 % of the view's height (the rest is room for
+// a turning layer); on a view narrower than the cube (width / height below
+// kPlayerMinAspect) the cube fills the width instead.
 constexpr float kPlayerCameraDistance = 12.5f;
-constexpr float kPlayerFieldOfView = 30.0f;
-constexpr float kPlayerCameraElevation = 26.0f;
-constexpr float kPlayerCameraAzimuth = 24.0f;
+constexpr float kPlayerFieldOfView = 23.4f;
+constexpr float kPlayerMinAspect = 1.0f;
+constexpr float kPlayerCameraElevation = 24.0f;
+constexpr float kPlayerCameraAzimuth = 30.0f;
 
 using player_widgets::MakePlayer;
 using player_widgets::PlayerControls;
@@ -91,9 +112,8 @@ void BuildSolutionScene(engine::World& world) {
   auto* views = screen->AddComponent<SolutionViews>();
   views->Click = click;
 
-  // ---- Header: back to the menu, the overview, the view toggle ----
+  // ---- Header: the menu, the view toggle and the overview of all steps ----
   GameObject* header = MakePanel(screen, "SolutionHeader", "row solution-header");
-  GameObject* toggle = MakePanel(screen, "ViewToggle", "row view-toggle");
   GameObject* stepsView = MakePanel(screen, "StepsView", "column steps-view");
   GameObject* listView = MakePanel(screen, "ListView", "column list-view");
   GameObject* shortView = MakePanel(screen, "ShortView", "column short-view");
@@ -103,17 +123,17 @@ void BuildSolutionScene(engine::World& world) {
   steps->model = list->model = model;
   steps->pictureSets = list->pictureSets = pictureSets;
 
-  MakeButton(header, "btn_MainMenu", "txt_MainMenu", "", "button secondary",
-             [steps] { steps->MainMenu(); });
-  GameObject* overviewButton = MakeButton(header, "btn_Overview", "txt_Overview", "",
-                                          "button secondary", [views] { views->OpenOverview(); });
-  // A link to this cube, to share.
+  MakeIconButton(header, "btn_MainMenu", "txt_MainMenu", "Menu", "button secondary",
+                 [steps] { steps->MainMenu(); });
+  GameObject* toggle = MakePanel(header, "ViewToggle", "row view-toggle");
+  GameObject* overviewButton =
+      MakeIconButton(header, "btn_Overview", "txt_Overview", "AllSteps", "button secondary",
+                     [views] { views->OpenOverview(); });
+  // A link to this cube, to share (offered in the overview).
   auto* share = header->AddComponent<CubeShare>();
   share->Click = click;
   share->BadClick = app_prefabs::BadClickPrefab();
   share->steps = steps;
-  GameObject* shareButton = MakeButton(header, "btn_Share", "txt_Share", "", "button secondary",
-                                       [share] { share->Share(); });
   GameObject* stepsButton = MakeButton(toggle, "btn_ViewSteps", "txt_ViewSteps", "", "button",
                                        [views] { views->ShowSteps(); });
   GameObject* listButton = MakeButton(toggle, "btn_ViewList", "txt_ViewList", "", "button",
@@ -122,16 +142,18 @@ void BuildSolutionScene(engine::World& world) {
                                        [views] { views->ShowShort(); });
 
   // ---- Step by step ----
-  MakeText(stepsView, "InstructionsText", "", "title");
+  MakeText(stepsView, "InstructionsText", "", "title step-title");
   // Not the "progress" role: the page's loading bar shares that class and
   // its fixed width; the bare slider spans the view.
   engine::MakeSlider(stepsView, "ProgressBar", 0.0f, 16.0f, 0.0f, "step-progress");
-  MakeText(stepsView, "OrientationText", "", "text");
+  MakeText(stepsView, "OrientationText", "", "text step-orientation");
 
   // The 3D player: the cube above its status and move label, the pictures
   // with the scrubber over them, then the controls near the thumb.
   cube_model::MakeCamera(world, kPlayerCameraDistance, kPlayerFieldOfView, kPlayerCameraElevation,
-                         kPlayerCameraAzimuth);
+                         kPlayerCameraAzimuth)
+      ->GetComponent<engine::Camera>()
+      ->minAspect = kPlayerMinAspect;
   const cube_model::StickerMaterials materials = cube_model::LoadStickerMaterials();
   CubePlayer* player = MakePlayer(world, stepsView, "", materials, click);
   steps->player = player;
@@ -140,9 +162,9 @@ void BuildSolutionScene(engine::World& world) {
   MakeButton(stepsView, "btn_NoMatch", "txt_NoMatch", "", "button secondary no-match",
              [steps] { steps->CubeDoesNotMatch(); });
   GameObject* stepNav = MakePanel(stepsView, "StepNav", "row step-nav");
-  MakeButton(stepNav, "Previous_Step", "txt_Previous", "", "button nav",
+  MakeButton(stepNav, "Previous_Step", "txt_Previous", "", "button nav step-previous",
              [steps] { steps->PreviousStep(); });
-  MakeButton(stepNav, "Next_Step", "txt_Next", "", "button nav primary",
+  MakeButton(stepNav, "Next_Step", "txt_Next", "", "button nav primary step-next",
              [steps] { steps->NextStep(); });
 
   // ---- The list (fixed English texts) ----
@@ -213,7 +235,7 @@ void BuildSolutionScene(engine::World& world) {
              [steps] { steps->BackToCapture(); });
   notice->SetActive(false);
   steps->Notice = notice;
-  steps->HideWithoutSolution = {toggle, overviewButton, shareButton, player->cube.root};
+  steps->HideWithoutSolution = {toggle, overviewButton, player->cube.root};
 
   // ---- The finish card ----
   GameObject* finish = MakePanel(screen, "FinishCard", "overlay finish");
@@ -235,7 +257,10 @@ void BuildSolutionScene(engine::World& world) {
   GameObject* overviewCard = MakePanel(overview, "OverviewDialog", "dialog overview-dialog");
   overviewCard->AddComponent<InstructionsStepTutorial>();
   MakeText(overviewCard, "txt_OverviewTitle", "", "title");
-  MakeButton(overviewCard, "btn_CloseOverview", "txt_CloseOverview", "", "button primary",
+  GameObject* overviewButtons = MakePanel(overviewCard, "OverviewButtons", "row overview-buttons");
+  MakeButton(overviewButtons, "btn_Share", "txt_Share", "", "button secondary",
+             [share] { share->Share(); });
+  MakeButton(overviewButtons, "btn_CloseOverview", "txt_CloseOverview", "", "button primary",
              [views] { views->CloseOverview(); });
   GameObject* items = MakePanel(overviewCard, "OverviewList", "column overview-list");
   for (int k = 0; k < text_keys::kOverlayItems; ++k) {

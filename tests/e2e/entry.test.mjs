@@ -298,6 +298,8 @@ describe('faster entry on a phone', () => {
       if (await page.isVisible('#ad-interstitial')) await page.locator('#ad-interstitial-close').tap();
       const skip = page.locator(shown('btn_SkipTutorial'));
       if (await skip.isVisible()) await skip.tap();
+      // Share is offered in the overview of all steps.
+      await press(page, 'btn_Overview');
       await press(page, 'btn_Share');
       const address = await page.waitForFunction(() => window.sharedAddress).then((h) => h.jsonValue());
       assert.ok(address.endsWith(`#cube=${LINKED}`), address);

@@ -63,6 +63,38 @@ export function secondTapOnClosedOverlay(ev) {
   return Math.hypot(ev.clientX - closingPress.x, ev.clientY - closingPress.y) <= DOUBLE_TAP_PX;
 }
 
+// The part of a slider's track before its thumb, for style.css (--fill):
+// engines without a style of their own for that part draw it from this.
+function showFill(input) {
+  const min = Number(input.min) || 0;
+  const max = Number(input.max);
+  const span = Number.isFinite(max) && max > min ? max - min : 0;
+  const f = span > 0 ? Math.max(0, Math.min(1, (Number(input.value) - min) / span)) : 0;
+  input.style.setProperty('--fill', `${(f * 100).toFixed(2)}%`);
+}
+
+// Scrolls the nearest ancestor of `el` that scrolls sideways so that `el`
+// is in sight (the current picture of a strip of pictures).
+function keepInView(el) {
+  requestAnimationFrame(() => {
+    if (el.closest('[data-hidden]')) return;
+    for (let a = el.parentElement; a && a !== root; a = a.parentElement) {
+      const s = getComputedStyle(a);
+      if ((s.overflowX !== 'auto' && s.overflowX !== 'scroll') || a.scrollWidth <= a.clientWidth + 1) continue;
+      const r = el.getBoundingClientRect();
+      const b = a.getBoundingClientRect();
+      const margin = Math.min(24, b.width / 8);
+      let delta = 0;
+      if (r.left < b.left + margin) delta = r.left - b.left - margin;
+      else if (r.right > b.right - margin) delta = r.right - b.right + margin;
+      if (delta === 0) return;
+      const calm = window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+      a.scrollBy({ left: delta, behavior: calm ? 'auto' : 'smooth' });
+      return;
+    }
+  });
+}
+
 // The node's picture element, made anew when it must change kind ('img' or
 // 'svg').
 function setPicture(node, kind) {
@@ -227,7 +259,10 @@ export const ui = Object.freeze({
       input.type = 'range';
       input.className = 'ui-range';
       input.step = 'any';
-      input.addEventListener('input', () => engine.slide(id, Number(input.value)));
+      input.addEventListener('input', () => {
+        engine.slide(id, Number(input.value));
+        showFill(input);
+      });
       node.slider = input;
       el.appendChild(input);
     } else if (flags & UI_FLAG.kSlider) {
@@ -286,6 +321,7 @@ export const ui = Object.freeze({
       if (wasShown && node.roles.includes('overlay')) overlayClosed();
       return;
     }
+    if (node.roles.includes('keep-in-view')) keepInView(node.el);
     // Pictures set while they were out of sight are made now.
     const waiting = [node.el, ...node.el.querySelectorAll('[data-picture-waits]')];
     for (const el of waiting) {
@@ -342,6 +378,7 @@ export const ui = Object.freeze({
       input.max = String(max);
       input.step = step > 0 ? String(step) : 'any';
       if (Number(input.value) !== value) input.value = String(value);
+      showFill(input);
       return;
     }
     const span = max - min;

@@ -827,6 +827,9 @@ TEST_F(EntryScreen, TheSolutionScreenSharesALinkToTheCubeBeingSolved) {
   d.Press("btn_Done");
   d.StepFrames(3);
   ASSERT_EQ(d.sceneName(), "solutionListWithDynamicImages");
+  // Share is offered in the overview of all steps.
+  d.Press("btn_Overview");
+  d.StepFrame();
   EXPECT_EQ(d.TextOf("txt_Share"), Text("Share"));
 
   d.links().SetShareOutcome(engine::ShareOutcome::kShared);

@@ -1,4 +1,6 @@
 // Maths conventions, camera projection and ray casts against box colliders.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
@@ -144,6 +146,45 @@ TEST_F(RaycastTest, ScreenPointsAndRaysAgree) {
   const engine::Vec3 s = cam->WorldToScreenPoint(w);
   EXPECT_NEAR((clip.x / clip.w + 1) * 400, s.x, 1e-2f);
   EXPECT_NEAR((clip.y / clip.w + 1) * 300, s.y, 1e-2f);
+}
+
+// A camera with minAspect frames what fits a view of that shape on every
+// narrower view too: a point at the horizontal edge of the view at minAspect
+// stays at the edge, the vertical angle widening; on wider views it is the
+// vertical angle that holds. Projection, rays and screen points agree.
+TEST_F(RaycastTest, ANarrowViewWidensTheVerticalAngleFromMinAspect) {
+  cam->fieldOfView = 30.0f;
+  cam->minAspect = 1.0f;
+  const float halfWidthAtTen = 10.0f * std::tan(glm::radians(15.0f));  // at minAspect
+  struct Case {
+    int width, height;
+    float vertical;  // expected vertical angle
+  };
+  for (const Case c : {Case{600, 600, 30.0f}, Case{900, 600, 30.0f}, Case{300, 600, 0.0f}}) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    d.SetScreenSize(c.width, c.height);
+    if (c.vertical > 0.0f) {
+      EXPECT_NEAR(cam->verticalFieldOfView(), c.vertical, 1e-3f);
+    }
+    // The point at the edge of the square view is at the edge of a narrower one.
+    if (c.width < c.height) {
+      const engine::Vec3 s = cam->WorldToScreenPoint({halfWidthAtTen, 0, 0});
+      EXPECT_NEAR(s.x, static_cast<float>(c.width), 0.05f);
+      EXPECT_GT(cam->verticalFieldOfView(), 30.0f);
+    }
+    const engine::Vec3 w(0.7f, -1.1f, 2.0f);
+    const engine::Vec4 clip = cam->ProjectionMatrix() * cam->ViewMatrix() * engine::Vec4(w, 1);
+    const engine::Vec3 s = cam->WorldToScreenPoint(w);
+    EXPECT_NEAR((clip.x / clip.w + 1) * 0.5f * static_cast<float>(c.width), s.x, 1e-2f);
+    EXPECT_NEAR((clip.y / clip.w + 1) * 0.5f * static_cast<float>(c.height), s.y, 1e-2f);
+    const engine::Ray r = cam->ScreenPointToRay({s.x, s.y});
+    const engine::Vec3 back = cam->WorldToScreenPoint(r.origin + r.direction * 5.0f);
+    EXPECT_NEAR(back.x, s.x, 1e-2f);
+    EXPECT_NEAR(back.y, s.y, 1e-2f);
+  }
+  cam->minAspect = 0.0f;  // off: the vertical angle holds on a narrow view
+  d.SetScreenSize(300, 600);
+  EXPECT_FLOAT_EQ(cam->verticalFieldOfView(), 30.0f);
 }
 
 }  // namespace
