@@ -186,9 +186,11 @@ void Paint(const CubeModel& model, const StickerMaterials& materials, const Grid
 }
 
 engine::GameObject* MakeCamera(engine::World& world, float distance, float fieldOfView,
-                               float elevation, float azimuth) {
+                               float elevation, float azimuth, float minAspect) {
   engine::GameObject* camera = world.CreateObject("Main Camera");
-  camera->AddComponent<engine::Camera>()->fieldOfView = fieldOfView;
+  auto* lens = camera->AddComponent<engine::Camera>();
+  lens->fieldOfView = fieldOfView;
+  lens->minAspect = minAspect;
   camera->SetPosition(CameraPosition(distance, elevation, azimuth));
   camera->LookAt(Vec3(0.0f));
   return camera;

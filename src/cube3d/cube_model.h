@@ -84,9 +84,11 @@ engine::Vec3 CameraPosition(float distance, float elevation, float azimuth);
 
 // The scene's main camera ("Main Camera") at CameraPosition(distance,
 // elevation, azimuth), looking at the cube's centre, with a vertical field
-// of view of `fieldOfView` degrees.
+// of view of `fieldOfView` degrees; on a view narrower than `minAspect`
+// (width / height) the angle widens so that the width still holds the cube
+// (engine::Camera::minAspect, 0: never).
 engine::GameObject* MakeCamera(engine::World& world, float distance, float fieldOfView,
-                               float elevation, float azimuth);
+                               float elevation, float azimuth, float minAspect = 0.0f);
 
 struct CubeModel {
   engine::GameObject* root = nullptr;  // kCubeName

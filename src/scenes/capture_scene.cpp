@@ -36,9 +36,13 @@ constexpr std::array<ColourButton, 6> kColourButtons = {{
 
 // The camera looks at the cube from above its front face and a little from
 // the right, so that Front, Top and Right show.
-// A narrow field of view from further away keeps the perspective mild.
+// A narrow field of view from further away keeps the perspective mild. The
+// angle frames the cube at rest to about three quarters of the view's height
+// (room to turn it whole); on a view narrower than the cube (width / height
+// below kMinAspect) the cube fills that part of the width instead.
 constexpr float kCameraDistance = 14.5f;
-constexpr float kFieldOfView = 38.0f;
+constexpr float kFieldOfView = 22.9f;
+constexpr float kMinAspect = 0.92f;
 constexpr float kCameraElevation = 27.0f;  // degrees
 constexpr float kCameraAzimuth = 22.0f;    // degrees, towards the Right face
 // An outline lies between a sticker and the body (the sticker's visible
@@ -53,7 +57,7 @@ void BuildCaptureScene(engine::World& world) {
   if (!world.Find(kGlobalName)) world.Spawn(app_prefabs::GlobalPrefab());
 
   GameObject* camera = cube_model::MakeCamera(world, kCameraDistance, kFieldOfView,
-                                              kCameraElevation, kCameraAzimuth);
+                                              kCameraElevation, kCameraAzimuth, kMinAspect);
 
   const cube_model::StickerMaterials materials = cube_model::LoadStickerMaterials();
   const cube_model::CubeModel model = cube_model::BuildCubeModel(world, materials);

@@ -151,9 +151,7 @@ void BuildSolutionScene(engine::World& world) {
   // The 3D player: the cube above its status and move label, the pictures
   // with the scrubber over them, then the controls near the thumb.
   cube_model::MakeCamera(world, kPlayerCameraDistance, kPlayerFieldOfView, kPlayerCameraElevation,
-                         kPlayerCameraAzimuth)
-      ->GetComponent<engine::Camera>()
-      ->minAspect = kPlayerMinAspect;
+                         kPlayerCameraAzimuth, kPlayerMinAspect);
   const cube_model::StickerMaterials materials = cube_model::LoadStickerMaterials();
   CubePlayer* player = MakePlayer(world, stepsView, "", materials, click);
   steps->player = player;

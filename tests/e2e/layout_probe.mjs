@@ -271,7 +271,8 @@ export function layoutProbe(options) {
 
   // ---- Main actions in sight ----
   for (const name of opts.mainActions) {
-    const el = [...ui.querySelectorAll(`[data-name="${name}"]`)].find((e) => !hiddenEl(e));
+    const named = name.startsWith('#') ? [document.querySelector(name)].filter(Boolean) : [...ui.querySelectorAll(`[data-name="${name}"]`)];
+    const el = named.find((e) => !hiddenEl(e));
     if (!el) {
       issues.push(`main action not shown: ${name}`);
       continue;

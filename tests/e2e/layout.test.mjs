@@ -1,0 +1,85 @@
+// The layout check in Chromium: every screen of layout_check.mjs at every
+// size and in every language. It fails naming each element and rectangle
+// that overlaps another, is clipped, overflows its box or breaks inside a
+// word, each target smaller than 44 x 44 or under the banner, and each main
+// action off screen; on the step view the drawn cube must be 60 % of the
+// screen's width in portrait (55 % of its height in landscape).
+//
+// Leaves in tests/e2e/artifacts/layout/: the report (report.txt), the drawn
+// cube's width per size beside its goal (cube.txt) and a screenshot of the
+// step view at 360 x 640 and 390 x 844 in each language.
+import { test, describe, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { ARTIFACTS, BASE_URL, FAKE_CAMERA, openContext, watchErrors } from './lib.mjs';
+import { LANGUAGES, SIZES, cubeTable, walkLanguage } from './layout_check.mjs';
+
+const OUT = path.join(ARTIFACTS, 'layout');
+const SHOT_SIZES = new Set(['360x640', '390x844']);
+// CUBE_LAYOUT_LANGUAGES=English,Russian checks only those (while working on a screen).
+const CHECKED = process.env.CUBE_LAYOUT_LANGUAGES ? process.env.CUBE_LAYOUT_LANGUAGES.split(',') : LANGUAGES;
+// CUBE_LAYOUT_SCREENS=capture,menu checks only the screens whose names start so (the walk still passes the others).
+const ONLY = process.env.CUBE_LAYOUT_SCREENS ? process.env.CUBE_LAYOUT_SCREENS.split(',') : null;
+
+// The layout check's driver on a Playwright page.
+export function playwrightDriver(page, name = 'chromium') {
+  return {
+    name,
+    eval: (fn, arg) => page.evaluate(fn, arg),
+    resize: async (width, height) => {
+      await page.setViewportSize({ width, height });
+      return { width, height };
+    },
+    screenshot: (clip) => page.screenshot({ clip }),
+    key: (key) => page.keyboard.press(key),
+  };
+}
+
+// Opens the app at the menu in `language` with nothing else stored.
+export async function openFresh(page, url, language) {
+  await page.goto(url);
+  await page.evaluate((l) => {
+    localStorage.clear();
+    localStorage.setItem('cubetutor.CurrentLanguage', `s:${l}`);
+  }, language);
+  await page.reload();
+  await page.waitForFunction(() => window.cubeApp && window.cubeApp.scene() === 'MainMenu', null, { timeout: 20000 });
+  await page.waitForSelector('#loading', { state: 'hidden', timeout: 20000 });
+}
+
+describe('every screen holds on every size and language (Chromium)', () => {
+  let ctx;
+  before(async () => {
+    fs.mkdirSync(OUT, { recursive: true });
+    ctx = await openContext(
+      { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, ...FAKE_CAMERA.device },
+      ['--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream'],
+    );
+  });
+  after(async () => {
+    await ctx.close();
+  });
+
+  test('the layout check', { timeout: 30 * 60 * 1000 }, async () => {
+    const report = { issues: [], skipped: [], cubes: [] };
+    const errors = [];
+    const started = Date.now();
+    for (const language of CHECKED) {
+      const page = await ctx.newPage();
+      errors.push(...watchErrors(page));
+      report.onStepView = async ({ width, height }) => {
+        if (SHOT_SIZES.has(`${width}x${height}`)) await page.screenshot({ path: path.join(OUT, `steps-${language}-${width}x${height}.png`) });
+      };
+      const d = playwrightDriver(page);
+      await walkLanguage(d, language, { sizes: SIZES, open: (drv, l) => openFresh(page, BASE_URL, l), report, only: ONLY });
+      await page.close();
+    }
+    const seconds = ((Date.now() - started) / 1000).toFixed(0);
+    fs.writeFileSync(path.join(OUT, 'cube.txt'), `${cubeTable(report.cubes)}\n`);
+    fs.writeFileSync(path.join(OUT, 'report.txt'), [`${report.issues.length} issues in ${seconds} s`, ...report.issues, '', 'skipped:', ...report.skipped, ''].join('\n'));
+    console.log(cubeTable(report.cubes));
+    assert.deepEqual(report.issues, [], `layout issues (all in ${path.relative(process.cwd(), OUT)}/report.txt)`);
+    assert.deepEqual(errors, []);
+  });
+});
