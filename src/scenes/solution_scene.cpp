@@ -201,7 +201,7 @@ void BuildSolutionScene(engine::World& world) {
   shortSolution->countText =
       MakeText(shortView, "txt_ShortCount", "", "title short-count")->GetComponent<engine::Text>();
   shortSolution->orientationText =
-      MakeText(shortView, "txt_ShortOrientation", "", "text")->GetComponent<engine::Text>();
+      MakeText(shortView, "txt_ShortOrientation", "", "text short-orientation")->GetComponent<engine::Text>();
   CubePlayer* shortPlayer = MakePlayer(world, shortView, "Short", materials, click);
   shortPlayer->hold = [steps] { return steps->Blocked(); };
   shortPlayer->cube.root->SetActive(false);

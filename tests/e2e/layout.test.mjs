@@ -27,6 +27,7 @@ export function playwrightDriver(page, name = 'chromium') {
   return {
     name,
     eval: (fn, arg) => page.evaluate(fn, arg),
+    evalSource: (expression) => page.evaluate(expression),
     resize: async (width, height) => {
       await page.setViewportSize({ width, height });
       return { width, height };
@@ -48,37 +49,52 @@ export async function openFresh(page, url, language) {
   await page.waitForSelector('#loading', { state: 'hidden', timeout: 20000 });
 }
 
-describe('every screen holds on every size and language (Chromium)', () => {
-  let ctx;
-  before(async () => {
-    fs.mkdirSync(OUT, { recursive: true });
-    ctx = await openContext(
-      { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, ...FAKE_CAMERA.device },
-      ['--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream'],
-    );
-  });
-  after(async () => {
+// Languages are walked side by side, each in a browser of its own (they
+// would share their stored preferences in one): CUBE_LAYOUT_PARALLEL of them
+// at a time.
+const PARALLEL = Math.max(1, Number(process.env.CUBE_LAYOUT_PARALLEL || 3));
+
+async function walkInOwnBrowser(language, report, errors) {
+  const ctx = await openContext(
+    { viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true, ...FAKE_CAMERA.device },
+    ['--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream'],
+  );
+  try {
+    const page = ctx.pages()[0] || (await ctx.newPage());
+    errors.push(...watchErrors(page));
+    const own = { ...report, onStepView: async ({ width, height }) => {
+      if (SHOT_SIZES.has(`${width}x${height}`)) await page.screenshot({ path: path.join(OUT, `steps-${language}-${width}x${height}.png`) });
+    } };
+    await walkLanguage(playwrightDriver(page), language, { sizes: SIZES, open: (drv, l) => openFresh(page, BASE_URL, l), report: own, only: ONLY });
+  } finally {
     await ctx.close();
+  }
+}
+
+describe('every screen holds on every size and language (Chromium)', () => {
+  before(() => {
+    fs.mkdirSync(OUT, { recursive: true });
   });
 
   test('the layout check', { timeout: 30 * 60 * 1000 }, async () => {
-    const report = { issues: [], skipped: [], cubes: [] };
+    const report = { issues: [], skipped: [], cubes: [], times: [] };
     const errors = [];
     const started = Date.now();
-    for (const language of CHECKED) {
-      const page = await ctx.newPage();
-      errors.push(...watchErrors(page));
-      report.onStepView = async ({ width, height }) => {
-        if (SHOT_SIZES.has(`${width}x${height}`)) await page.screenshot({ path: path.join(OUT, `steps-${language}-${width}x${height}.png`) });
-      };
-      const d = playwrightDriver(page);
-      await walkLanguage(d, language, { sizes: SIZES, open: (drv, l) => openFresh(page, BASE_URL, l), report, only: ONLY });
-      await page.close();
-    }
+    const waiting = [...CHECKED];
+    const lane = async () => {
+      for (let language = waiting.shift(); language; language = waiting.shift()) await walkInOwnBrowser(language, report, errors);
+    };
+    await Promise.all(Array.from({ length: Math.min(PARALLEL, CHECKED.length) }, lane));
     const seconds = ((Date.now() - started) / 1000).toFixed(0);
+    const order = (a, b) => LANGUAGES.indexOf(a.language) - LANGUAGES.indexOf(b.language) || a.width - b.width || a.height - b.height;
+    report.cubes.sort(order);
     fs.writeFileSync(path.join(OUT, 'cube.txt'), `${cubeTable(report.cubes)}\n`);
-    fs.writeFileSync(path.join(OUT, 'report.txt'), [`${report.issues.length} issues in ${seconds} s`, ...report.issues, '', 'skipped:', ...report.skipped, ''].join('\n'));
+    fs.writeFileSync(
+      path.join(OUT, 'report.txt'),
+      [`${report.issues.length} issues, ${CHECKED.length} languages in ${seconds} s`, ...report.issues, '', 'skipped:', ...report.skipped, '', 'time per screen:', ...report.times, ''].join('\n'),
+    );
     console.log(cubeTable(report.cubes));
+    console.log(`layout check: ${CHECKED.length} languages x ${SIZES.length} sizes in ${seconds} s, ${PARALLEL} at a time`);
     assert.deepEqual(report.issues, [], `layout issues (all in ${path.relative(process.cwd(), OUT)}/report.txt)`);
     assert.deepEqual(errors, []);
   });

@@ -6,7 +6,8 @@
 // (layout_probe.mjs) what is wrong. On the step view it also measures the
 // drawn cube from the screenshot's pixels.
 //
-// The driver d: { eval(fn, arg) -> value, resize(w, h) -> { width, height }
+// The driver d: { eval(fn, arg) -> value, evalSource(expression) -> value
+// (a promise is awaited), resize(w, h) -> { width, height }
 // (the viewport it got), screenshot({ x, y, width, height }) -> PNG of that
 // part of the viewport, key(name) (a key press: 'Escape'), name (the
 // engine's) }. Everything else goes through d.eval, so that one table serves
@@ -53,14 +54,23 @@ export const LINKED = 'OBGOGWWROWRBBOYBORYYGRBGGOYYRGYRGRGRROOBYWYYOBGWWWWBBW';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// Waits until fn(arg) is true in the page.
+// Waits until fn(arg) is true in the page (the page itself asks every
+// 16 ms, up to `timeout` ms).
 export async function waitFor(d, fn, arg, what, timeout = 15000) {
-  const until = Date.now() + timeout;
-  for (;;) {
-    if (await d.eval(fn, arg)) return;
-    if (Date.now() > until) throw new Error(`${d.name}: timed out waiting for ${what}`);
-    await sleep(50);
-  }
+  const ok = await d.evalSource(`new Promise((resolve) => {
+    const check = ${fn.toString()};
+    const a = ${JSON.stringify(arg === undefined ? null : arg)};
+    const until = performance.now() + ${Number(timeout)};
+    const poll = () => {
+      let done = false;
+      try { done = check(a); } catch (e) { done = false; }
+      if (done) resolve(true);
+      else if (performance.now() > until) resolve(false);
+      else setTimeout(poll, 16);
+    };
+    poll();
+  })`);
+  if (!ok) throw new Error(`${d.name}: timed out waiting for ${what}`);
 }
 
 // (A container that lends its children to a grid has no box of its own.)
@@ -313,6 +323,7 @@ export const SCREENS = [
   },
   {
     name: 'short view',
+    main: ['btn_ShortPlayPause'],
     enter: async (d) => {
       await tap(d, 'btn_ViewShort');
       await waitShown(d, 'ShortView');
@@ -375,7 +386,6 @@ export const SCREENS = [
       }
       if (page === 18) await waitShown(d, 'MessageBox');
       ctx.main = page === 18 ? ['btn_OK'] : ['btn_Next'];
-      await sleep(150);
     },
     leave: async (d) => {
       await tap(d, 'btn_OK');
@@ -459,8 +469,12 @@ const stickerSize = (d) =>
 async function checkScreen(d, language, screen, label, main, sizes, report) {
   for (const [w, h] of sizes) {
     const got = await d.resize(w, h);
-    await frames(d);
-    await frames(d);
+    // The probe lays the page out itself; the 3D view takes a frame to
+    // follow the new size and one to draw.
+    if (screen.cube || screen.drawn || screen.stickers) {
+      await frames(d);
+      await frames(d);
+    }
     const size = `${got.width}x${got.height}`;
     const where = `${d.name} ${language} ${size} ${label}`;
     let res = await d.eval(layoutProbe, { mainActions: main });
@@ -494,6 +508,7 @@ export async function walkLanguage(d, language, { sizes = SIZES, screens = SCREE
     await checkScreen(d, language, { name: 'full-screen advert' }, 'full-screen advert', ['#ad-interstitial-close'], sizes, report);
   };
   for (const screen of screens) {
+    const began = Date.now();
     const pages = screen.pages || 1;
     for (let page = 0; page < pages; page++) {
       const ctx = { main: screen.main || [], skip: '' };
@@ -518,6 +533,7 @@ export async function walkLanguage(d, language, { sizes = SIZES, screens = SCREE
         return;
       }
     }
+    if (report.times) report.times.push(`${d.name} ${language} ${screen.name}: ${Date.now() - began} ms`);
   }
   if (!advertChecked) report.skipped.push(`${d.name} ${language} full-screen advert: none came on this walk`);
 }

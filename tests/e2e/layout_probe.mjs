@@ -174,8 +174,12 @@ export function layoutProbe(options) {
   for (const el of textEls) {
     let lines = lineRects(el);
     if (!lines.length) continue;
-    // An ellipsis cuts the text at its box; its lines reach past it.
-    if (ellipsisByDesign(el)) lines = lines.map((r) => intersect(r, box(el.getBoundingClientRect())));
+    // An ellipsis cuts the text at its box, and a text that scrolls in its
+    // box shows only what is in it; their lines reach past it.
+    const own = getComputedStyle(el);
+    const scrollsItself = own.overflowY === 'auto' || own.overflowY === 'scroll';
+    if (ellipsisByDesign(el) || scrollsItself) lines = lines.map((r) => intersect(r, box(el.getBoundingClientRect()))).filter((r) => !empty(r));
+    if (!lines.length) continue;
     const ink = union(lines);
     const owner = el.closest(CONTROL);
     texts.push({ el, ink, owner });
@@ -185,42 +189,57 @@ export function layoutProbe(options) {
       if (cut) issues.push(`clipped text: ${nameOf(el)} "${el.textContent.trim().slice(0, 40)}" ${fmt(ink)} inside ${fmt(fixedClip)}`);
       else if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).textOverflow === 'ellipsis')
         issues.push(`clipped text (ellipsis): ${nameOf(el)} "${el.textContent.trim().slice(0, 40)}" ${fmt(ink)}`);
-      const own = box((owner || el).getBoundingClientRect());
-      if (ink.left < own.left - 1 || ink.right > own.right + 1 || ink.top < own.top - 1 || ink.bottom > own.bottom + 1)
-        issues.push(`text overflows its box: ${nameOf(el)} "${el.textContent.trim().slice(0, 40)}" ${fmt(ink)} box ${fmt(own)}`);
+      const ownBox = box((owner || el).getBoundingClientRect());
+      if (ink.left < ownBox.left - 1 || ink.right > ownBox.right + 1 || ink.top < ownBox.top - 1 || ink.bottom > ownBox.bottom + 1)
+        issues.push(`text overflows its box: ${nameOf(el)} "${el.textContent.trim().slice(0, 40)}" ${fmt(ink)} box ${fmt(ownBox)}`);
     }
     // Breaks inside a word: two letters on either side of a line break.
-    const walker = document.createTreeWalker(el, NodeFilter.SHOW_TEXT);
+    // Each text's lines are found from its line boxes; where a line starts
+    // is searched for by halves (characters' tops only grow along a text).
+    const breakAt = (prevCh, ch, data, i) => {
+      if (/\s/.test(prevCh) || /\s/.test(ch)) return;
+      if (BREAKABLE_AFTER.test(prevCh) || CJK.test(prevCh) || CJK.test(ch) || wordAt(data, i).length > LONGEST_WORD) return;
+      const around = (data.slice(Math.max(0, i - 8), i) + '|' + data.slice(i, i + 8)).replace(/\s+/g, ' ');
+      return `breaks inside a word: ${nameOf(el)} "${around.trim()}" ${fmt(union(lines))}`;
+    };
     const range = document.createRange();
-    let prev = null; // { ch, top }
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-      const s = node.data;
-      for (let i = 0; i < s.length; i++) {
-        const code = s.charCodeAt(i);
-        const wide = code >= 0xd800 && code <= 0xdbff ? 2 : 1;
-        const ch = s.slice(i, i + wide);
-        range.setStart(node, i);
-        range.setEnd(node, i + wide);
-        const rs = range.getClientRects();
-        i += wide - 1;
-        if (!rs.length || /\s/.test(ch)) {
-          prev = /\s/.test(ch) ? { ch, top: prev ? prev.top : 0, space: true } : prev;
-          continue;
+    const charTop = (node, i) => {
+      range.setStart(node, i);
+      range.setEnd(node, Math.min(node.data.length, i + 1));
+      const rs = range.getClientRects();
+      return rs.length ? rs[0].top : -Infinity;
+    };
+    const walker = document.createTreeWalker(el, NodeFilter.SHOW_TEXT);
+    let last = null; // { ch, top, bottom } of the last character before this text
+    let found = '';
+    for (let node = walker.nextNode(); node && !found; node = walker.nextNode()) {
+      const data = node.data;
+      if (!data.length) continue;
+      range.selectNodeContents(node);
+      const tops = [...new Set([...range.getClientRects()].filter((r) => r.height > 0.5).map((r) => Math.round(r.top)))].sort((x, y) => x - y);
+      if (!tops.length) continue;
+      const firstTop = charTop(node, 0);
+      if (last && firstTop > last.bottom - 1) found = breakAt(last.ch, data[0], data, 0) || '';
+      let from = 1;
+      for (const top of tops.slice(1)) {
+        let lo = from;
+        let hi = data.length - 1;
+        while (lo < hi) {
+          const mid = (lo + hi) >> 1;
+          if (charTop(node, mid) >= top - 1) hi = mid;
+          else lo = mid + 1;
         }
-        const top = rs[0].top;
-        const h = rs[0].height;
-        if (prev && !prev.space && top > prev.top + h * 0.5) {
-          const word = wordAt(node.data, i);
-          const ok = BREAKABLE_AFTER.test(prev.ch) || CJK.test(prev.ch) || CJK.test(ch) || word.length > LONGEST_WORD;
-          if (!ok) {
-            const around = (node.data.slice(Math.max(0, i - 8), i) + '|' + node.data.slice(i, i + 8)).replace(/\s+/g, ' ');
-            issues.push(`breaks inside a word: ${nameOf(el)} "${around.trim()}" ${fmt(union(lines))}`);
-            break;
-          }
+        if (charTop(node, lo) >= top - 1) {
+          found = found || breakAt(data[lo - 1], data[lo], data, lo) || '';
+          from = lo + 1;
         }
-        prev = { ch, top, space: false };
       }
+      range.setStart(node, data.length - 1);
+      range.setEnd(node, data.length);
+      const end = range.getClientRects();
+      if (end.length) last = { ch: data[data.length - 1], bottom: end[end.length - 1].bottom };
     }
+    if (found) issues.push(found);
   }
 
   // ---- Controls: size, covered, under the banner ----

@@ -73,23 +73,29 @@ function showFill(input) {
   input.style.setProperty('--fill', `${(f * 100).toFixed(2)}%`);
 }
 
-// Scrolls the nearest ancestor of `el` that scrolls sideways so that `el`
-// is in sight (the current picture of a strip of pictures).
+// Scrolls the nearest ancestor of `el` that scrolls (a strip of pictures
+// sideways, rows of moves up and down; not the screen itself) so that `el`
+// is in sight.
 function keepInView(el) {
+  const span = (lo, hi, from, to, margin) => {
+    if (lo < from + margin) return lo - from - margin;
+    if (hi > to - margin) return hi - to + margin;
+    return 0;
+  };
   requestAnimationFrame(() => {
     if (el.closest('[data-hidden]')) return;
-    for (let a = el.parentElement; a && a !== root; a = a.parentElement) {
+    for (let a = el.parentElement; a && a !== root && !a.classList.contains('screen'); a = a.parentElement) {
       const s = getComputedStyle(a);
-      if ((s.overflowX !== 'auto' && s.overflowX !== 'scroll') || a.scrollWidth <= a.clientWidth + 1) continue;
+      const sideways = (s.overflowX === 'auto' || s.overflowX === 'scroll') && a.scrollWidth > a.clientWidth + 1;
+      const upDown = (s.overflowY === 'auto' || s.overflowY === 'scroll') && a.scrollHeight > a.clientHeight + 1;
+      if (!sideways && !upDown) continue;
       const r = el.getBoundingClientRect();
       const b = a.getBoundingClientRect();
-      const margin = Math.min(24, b.width / 8);
-      let delta = 0;
-      if (r.left < b.left + margin) delta = r.left - b.left - margin;
-      else if (r.right > b.right - margin) delta = r.right - b.right + margin;
-      if (delta === 0) return;
+      const left = sideways ? span(r.left, r.right, b.left, b.right, Math.min(24, b.width / 8)) : 0;
+      const top = upDown ? span(r.top, r.bottom, b.top, b.bottom, 0) : 0;
+      if (left === 0 && top === 0) return;
       const calm = window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
-      a.scrollBy({ left: delta, behavior: calm ? 'auto' : 'smooth' });
+      a.scrollBy({ left, top, behavior: calm ? 'auto' : 'smooth' });
       return;
     }
   });
@@ -445,8 +451,12 @@ export const ui = Object.freeze({
     layoutRevision++;
     const node = nodes.get(id);
     if (!node) return;
+    const wasCurrent = node.roles.includes('current');
     for (const c of node.roles) node.el.classList.remove(c);
     node.roles = roles.split(/\s+/).filter((c) => ROLE_CLASS.test(c));
     for (const c of node.roles) node.el.classList.add(c);
+    // The current one of a row that scrolls (the short solution's move)
+    // comes into sight.
+    if (!wasCurrent && node.roles.includes('current')) keepInView(node.el);
   },
 });
