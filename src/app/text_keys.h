@@ -256,6 +256,48 @@ inline constexpr std::string_view kPlayerSolvedMoves = "PlayerSolvedMoves";
 inline constexpr std::string_view kPlayerSolvedMovesTime = "PlayerSolvedMovesTime";
 inline constexpr std::string_view kPlayerSolveAnother = "PlayerSolveAnother";
 
+// The solution's list view: its layer headers ("ListLayer1" .. 3), set
+// names ("ListSet0" .. 15), the sentences of how to hold the cube, by the
+// colour in front ("ListHoldOrange": "Yellow face pointing to top, Orange
+// face pointing to you"; "ListFacingOrange": the two lines of the row's
+// orientation), the text of a solved set and the labels of its hint and
+// buttons. The English texts are the view's own fixed ones.
+inline constexpr int kListLayers = 3;
+inline std::string ListLayerKey(int layer) {
+  return "ListLayer" + std::to_string(layer);
+}
+inline std::string ListSetKey(int set) {
+  return "ListSet" + std::to_string(set);
+}
+// The colours a list sentence names as the one in front.
+inline constexpr std::array<std::string_view, 4> kListFrontColours{"Orange", "Blue", "Red",
+                                                                   "Green"};
+inline std::string ListHoldKey(std::string_view colour) {
+  return "ListHold" + std::string(colour);
+}
+inline std::string ListFacingKey(std::string_view colour) {
+  return "ListFacing" + std::string(colour);
+}
+inline constexpr std::string_view kListAlreadySolved = "ListAlreadySolved";
+inline constexpr std::string_view kListStart = "ListStart";
+inline constexpr std::string_view kListPreviousRow = "ListPreviousRow";
+inline constexpr std::string_view kListNextRow = "ListNextRow";
+inline constexpr std::string_view kListPreviousSet = "ListPreviousSet";
+inline constexpr std::string_view kListNextSet = "ListNextSet";
+inline std::vector<std::string> ListKeys() {
+  std::vector<std::string> keys;
+  for (int layer = 1; layer <= kListLayers; ++layer) keys.push_back(ListLayerKey(layer));
+  for (int set = 0; set < kSets; ++set) keys.push_back(ListSetKey(set));
+  for (auto colour : kListFrontColours) {
+    keys.push_back(ListHoldKey(colour));
+    keys.push_back(ListFacingKey(colour));
+  }
+  for (auto k : {kListAlreadySolved, kListStart, kListPreviousRow, kListNextRow, kListPreviousSet,
+                 kListNextSet})
+    keys.emplace_back(k);
+  return keys;
+}
+
 // Texts the platform shows itself (App::SetPlatformTexts): advert labels
 // and the house adverts of the browser build, the notice that storage fails.
 inline constexpr std::array<std::string_view, 8> kPlatformTexts{"AdLabel",
@@ -592,6 +634,7 @@ inline std::vector<std::string> AllKeys() {
   for (const std::string& k : AlgorithmKeys()) keys.push_back(k);
   for (const std::string& k : EntryKeys()) keys.push_back(k);
   for (const std::string& k : LearnKeys()) keys.push_back(k);
+  for (const std::string& k : ListKeys()) keys.push_back(k);
   return keys;
 }
 

@@ -165,7 +165,7 @@ void BuildSolutionScene(engine::World& world) {
   MakeButton(stepNav, "Next_Step", "txt_Next", "", "button nav primary step-next",
              [steps] { steps->NextStep(); });
 
-  // ---- The list (fixed English texts) ----
+  // ---- The list (its English texts until the views set the language's) ----
   MakeText(listView, "InstructionsText", "", "title");
   GameObject* start = MakePanel(listView, "ListStart", "row list-start");
   MakeText(start, "txt_ListStart",
@@ -343,4 +343,9 @@ void BuildSolutionScene(engine::World& world) {
   label("txt_SolveAnother", text_keys::kPlayerSolveAnother);
   label("txt_FinishMainMenu", text_keys::kMainMenu);
   label("txt_Share", text_keys::kShare);
+  label("txt_ListStart", text_keys::kListStart);
+  label("txt_PreviousRow", text_keys::kListPreviousRow);
+  label("txt_NextRow", text_keys::kListNextRow);
+  label("txt_PreviousSet", text_keys::kListPreviousSet);
+  label("txt_NextSet", text_keys::kListNextSet);
 }

@@ -1,7 +1,10 @@
 #include "solution/list_screen.h"
 
+#include <functional>
+
 #include "app/data.h"
 #include "app/solution_place.h"
+#include "app/text_keys.h"
 #include "cube/move.h"
 #include "solution/plan.h"
 #include "solution/plan_text.h"
@@ -11,52 +14,70 @@ namespace {
 
 constexpr int kLastSet = method::kSets - 1;
 
-std::string Opening(int set) {
+// The colour in front that a list sentence names, by its word in the
+// English sentences and by the side held towards the user.
+constexpr std::string_view kOrange = "Orange";
+constexpr std::string_view kBlue = "Blue";
+constexpr std::string_view kRed = "Red";
+constexpr std::string_view kGreen = "Green";
+
+// "Yellow face pointing to top, <colour> face pointing to you" in the view's
+// words: the English ones, or the language's.
+using Hold = std::function<std::string(std::string_view colour)>;
+
+std::string EnglishHold(std::string_view colour) {
+  return "Yellow face pointing to top, " + std::string(colour) + " face pointing to you";
+}
+
+std::string Opening(int set, const Hold& hold) {
   switch (set) {
     case 0:
-      return "1. \nYellow face pointing to top, Orange face pointing to you\n  ";
+      return "1. \n" + hold(kOrange) + "\n  ";
     case 1:
-      return "1. \nYellow face pointing to top, Blue face pointing to you\n  ";
+      return "1. \n" + hold(kBlue) + "\n  ";
     case 2:
-      return "1. \nYellow face pointing to top, Red face pointing to you\n  ";
+      return "1. \n" + hold(kRed) + "\n  ";
     default:
       break;
   }
-  if (set <= 7) return "1. \nYellow face pointing to top, Green face pointing to you\n  ";
-  return "1. Yellow face pointing to top, Green face pointing to you\n  ";
+  if (set <= 7) return "1. \n" + hold(kGreen) + "\n  ";
+  return "1. " + hold(kGreen) + "\n  ";
 }
 
-// The numbered sentence of a middle-layer step after an orientation line,
-// after its number.
-const char* Sentence(const std::string& line) {
+// The colour in front after an orientation line of a middle-layer step.
+std::string_view TurnColour(const std::string& line) {
   switch (method::SideOfOrientationLine(line)) {
     case LEFT:
-      return ". \n Yellow face pointing to top, Red face pointing to you\n";
+      return kRed;
     case RIGHT:
-      return ". \n Yellow face pointing to top, Orange face pointing to you\n";
+      return kOrange;
     case BACK:
-      return ". \n Yellow face pointing to top, Blue face pointing to you\n";
+      return kBlue;
     default:
-      return nullptr;
+      return {};
   }
 }
-constexpr const char* kFrontSentence =
-    ". \n Yellow face pointing to top, Green face pointing to you\n  ";
 
-const char* OrientationSentence(char c) {
+// The colour an orientation sentence names, by the ninth character of a
+// header row (R, B, L, F).
+std::string_view FacingColour(char c) {
   switch (c) {
     case 'R':
-      return "Face with yellow as center facing top\nFace with Orange as center facing towanrds "
-             "you";
+      return kOrange;
     case 'B':
-      return "Face with yellow as center facing top\nFace with Blue as center facing towanrds you";
+      return kBlue;
     case 'L':
-      return "Face with yellow as center facing top\nFace with Red as center facing towanrds you";
+      return kRed;
     case 'F':
-      return "Face with yellow as center facing top\nFace with Green as center facing towanrds you";
+      return kGreen;
     default:
-      return nullptr;
+      return {};
   }
+}
+
+std::string EnglishFacing(std::string_view colour) {
+  return "Face with yellow as center facing top\nFace with " + std::string(colour) +
+         " as center facing towanrds you";
 }
 
 // The lines of set `set` as the list reads them: each step's moves as the
@@ -76,10 +97,34 @@ std::vector<std::string> LinesOf(const method::Solution& solution, int set) {
   return lines;
 }
 
+// The text block of set `set` from its lines (relative moves converted):
+// the same in the view's English, which the rows are cut from, and in the
+// user's language, which is shown.
+std::string Block(int set, const std::vector<std::string>& lines, const Hold& hold,
+                  const std::function<std::vector<std::string>(std::vector<std::string>,
+                                                               const Hold&)>& substeps) {
+  std::string block;
+  if (set <= 7) {
+    if (!lines.empty() && !lines[0].empty()) block = Opening(set, hold) + plan::Trim(lines[0]);
+  } else if (set <= 11) {
+    for (const std::string& line : substeps(lines, hold)) block += line;
+  } else {
+    block = Opening(set, hold);
+    for (const std::string& line : lines) block += plan::Trim(line) + "\n  ";
+  }
+  return block;
+}
+
 }  // namespace
 
 engine::GameObject* Moves::Below(std::string_view name) const {
   return gameObject()->FindDescendant(name);
+}
+
+std::string Moves::Say(std::string_view key, std::string english) const {
+  if (!lang_) return english;
+  std::string text = lang_->getString(std::string(key));
+  return text.empty() ? english : text;
 }
 
 std::string Moves::GetCurrentStep(int c) {
@@ -104,6 +149,12 @@ void Moves::Start() {
 
   engine::GameObject* global = engine::Find(kGlobalName);
   Data* data = global ? global->GetComponent<Data>() : nullptr;
+  if (data) {
+    lang_ = &data->lang;
+  } else {
+    ownLang_ = LoadStoredLanguage();
+    lang_ = &ownLang_;
+  }
   std::optional<Grid> captured;
   if (data) captured = data->originalCube;
   model->Ensure(captured);
@@ -132,14 +183,17 @@ void Moves::SetCurrentMoves(int c) {
     place->listSet = c;
     solution_place::Store(*place);
   }
-  engine::SetTextIn(Below("InstructionsText"), LayerOf(c) + "\n" + GetCurrentStep(c));
+  const int layer = c <= 7 ? 1 : c <= 11 ? 2 : 3;
+  engine::SetTextIn(Below("InstructionsText"),
+                    Say(text_keys::ListLayerKey(layer), LayerOf(c)) + "\n" +
+                        Say(text_keys::ListSetKey(c), GetCurrentStep(c)));
   if (T) T->SetText("");
 
   const std::vector<std::string> lines = LinesOf(model->solution, current);
   bool nothing = true;
   for (const std::string& line : lines) nothing = nothing && plan::Trim(line).empty();
   if (nothing) {
-    if (T) T->SetText("Already Solved");
+    if (T) T->SetText(Say(text_keys::kListAlreadySolved, "Already Solved"));
     // The rows of the set before stay as they were; its pictures are not
     // this set's, so they are put out of sight.
     pictures.ShowSlots(0);
@@ -150,29 +204,31 @@ void Moves::SetCurrentMoves(int c) {
   if (nextRowButton) nextRowButton->SetInteractable(true);
   if (previousRowButton) previousRowButton->SetInteractable(true);
 
-  std::string block;
-  if (current <= 7) {
-    if (!lines.empty() && !lines[0].empty()) block = Opening(current) + plan::Trim(lines[0]);
-  } else if (current <= 11) {
-    for (const std::string& line : ProcessSubsteps(lines)) block += line;
-  } else {
-    block = Opening(current);
-    for (const std::string& line : lines) block += plan::Trim(line) + "\n  ";
-  }
-  if (T) T->SetText(block);
-  GraphicalSteps(block);
+  const auto substeps = [](std::vector<std::string> t, const Hold& hold) {
+    return Numbered(std::move(t), hold);
+  };
+  const Hold shown = [this](std::string_view colour) {
+    return Say(text_keys::ListHoldKey(colour), EnglishHold(colour));
+  };
+  if (T) T->SetText(Block(current, lines, shown, substeps));
+  GraphicalSteps(Block(current, lines, EnglishHold, substeps));
 }
 
 std::vector<std::string> Moves::ProcessSubsteps(std::vector<std::string> t) const {
+  return Numbered(std::move(t), EnglishHold);
+}
+
+std::vector<std::string> Moves::Numbered(std::vector<std::string> t,
+                                         const std::function<std::string(std::string_view)>& hold) {
   int number = 1;
   for (std::size_t i = 0; i < t.size();) {
-    if (const char* sentence = Sentence(t[i])) {
-      t[i] = std::to_string(number) + sentence;
+    if (const std::string_view colour = TurnColour(t[i]); !colour.empty()) {
+      t[i] = std::to_string(number) + ". \n " + hold(colour) + "\n";
       if (i + 1 < t.size()) t[i + 1] = "  " + t[i + 1] + "\n";
       ++number;
       i += 2;
     } else if (!t[i].empty() && t[i] != " ") {
-      t[i] = std::to_string(number) + kFrontSentence + t[i] + "\n";
+      t[i] = std::to_string(number) + ". \n " + hold(kGreen) + "\n  " + t[i] + "\n";
       ++number;
       ++i;
     } else {
@@ -184,10 +240,22 @@ std::vector<std::string> Moves::ProcessSubsteps(std::vector<std::string> t) cons
 
 void Moves::GraphicalSteps(const std::string& steps) {
   moves = Split(steps);
-  currentG = 0;
   lG = static_cast<int>(moves.size());
   MapRowsToPlan();
-  if (!moves.empty()) static_cast<void>(SetCurrentSubSteps(moves[0], 0));
+  // The first row that has moves is shown at once (a set's first rows may
+  // be its sentences, which have no pictures).
+  currentG = 0;
+  for (int row = 0; row < lG; ++row) {
+    bool hasMove = false;
+    for (const std::string& piece : plan::Split(moves[static_cast<size_t>(row)], ' '))
+      if (pictures::PictureSets::MoveStringToInt(plan::Trim(piece)) >= 0) hasMove = true;
+    if (hasMove) {
+      currentG = row;
+      break;
+    }
+  }
+  if (!moves.empty())
+    static_cast<void>(SetCurrentSubSteps(moves[static_cast<size_t>(currentG)], currentG));
 }
 
 std::vector<std::string> Moves::Split(const std::string& steps) {
@@ -201,9 +269,9 @@ std::vector<std::string> Moves::Split(const std::string& steps) {
     if (line.empty()) continue;
     if (line[0] == 'T' || (line.size() >= 2 && line[1] == '.')) {
       if (line.size() >= 9)
-        if (const char* sentence = OrientationSentence(line[8]))
+        if (const std::string_view colour = FacingColour(line[8]); !colour.empty())
           if (nextFree < orientatinInstructions.size())
-            orientatinInstructions[nextFree++] = sentence;
+            orientatinInstructions[nextFree++] = EnglishFacing(colour);
       continue;
     }
     moveLines.push_back(line);
@@ -281,8 +349,13 @@ bool Moves::SetCurrentSubSteps(const std::string& sets, int oI) {
         frame->SetSprite(sprites[12]);
   pictures.ShowSlots(drawn);
   std::string orientation;
-  if (oI >= 0 && oI < static_cast<int>(orientatinInstructions.size()) && orientatinInstructions[oI])
+  if (oI >= 0 && oI < static_cast<int>(orientatinInstructions.size()) && orientatinInstructions[oI]) {
     orientation = *orientatinInstructions[oI];
+    // Shown in the user's language.
+    for (const std::string_view colour : text_keys::kListFrontColours)
+      if (orientation == EnglishFacing(colour))
+        orientation = Say(text_keys::ListFacingKey(colour), orientation);
+  }
   engine::SetTextIn(Below("OrientationText"), orientation);
   return ok;
 }

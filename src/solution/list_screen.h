@@ -1,7 +1,9 @@
 // Moves: the solution as a list. It shows one set at a time as a block of
-// text (the set's moves, numbered, with fixed English sentences saying which
-// side to hold), cuts the block into rows and draws the move pictures of one
-// row at a time. Two buttons move between the 16 sets, two more between the
+// text (the set's moves, numbered, with sentences saying which side to hold,
+// in the user's language), cuts the block into rows and draws the move
+// pictures of one row at a time, the first row with moves as soon as a set
+// is shown. The rows are cut from the block in the view's own English words
+// (their first characters tell sentence rows from move rows). Two buttons move between the 16 sets, two more between the
 // rows of the set shown.
 //
 // The text comes from the scene's solution model (solution_model.h), and so
@@ -13,11 +15,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/lang.h"
 #include "cube/grid.h"
 #include "pictures/slot_pictures.h"
 #include "platform/engine.h"
@@ -62,6 +66,10 @@ class Moves : public engine::Component {
   static std::string GetCurrentStep(int c);
   static std::string LayerOf(int c);
   std::vector<std::string> ProcessSubsteps(std::vector<std::string> t) const;
+  // ProcessSubsteps with the sentence of how to hold the cube given by
+  // `hold` (colour in front -> sentence).
+  static std::vector<std::string> Numbered(std::vector<std::string> t,
+                                           const std::function<std::string(std::string_view)>& hold);
   void GraphicalSteps(const std::string& steps);
   std::vector<std::string> Split(const std::string& steps);
   // Draws the row's pictures; false when a slot could not be drawn into.
@@ -73,6 +81,8 @@ class Moves : public engine::Component {
 
  private:
   engine::GameObject* Below(std::string_view name) const;
+  // The language's text for `key`, or the view's own English one.
+  std::string Say(std::string_view key, std::string english) const;
   void MapRowsToPlan();
   // The moves of the set shown, when the mapping of the rows still holds.
   const std::vector<const solution::MoveFrame*>* MappedMoves() const;
@@ -80,6 +90,8 @@ class Moves : public engine::Component {
   // The moves of the set shown, with the cube before each, and per row of
   // `moves` the index of its first move in them; -1 when the row's moves
   // could not be matched to the plan. Valid for the model build `mapped_`.
+  const Lang* lang_ = nullptr;  // the global object's, or ownLang_
+  Lang ownLang_;
   std::vector<const solution::MoveFrame*> setMoves_;
   std::vector<int> rowStart_;
   int mapped_ = -1;

@@ -190,6 +190,7 @@ void InstructiveSteps::SetSteps() {
     ShowSlots(drawn);
   }
   if (FinishCard) FinishCard->SetActive(false);
+  finishReached_ = false;
   LoadPlayer(arrival_);
   arrival_ = Arrival::Jump;
   SetButtonStatus();
@@ -248,6 +249,8 @@ void InstructiveSteps::LoadPlayer(Arrival arrival) {
 }
 
 void InstructiveSteps::Update() {
+  // Escape closes the finish card, as its close button does.
+  if (FinishShown() && engine::Input().GetKeyDown(engine::Key::Escape)) CloseFinish();
   if (!player) return;
   const int move = player->currentMove();
   int slot = -1;
@@ -305,12 +308,15 @@ void InstructiveSteps::ShowFinish() {
   engine::SetTextIn(FinishCard->FindDescendant("txt_Solved"), Text(text_keys::kPlayerSolved));
   engine::SetTextIn(FinishCard->FindDescendant("txt_SolvedSummary"), summary);
   FinishCard->SetActive(true);
+  finishReached_ = true;
+  SetButtonStatus();
 }
 
 void InstructiveSteps::CloseFinish() {
   SpawnClick();
   if (FinishCard) FinishCard->SetActive(false);
 }
+
 
 void InstructiveSteps::CubeDoesNotMatch() {
   SpawnClick();
@@ -373,7 +379,10 @@ bool InstructiveSteps::AtEnd() const {
 }
 
 void InstructiveSteps::SetButtonStatus() {
-  if (engine::Button* next = ButtonOf(Below("Next_Step"))) next->SetInteractable(!AtEnd());
+  // At the end Next is off until the finish card has been shown; then it
+  // shows the card again.
+  if (engine::Button* next = ButtonOf(Below("Next_Step")))
+    next->SetInteractable(!AtEnd() || finishReached_);
   if (engine::Button* previous = ButtonOf(Below("Previous_Step")))
     previous->SetInteractable(currentStep != 0);
 
@@ -442,6 +451,11 @@ bool InstructiveSteps::Previous() {
 }
 
 void InstructiveSteps::NextStep() {
+  if (AtEnd() && finishReached_) {
+    SpawnClick();
+    ShowFinish();
+    return;
+  }
   if (!Next() || currentStep > kLastSet) return;
   arrival_ = Arrival::Next;
   SetSteps();

@@ -115,6 +115,9 @@ class InstructiveSteps : public engine::Component {
   void CubeDoesNotMatch();
   // The capture screen, empty.
   void SolveAnother();
+  // Closes the finish card (so do Escape and, through SolutionViews, back):
+  // the last step stays, with the solved cube; Next there shows the card
+  // again.
   void CloseFinish();
   // The player jumps to the move of picture slot `slot`.
   void JumpToPicture(int slot);
@@ -187,4 +190,5 @@ class InstructiveSteps : public engine::Component {
   std::vector<int> moveOfSlot_;  // the player's move of each picture slot, -1 for none
   int markedSlot_ = -1;
   bool layerMessageShown_ = false;  // the message box shows a layer message
+  bool finishReached_ = false;      // the finish card has shown for the step shown
 };

@@ -86,6 +86,8 @@ bool SolutionViews::OnBack() {
     CloseOverview();
   else if (steps && steps->MessageBox && steps->MessageBox->activeSelf())
     steps->CloseMessage();
+  else if (steps && steps->FinishShown())
+    steps->CloseFinish();
   else if (steps)
     steps->MainMenu();
   else

@@ -52,8 +52,8 @@ class SolutionViews : public engine::Component, public engine::BackHandler {
   void ShowShort();
   void OpenOverview();
   void CloseOverview();
-  // The back gesture: closes the overview or the message box when one is
-  // open, else does what the main-menu button does.
+  // The back gesture: closes the overview, the message box or the finish
+  // card when one is open, else does what the main-menu button does.
   bool OnBack() override;
   View shown() const;
   bool listShown() const { return shown() == View::kList; }

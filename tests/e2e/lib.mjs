@@ -246,3 +246,13 @@ export async function serveVariant(edit) {
     },
   };
 }
+
+// A text of the language pack in `language`, as the pack holds it (colour
+// words unmarked, "\\n" as a line break).
+export function packText(key, language = 'English') {
+  const xml = fs.readFileSync(path.join(ROOT, 'assets/LanguagePackAll.xml'), 'utf8');
+  const part = xml.slice(xml.indexOf(`<${language}>`), xml.indexOf(`</${language}>`));
+  const m = part.match(new RegExp(`name="${key}"\\s+value="([^"]*)"`));
+  if (!m) throw new Error(`no ${language} text ${key}`);
+  return m[1].replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&').replace(/\\n/g, '\n');
+}

@@ -5,7 +5,8 @@
 // window.cubeApp.facelets()); a picture mid-turn and one of the finish card
 // land in tests/e2e/artifacts; "My cube doesn't match" opens the capture
 // screen with the step's cube, and Done there gives a solution that solves
-// it; with the system's reduced motion a move jumps to its end.
+// it; the finish card closes three ways (its button, Escape, back) and Next
+// opens it again; with the system's reduced motion a move jumps to its end.
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -194,6 +195,7 @@ describe('the 3D player on a phone', () => {
           await scrubTo(page, p.moves);
           await waitPlayer(page, (q) => q.move === q.moves, 'to the end of the step');
         }
+        if (await page.isVisible('[data-name="FinishCard"]')) break;
         if (!(await page.isEnabled(button('Next_Step')))) break;
         await page.locator(button('Next_Step')).tap();
         await waitPlayer(page, (q) => q.step === p.step + 1, 'the next step');
@@ -204,6 +206,23 @@ describe('the 3D player on a phone', () => {
       await page.waitForFunction(() => window.cubeApp.facelets() !== null);
       assert.ok(solvedFaces(await facelets(page)), `solved: ${await facelets(page)}`);
       await page.screenshot({ path: path.join(ARTIFACTS, 'player-finish.png') });
+
+      // The card closes by its button, by Escape and by back: the last step
+      // stays with the solved cube, and Next shows the card again.
+      const finished = await facelets(page);
+      for (const [way, close] of [
+        ['its button', () => page.locator(button('btn_CloseFinish')).tap()],
+        ['Escape', () => page.keyboard.press('Escape')],
+        ['back', () => page.goBack()],
+      ]) {
+        await close();
+        await page.waitForSelector('[data-name="FinishCard"]', { state: 'hidden', timeout: 5000 }).catch(() => assert.fail(`${way} does not close the finish card`));
+        assert.equal(await page.evaluate(() => window.cubeApp.scene()), SOLUTION, `${way} keeps the solution screen`);
+        assert.equal(await facelets(page), finished, `the solved cube stays after ${way}`);
+        assert.ok(await page.isEnabled(button('Next_Step')), `Next is on after ${way}`);
+        await page.locator(button('Next_Step')).tap();
+        await page.waitForSelector('[data-name="FinishCard"]', { state: 'visible' });
+      }
 
       // Solve another cube: the capture screen, empty.
       await page.locator(button('btn_SolveAnother')).tap();

@@ -2,7 +2,8 @@
 // through a house advert that leads to the solution scene (adverts may open
 // any screen of the app), the tutorial shows on first use only, every step is
 // walked with its pictures in the captured cube's colours, the layer messages
-// come once, and the list view shows every set. Screenshots of the step
+// come once, and the list view shows every set, in Spanish too, with the
+// first row of pictures of a set at once. Screenshots of the step
 // screen, of a picture of every move and of the list land in
 // tests/e2e/artifacts/.
 //
@@ -15,7 +16,7 @@ import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { ARTIFACTS, PHONE, ROOT, hasMenu, openApp, openContext, press, serveVariant, waitScene, watchErrors } from './lib.mjs';
+import { ARTIFACTS, PHONE, ROOT, hasMenu, openApp, openContext, packText, press, serveVariant, waitScene, watchErrors } from './lib.mjs';
 
 const SCENE = 'solutionListWithDynamicImages';
 const FIXTURE = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests/e2e/solution.fixture.json'), 'utf8'));
@@ -224,8 +225,8 @@ describe('solution screens on a phone', () => {
         if (solved) assert.equal(block.trim(), 'Already Solved');
         else assert.match(block, /Yellow face pointing to top/);
         if (set === 8) {
-          // Its first row is the sentence; the second holds the moves.
-          await press(page, PHONE, button('btn_NextRow'));
+          // Its first row is the sentence; the pictures of the second, which
+          // holds the moves, show at once.
           await page.waitForSelector('[data-name="ListPicture0"]', { state: 'visible' });
           assert.equal(await shownSlots(page, 'ListView'), 7);
           await page.screenshot({ path: shot('solution-list.png'), fullPage: true });
@@ -277,9 +278,33 @@ describe('solution screens on a phone', () => {
     });
   });
 
+  test('the list speaks Spanish and shows its first row of pictures at once', async (t) => {
+    await withFreshPage(ctx, 'solution-list-spanish', async (page) => {
+      const errors = watchErrors(page);
+      if (!(await openSolution(page, server.url, { Solution: `s:${FIXTURE.solution}`, SolutionTutored: 'i:1', CurrentLanguage: 's:Spanish' }, t))) return;
+      await dismissMessages(page);
+      await press(page, PHONE, button('btn_ViewList'));
+      await page.waitForSelector(inView('ListView', 'ListText'));
+      const say = (key) => packText(key, 'Spanish');
+      assert.equal(await textOf(page, '[data-name="txt_NextRow"]'), say('ListNextRow'));
+      assert.equal(await textOf(page, '[data-name="txt_ListStart"]'), say('ListStart'));
+      // The first set with moves: its pictures at once, its text in Spanish.
+      const firstSet = FIXTURE.steps.find((s) => !s.solved).set;
+      for (let set = 0; set < firstSet; set++) await pressAndWaitText(page, 'btn_NextSet', inView('ListView', 'InstructionsText'));
+      const layer = firstSet < 8 ? 1 : firstSet < 12 ? 2 : 3;
+      assert.equal(await textOf(page, inView('ListView', 'InstructionsText')), `${say(`ListLayer${layer}`)}\n${say(`ListSet${firstSet}`)}`);
+      await page.waitForSelector('[data-name="ListPicture0"]', { state: 'visible' });
+      assert.ok((await shownSlots(page, 'ListView')) > 0);
+      const block = await textOf(page, inView('ListView', 'ListText'));
+      assert.ok(!/Yellow face|pointing/.test(block), `English in the block: ${block}`);
+      await page.screenshot({ path: shot('solution-list-spanish.png') });
+      assert.deepEqual(errors, []);
+    });
+  });
+
   test('without a stored solution it offers the capture screen', async (t) => {
     await withFreshPage(ctx, 'solution-missing', async (page) => {
-      if (!(await openSolution(page, server.url, { Solution: null }, t))) return;
+      if (!(await openSolution(page, server.url, { Solution: null, CurrentLanguage: 's:English' }, t))) return;
       await page.waitForSelector('[data-name="SolutionNotice"]');
       assert.equal((await textOf(page, '[data-name="txt_SolutionNotice"]')).trim(), 'There is no solution yet. Enter your cube first.');
       assert.ok(!(await page.isVisible('[data-name="StepsView"]')));

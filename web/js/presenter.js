@@ -29,6 +29,7 @@ const CLOSING_MS = 350;
 const DOUBLE_TAP_PX = 40;
 let lastPress = { x: 0, y: 0, t: -Infinity };
 let closingPress = null; // the tap that closed an overlay, and when it closed
+let overlayOpenedAt = -Infinity; // when an overlay last came into sight
 document.addEventListener(
   'pointerdown',
   (ev) => {
@@ -50,9 +51,12 @@ export function overlayShown() {
   return false;
 }
 
+// Only a tap made while the overlay showed can have closed it (not the one
+// that opened it, when a key or back closes it).
 function overlayClosed() {
   const now = performance.now();
-  closingPress = now - lastPress.t < 1000 ? { x: lastPress.x, y: lastPress.y, t: now } : null;
+  const closing = now - lastPress.t < 1000 && lastPress.t > overlayOpenedAt;
+  closingPress = closing ? { x: lastPress.x, y: lastPress.y, t: now } : null;
 }
 
 // True for the second tap of a double tap whose first closed an overlay.
@@ -323,6 +327,7 @@ export const ui = Object.freeze({
     const wasShown = !node.el.hasAttribute('data-hidden');
     node.el.toggleAttribute('data-hidden', !on);
     if (wasShown !== on && node.roles.includes('overlay')) overlayToggled();
+    if (on && !wasShown && node.roles.includes('overlay')) overlayOpenedAt = performance.now();
     if (!on) {
       if (wasShown && node.roles.includes('overlay')) overlayClosed();
       return;

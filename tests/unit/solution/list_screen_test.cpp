@@ -1,10 +1,14 @@
 // The list view (Moves) in the solution scene: set and row navigation, the
-// fixed English text blocks, the rows, and pictures in the cube's colours.
+// text blocks (the view's own English words, or the language's), the rows,
+// the first row with moves shown at once, and pictures in the cube's
+// colours.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/lang.h"
+#include "app/text_keys.h"
 #include "plan_fixtures.h"
 #include "screen_fixtures.h"
 #include "solution/plan.h"
@@ -27,6 +31,9 @@ class List : public SolutionScene {
     Open(&text, nullptr);
     ShowList();
   }
+  // What the user reads (colour words are marked up by the language).
+  std::string Shown(const std::string& name) { return engine::PlainText(TextIn(listView(), name)); }
+  std::string Block() { return engine::PlainText(list().T->text()); }
 };
 
 TEST_F(List, TheToggleSwitchesBetweenStepsAndList) {
@@ -51,9 +58,8 @@ TEST_F(List, TheToggleSwitchesBetweenStepsAndList) {
 
 TEST_F(List, AWhiteCrossSetIsShownRelativeToItsSide) {
   OpenList(TextWith({{0, " R R\n"}}));
-  EXPECT_EQ(TextIn(listView(), "InstructionsText"), "Layer 1\nOrange White Edge");
-  EXPECT_EQ(list().T->text(),
-            "1. \nYellow face pointing to top, Orange face pointing to you\n  F F");
+  EXPECT_EQ(Shown("InstructionsText"), "Layer 1\nOrange White Edge");
+  EXPECT_EQ(Block(), "1. \nYellow face pointing to top, Orange face pointing to you\n  F F");
   // The sentence line is not a header (only "1." is), so it reads as a row.
   EXPECT_EQ(list().moves,
             (std::vector<std::string>{"Yellow face pointing to top, Orange face pointing to you ",
@@ -68,20 +74,23 @@ TEST_F(List, AWhiteCrossSetIsShownRelativeToItsSide) {
 TEST_F(List, AMiddleLayerSetIsNumberedWithItsSentence) {
   OpenList(TextWith({{8, "Turn Right\n U R U' R' U' F' U F\n\n"}}));
   for (int i = 0; i < 8; ++i) list().Next();
-  EXPECT_EQ(TextIn(listView(), "InstructionsText"), "Layer 2\nGreen Orange Edge");
-  EXPECT_EQ(list().T->text(),
+  EXPECT_EQ(Shown("InstructionsText"), "Layer 2\nGreen Orange Edge");
+  EXPECT_EQ(Block(),
             "1. \n Yellow face pointing to top, Orange face pointing to you\n"
             "   U F U' F' U' L' U L\n");
   EXPECT_EQ(list().moves,
             (std::vector<std::string>{"Yellow face pointing to top, Orange face pointing to you ",
                                       "U F U' F' U' L' U L ", ""}));
   EXPECT_EQ(list().lG, 3);
-  // The sentence row draws nothing; the moves row draws 8 pictures.
-  EXPECT_FALSE(Slot(listView(), 0)->activeSelf());
-  list().NextStep();
+  // The moves row's 8 pictures show at once (the sentence row has none).
+  EXPECT_EQ(list().currentG, 1);
   for (int slot = 0; slot < 16; ++slot) EXPECT_EQ(Slot(listView(), slot)->activeSelf(), slot < 8);
   EXPECT_EQ(TextIn(listView(), "OrientationText"), "");
   EXPECT_TRUE(d.HasLogLine("orientatinInstructions.Length = 4, oI = 1"));
+  // The sentence row before it draws nothing.
+  list().PreviousStep();
+  EXPECT_EQ(list().currentG, 0);
+  EXPECT_FALSE(Slot(listView(), 0)->activeSelf());
 }
 
 TEST_F(List, LongLinesWrapAfterFifteenMoves) {
@@ -93,8 +102,8 @@ TEST_F(List, LongLinesWrapAfterFifteenMoves) {
   EXPECT_EQ(plan::Split(plan::Trim(list().moves[0]), ' ').size(), 15u);
   EXPECT_EQ(plan::Split(plan::Trim(list().moves[1]), ' ').size(), 5u);
   EXPECT_EQ(list().moves[2], "");
-  EXPECT_EQ(list().T->text(), "1. Yellow face pointing to top, Green face pointing to you\n  " +
-                                  plan::Trim(line) + "\n  \n  ");
+  EXPECT_EQ(Block(), "1. Yellow face pointing to top, Green face pointing to you\n  " +
+                         plan::Trim(line) + "\n  \n  ");
 }
 
 TEST_F(List, RowsAndSetsStopAtTheirEnds) {
@@ -132,10 +141,9 @@ TEST_F(List, EverySetIsShownAndItsPicturesAreTheCubeBeforeEachMove) {
     SCOPED_TRACE(set);
     if (set > 0) d.Press("btn_NextSet");
     const std::string layer = set < 8 ? "Layer 1" : set < 12 ? "Layer 2" : "Layer 3";
-    EXPECT_EQ(TextIn(listView(), "InstructionsText"),
-              layer + "\n" + std::string(method::kSetTitles[set]));
+    EXPECT_EQ(Shown("InstructionsText"), layer + "\n" + std::string(method::kSetTitles[set]));
     if (plan.sets[set].alreadySolved) {
-      EXPECT_EQ(list().T->text(), "Already Solved");
+      EXPECT_EQ(Block(), "Already Solved");
       EXPECT_FALSE(d.IsShown("ListPicture0"));
       continue;
     }
@@ -147,10 +155,13 @@ TEST_F(List, EverySetIsShownAndItsPicturesAreTheCubeBeforeEachMove) {
         cube.Move(m, step.orientation);
       }
     }
-    // Walk the rows; every drawn picture shows the next view.
+    // Walk the rows from the first one with moves (shown at once); every
+    // drawn picture shows the next view.
     size_t next = 0;
-    for (int row = 0; row < list().lG; ++row) {
-      if (row > 0) d.Press("btn_NextRow");
+    const int first = list().currentG;
+    EXPECT_TRUE(Slot(listView(), 0)->activeSelf()) << "the first row's pictures show at once";
+    for (int row = first; row < list().lG; ++row) {
+      if (row > first) d.Press("btn_NextRow");
       for (int slot = 0; slot < 16; ++slot) {
         if (!Slot(listView(), slot)->activeSelf()) break;
         ASSERT_LT(next, views.size());
@@ -164,6 +175,30 @@ TEST_F(List, EverySetIsShownAndItsPicturesAreTheCubeBeforeEachMove) {
     EXPECT_EQ(next, views.size());
   }
   EXPECT_FALSE(d.Interactable("btn_NextSet"));
+}
+
+// In another language the list says everything in it (the pack's texts),
+// and cuts the same rows: its first row with moves shows at once.
+TEST_F(List, InSpanishTheListSpeaksSpanishAndCutsTheSameRows) {
+  d.prefs().SetString("CurrentLanguage", "Spanish");
+  const Lang spanish{"LanguagePackAll", "Spanish"};
+  auto say = [&](const std::string& key) { return engine::PlainText(spanish.getString(key)); };
+  OpenList(TextWith({{0, " R R\n"}, {8, "Turn Right\n U R U' R' U' F' U F\n\n"}}));
+  EXPECT_EQ(Shown("InstructionsText"), say("ListLayer1") + "\n" + say("ListSet0"));
+  EXPECT_EQ(Block(), "1. \n" + say("ListHoldOrange") + "\n  F F");
+  EXPECT_EQ(list().moves, (std::vector<std::string>{"Yellow face pointing to top, Orange face pointing to you ",
+                                                    "F F ", ""}));
+  EXPECT_EQ(list().currentG, 1);
+  EXPECT_TRUE(Slot(listView(), 0)->activeSelf());
+  EXPECT_EQ(d.TextOf("txt_NextRow"), spanish.getString("ListNextRow"));
+  EXPECT_EQ(d.TextOf("txt_ListStart"), spanish.getString("ListStart"));
+  for (int i = 0; i < 8; ++i) list().Next();
+  EXPECT_EQ(Shown("InstructionsText"), say("ListLayer2") + "\n" + say("ListSet8"));
+  EXPECT_EQ(Block(), "1. \n " + say("ListHoldOrange") + "\n   U F U' F' U' L' U L\n");
+  list().Next();
+  EXPECT_EQ(Block(), say("ListAlreadySolved"));
+  for (const std::string& key : text_keys::ListKeys())
+    EXPECT_NE(spanish.getString(key), Lang("LanguagePackAll", "English").getString(key)) << key;
 }
 
 TEST_F(List, AStoredLineThatIsNoMovesShowsNoSolution) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -284,6 +285,60 @@ TEST_F(PlayerSteps, TheLastStepEndsOnTheFinishCard) {
   ASSERT_TRUE(d.Slide("Scrubber", 999.0f));
   ASSERT_TRUE(d.IsShown("FinishCard"));
   d.Press("btn_FinishMainMenu");
+  d.StepFrame();
+  EXPECT_EQ(d.sceneName(), "MainMenu");
+}
+
+// The finish card closes by its button, by Escape and by back; each time
+// the last step stays with the solved cube, and Next (on again at the end)
+// shows the card again.
+TEST_F(PlayerSteps, TheFinishCardClosesThreeWaysAndNextOpensItAgain) {
+  const Solved s = Solve(9);
+  Open(s);
+  while (!steps().AtEnd()) {
+    CloseMessages();
+    player().Seek(player().moves());
+    steps().NextStep();
+  }
+  CloseMessages();
+  EXPECT_FALSE(d.Interactable("Next_Step")) << "nothing after the last step yet";
+  PlayOut();
+  ASSERT_TRUE(d.IsShown("FinishCard"));
+  const solution::StepMoves* last = Step();
+  ASSERT_NE(last, nullptr);
+  const struct {
+    const char* way;
+    std::function<void()> close;
+  } ways[] = {
+      {"its button", [&] { d.Press("btn_CloseFinish"); }},
+      {"Escape", [&] {
+         d.PressKey(engine::Key::Escape);
+         d.StepFrame();
+       }},
+      {"back", [&] {
+         d.world().Back();
+         d.StepFrame();
+       }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    ASSERT_TRUE(d.IsShown("FinishCard"));
+    w.close();
+    EXPECT_FALSE(d.IsShown("FinishCard"));
+    EXPECT_EQ(d.sceneName(), "solutionListWithDynamicImages");
+    EXPECT_TRUE(steps().AtEnd());
+    EXPECT_EQ(player().grid(), SolvedGrid());
+    EXPECT_EQ(Shown(), Seen(SolvedGrid(), last->side)) << "the solved cube stays in sight";
+    ASSERT_TRUE(d.Interactable("Next_Step"));
+    ASSERT_TRUE(d.PressButton("Next_Step"));
+    d.StepFrame();
+  }
+  EXPECT_TRUE(d.IsShown("FinishCard"));
+  // Back once more closes the card, and back again leaves the screen.
+  d.world().Back();
+  d.StepFrame();
+  EXPECT_FALSE(d.IsShown("FinishCard"));
+  d.world().Back();
   d.StepFrame();
   EXPECT_EQ(d.sceneName(), "MainMenu");
 }

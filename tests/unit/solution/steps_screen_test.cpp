@@ -187,9 +187,14 @@ TEST_F(Steps, ASolvedCubeShowsEverySetAsAlreadySolved) {
   for (int set = 1; set < 16; ++set) d.Press("Next_Step");
   if (d.IsShown("MessageBox")) d.Press("btn_CloseMessage");
   EXPECT_EQ(steps().currentStep, 15);
-  EXPECT_FALSE(d.Interactable("Next_Step"));
+  // The end has nothing to play: the finish card shows at once, and once
+  // closed, Next (on at the end after the card) shows it again.
+  ASSERT_TRUE(steps().FinishShown());
+  d.Press("btn_CloseFinish");
+  EXPECT_TRUE(d.Interactable("Next_Step"));
   EXPECT_TRUE(steps().Next());  // already solved at the end: true, and nothing moves
   steps().NextStep();
+  EXPECT_TRUE(steps().FinishShown());
   EXPECT_EQ(steps().currentStep, 15);
   EXPECT_EQ(steps().currentSubStep, 0);
   EXPECT_FLOAT_EQ(d.SliderValue("ProgressBar"), 16.0f);
