@@ -299,15 +299,17 @@ inline std::vector<std::string> ListKeys() {
 }
 
 // Texts the platform shows itself (App::SetPlatformTexts): advert labels
-// and the house adverts of the browser build, the notice that storage fails.
-inline constexpr std::array<std::string_view, 8> kPlatformTexts{"AdLabel",
+// and the house adverts of the browser build, the notice that storage fails,
+// what a 3D view says when the browser cannot draw in 3D.
+inline constexpr std::array<std::string_view, 9> kPlatformTexts{"AdLabel",
                                                                 "AdClose",
                                                                 "AdOpen",
                                                                 "AdAlgorithmsTitle",
                                                                 "AdAlgorithmsText",
                                                                 "AdKnowYourCubeTitle",
                                                                 "AdKnowYourCubeText",
-                                                                "StorageUnavailable"};
+                                                                "StorageUnavailable",
+                                                                "No3D"};
 
 // Shared labels.
 inline constexpr std::string_view kComingSoon = "ComingSoon";

@@ -52,7 +52,7 @@ export async function openFresh(page, url, language) {
 // Languages are walked side by side, each in a browser of its own (they
 // would share their stored preferences in one): CUBE_LAYOUT_PARALLEL of them
 // at a time.
-const PARALLEL = Math.max(1, Number(process.env.CUBE_LAYOUT_PARALLEL || 3));
+const PARALLEL = Math.max(1, Number(process.env.CUBE_LAYOUT_PARALLEL || 5));
 
 async function walkInOwnBrowser(language, report, errors) {
   const ctx = await openContext(

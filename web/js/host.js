@@ -13,7 +13,7 @@ import { quit, sceneShown } from './navigation.js';
 import { photos } from './photos.js';
 import { setPlatformTexts } from './platform_texts.js';
 import { prefs } from './prefs.js';
-import { ui } from './presenter.js';
+import { showNo3D, ui } from './presenter.js';
 import { resources } from './resources.js';
 import { shortSolver } from './short_solver.js';
 import { xml } from './xml.js';
@@ -30,7 +30,7 @@ export function installHost() {
     ui,
     ads: houseAds,
     shortSolver,
-    canvas3d: Object.freeze({ measureBeforeFrame, measure: measureCanvas, hide: hideCanvas, antialias, drawn: recordDrawnFrame }),
+    canvas3d: Object.freeze({ measureBeforeFrame, measure: measureCanvas, hide: hideCanvas, antialias, drawn: recordDrawnFrame, unavailable: showNo3D }),
     camera,
     photos,
     links,

@@ -6,6 +6,7 @@
 // shared symbol (pictures.js), any other picture as an <img>; either carries
 // the class "ui-image" and data-texture = the resource path.
 import { engine } from './engine.js';
+import { onPlatformTexts, platformText } from './platform_texts.js';
 import { pictureSymbol, preparePictureSymbols } from './pictures.js';
 import { resources } from './resources.js';
 import { UI_FLAG } from './protocol.js';
@@ -219,6 +220,36 @@ function makeInput(id, el) {
   el.classList.add('ui-input-host');
   el.appendChild(input);
   return input;
+}
+
+// Without WebGL2 every 3D view says so, in the user's language (a text the
+// app hands over with its platform texts), and what else there is to do.
+let no3D = false;
+const NO_3D = 'This browser cannot show the 3D cube (WebGL2 is turned off or missing). You can still enter your cube by typing a scramble, opening a link or from photos.';
+
+function no3DText() {
+  return platformText('No3D', NO_3D);
+}
+
+function sayNo3D(el) {
+  let note = el.querySelector(':scope > .no-3d');
+  if (!note) {
+    note = document.createElement('p');
+    note.className = 'ui-text no-3d';
+    note.setAttribute('role', 'note');
+    el.appendChild(note);
+  }
+  note.textContent = no3DText();
+}
+
+export function showNo3D() {
+  if (no3D) return;
+  no3D = true;
+  document.documentElement.classList.add('no-3d-views');
+  for (const el of root.querySelectorAll('.viewport3d')) sayNo3D(el);
+  onPlatformTexts(() => {
+    for (const note of root.querySelectorAll('.viewport3d > .no-3d')) note.textContent = no3DText();
+  });
 }
 
 export const ui = Object.freeze({
@@ -460,6 +491,7 @@ export const ui = Object.freeze({
     for (const c of node.roles) node.el.classList.remove(c);
     node.roles = roles.split(/\s+/).filter((c) => ROLE_CLASS.test(c));
     for (const c of node.roles) node.el.classList.add(c);
+    if (no3D && node.roles.includes('viewport3d')) sayNo3D(node.el);
     // The current one of a row that scrolls (the short solution's move)
     // comes into sight.
     if (!wasCurrent && node.roles.includes('current')) keepInView(node.el);

@@ -134,6 +134,7 @@ EM_JS(int, cube_js_canvas_size, (int* w, int* h, double* ratio), {
   return 1;
 });
 EM_JS(void, cube_js_canvas_hide, (), { CubeHost.canvas3d.hide(); });
+EM_JS(void, cube_js_canvas_unavailable, (), { CubeHost.canvas3d.unavailable(); });
 EM_JS(int, cube_js_canvas_antialias, (), { return CubeHost.canvas3d.antialias() ? 1 : 0; });
 EM_JS(void, cube_js_frame_drawn, (int w, int h), { CubeHost.canvas3d.drawn(w, h); });
 // clang-format on
@@ -270,6 +271,9 @@ bool CanvasSize(int* width, int* height, double* ratio) {
 }
 void CanvasHide() {
   cube_js_canvas_hide();
+}
+void CanvasUnavailable() {
+  cube_js_canvas_unavailable();
 }
 bool CanvasAntialias() {
   return cube_js_canvas_antialias() != 0;

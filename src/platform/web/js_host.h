@@ -78,6 +78,8 @@ void CanvasMeasureBeforeFrame();
 bool CanvasSize(int* width, int* height, double* ratio);
 // Hides the 3D canvas (a screen with nothing 3D).
 void CanvasHide();
+// The browser has no WebGL2: every 3D view says so, in the user's language.
+void CanvasUnavailable();
 // Whether the WebGL context should multisample.
 bool CanvasAntialias();
 // The renderer drew a frame, or a region of width x height device pixels

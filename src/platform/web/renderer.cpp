@@ -128,6 +128,17 @@ Mat4 ViewProj(const Camera& cam) {
 
 }  // namespace
 
+EM_BOOL Renderer::OnContextLost(int, const void*, void* self) {
+  static_cast<Renderer*>(self)->lost_ = true;
+  LogLine("The 3D view lost its WebGL context; it is drawn again once the browser restores it");
+  return EM_TRUE;  // the default would give the context up for good
+}
+
+EM_BOOL Renderer::OnContextRestored(int, const void*, void* self) {
+  static_cast<Renderer*>(self)->restored_ = true;
+  return EM_TRUE;
+}
+
 bool Renderer::Init(const char* canvasSelector) {
   EmscriptenWebGLContextAttributes attrs;
   emscripten_webgl_init_context_attributes(&attrs);
@@ -143,12 +154,20 @@ bool Renderer::Init(const char* canvasSelector) {
   attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(canvasSelector, &attrs);
   if (ctx <= 0) {
-    LogLine("WebGL2 is not available: the 3D view stays empty");
+    LogLine("WebGL2 is not available: the 3D views say so");
+    js::CanvasUnavailable();
     return false;
   }
   emscripten_webgl_make_context_current(ctx);
   context_ = static_cast<int>(ctx);
+  emscripten_set_webglcontextlost_callback(canvasSelector, this, EM_FALSE, &Renderer::OnContextLost);
+  emscripten_set_webglcontextrestored_callback(canvasSelector, this, EM_FALSE,
+                                               &Renderer::OnContextRestored);
+  MakeGpuObjects();
+  return true;
+}
 
+void Renderer::MakeGpuObjects() {
   GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
   GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment);
   program_ = glCreateProgram();
@@ -168,7 +187,6 @@ bool Renderer::Init(const char* canvasSelector) {
   uKey_ = glGetUniformLocation(program_, "uKey");
   uFill_ = glGetUniformLocation(program_, "uFill");
   BuildMeshes();
-  return true;
 }
 
 void Renderer::Upload(MeshBuffers& m, const std::vector<float>& vertices,
@@ -373,7 +391,19 @@ std::optional<glm::ivec4> Renderer::RegionOf(World& world,
 
 void Renderer::Draw(World& world) {
   if (!context_) return;
-  if (emscripten_is_webgl_context_lost(context_)) {
+  if (restored_ && !emscripten_is_webgl_context_lost(context_)) {
+    // The context is back without any of its objects: made again, and the
+    // whole frame drawn anew.
+    restored_ = false;
+    lost_ = false;
+    textures_.clear();
+    white_ = 0;
+    emscripten_webgl_make_context_current(context_);
+    MakeGpuObjects();
+    drawn_ = Picture{};
+    LogLine("The 3D view has its WebGL context again");
+  }
+  if (lost_ || emscripten_is_webgl_context_lost(context_)) {
     drawn_ = Picture{};
     return;
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <GLES3/gl3.h>
+#include <emscripten/html5.h>
 
 #include <map>
 #include <optional>
@@ -16,7 +17,10 @@ namespace engine::web {
 
 class Renderer {
  public:
-  // Creates the WebGL2 context on the canvas; false when the browser has none.
+  // Creates the WebGL2 context on the canvas; false when the browser has none
+  // (the page's 3D views then say so). A context the browser loses is kept
+  // for restoring; once restored, its objects are made again and the frame
+  // is drawn anew.
   bool Init(const char* canvasSelector);
   bool ready() const { return context_ != 0; }
   // Draws the frame when it differs from the last one drawn, into the 3D
@@ -46,7 +50,12 @@ class Renderer {
     GLuint ibo = 0;
     GLsizei count = 0;
   };
+  // The program, the meshes (and, as they are needed, the textures) in the
+  // current context.
+  void MakeGpuObjects();
   void BuildMeshes();
+  static EM_BOOL OnContextLost(int eventType, const void* reserved, void* self);
+  static EM_BOOL OnContextRestored(int eventType, const void* reserved, void* self);
   void Upload(MeshBuffers& m, const std::vector<float>& vertices,
               const std::vector<uint16_t>& indices);
   GLuint TextureFor(const TexturePtr& texture);
@@ -68,6 +77,8 @@ class Renderer {
   void DrawScene(World& world, const Camera& cam);
 
   int context_ = 0;
+  bool lost_ = false;      // between the browser's "lost" and "restored"
+  bool restored_ = false;  // restored, objects not made again yet
   GLuint program_ = 0;
   GLint uModel_ = -1, uViewProj_ = -1, uNormal_ = -1, uColor_ = -1, uEye_ = -1, uTex_ = -1,
         uUseTex_ = -1, uGloss_ = -1, uKey_ = -1, uFill_ = -1;
