@@ -1,8 +1,13 @@
 # Sourced by ./test and ./run: installs what a fresh Debian machine lacks.
 # Debian packages come from apt-get, npm packages from the committed lock file.
 
+# The browser tests also drive WebKitGTK's MiniBrowser (webkit2gtk-driver
+# brings it) and Firefox ESR in windows of an X server of their own (xvfb,
+# xauth), and read Japanese and Hindi texts in real fonts.
 CUBE_APT_PACKAGES=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
-                   libpugixml-dev libpng-dev emscripten chromium)
+                   libpugixml-dev libpng-dev emscripten chromium
+                   webkit2gtk-driver libwebkit2gtk-4.1-0 firefox-esr xvfb xauth
+                   fonts-ipafont-gothic fonts-lohit-deva)
 
 cube_sudo() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -22,10 +27,11 @@ cube_ensure_apt() {
 }
 
 cube_ensure_npm() {
-  # Browser tests and tools: playwright-core drives Debian's chromium.
+  # Browser tests and tools: playwright-core drives Debian's chromium,
+  # puppeteer-core Debian's Firefox ESR; neither downloads a browser.
   if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
     echo "== npm ci"
-    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
   fi
 }
 

@@ -12,7 +12,8 @@ import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { ARTIFACTS, BASE_URL, FAKE_CAMERA, openContext, watchErrors } from './lib.mjs';
+import { openFresh, playwrightDriver } from './drivers.mjs';
+import { ARTIFACTS, BASE_URL, FAKE_CAMERA, openContext } from './lib.mjs';
 import { LANGUAGES, SIZES, cubeTable, walkLanguage } from './layout_check.mjs';
 
 const OUT = path.join(ARTIFACTS, 'layout');
@@ -21,33 +22,6 @@ const SHOT_SIZES = new Set(['360x640', '390x844']);
 const CHECKED = process.env.CUBE_LAYOUT_LANGUAGES ? process.env.CUBE_LAYOUT_LANGUAGES.split(',') : LANGUAGES;
 // CUBE_LAYOUT_SCREENS=capture,menu checks only the screens whose names start so (the walk still passes the others).
 const ONLY = process.env.CUBE_LAYOUT_SCREENS ? process.env.CUBE_LAYOUT_SCREENS.split(',') : null;
-
-// The layout check's driver on a Playwright page.
-export function playwrightDriver(page, name = 'chromium') {
-  return {
-    name,
-    eval: (fn, arg) => page.evaluate(fn, arg),
-    evalSource: (expression) => page.evaluate(expression),
-    resize: async (width, height) => {
-      await page.setViewportSize({ width, height });
-      return { width, height };
-    },
-    screenshot: (clip) => page.screenshot({ clip }),
-    key: (key) => page.keyboard.press(key),
-  };
-}
-
-// Opens the app at the menu in `language` with nothing else stored.
-export async function openFresh(page, url, language) {
-  await page.goto(url);
-  await page.evaluate((l) => {
-    localStorage.clear();
-    localStorage.setItem('cubetutor.CurrentLanguage', `s:${l}`);
-  }, language);
-  await page.reload();
-  await page.waitForFunction(() => window.cubeApp && window.cubeApp.scene() === 'MainMenu', null, { timeout: 20000 });
-  await page.waitForSelector('#loading', { state: 'hidden', timeout: 20000 });
-}
 
 // Languages are walked side by side, each in a browser of its own (they
 // would share their stored preferences in one): CUBE_LAYOUT_PARALLEL of them
@@ -61,11 +35,15 @@ async function walkInOwnBrowser(language, report, errors) {
   );
   try {
     const page = ctx.pages()[0] || (await ctx.newPage());
-    errors.push(...watchErrors(page));
-    const own = { ...report, onStepView: async ({ width, height }) => {
-      if (SHOT_SIZES.has(`${width}x${height}`)) await page.screenshot({ path: path.join(OUT, `steps-${language}-${width}x${height}.png`) });
-    } };
-    await walkLanguage(playwrightDriver(page), language, { sizes: SIZES, open: (drv, l) => openFresh(page, BASE_URL, l), report: own, only: ONLY });
+    const d = playwrightDriver(page);
+    const own = {
+      ...report,
+      onStepView: async ({ width, height }) => {
+        if (SHOT_SIZES.has(`${width}x${height}`)) await page.screenshot({ path: path.join(OUT, `steps-${language}-${width}x${height}.png`) });
+      },
+    };
+    await walkLanguage(d, language, { sizes: SIZES, open: (drv, l) => openFresh(drv, BASE_URL, l), report: own, only: ONLY });
+    errors.push(...d.errors());
   } finally {
     await ctx.close();
   }

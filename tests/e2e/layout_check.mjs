@@ -55,18 +55,20 @@ export const LINKED = 'OBGOGWWROWRBBOYBORYYGRBGGOYYRGYRGRGRROOBYWYYOBGWWWWBBW';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Waits until fn(arg) is true in the page (the page itself asks every
-// 16 ms, up to `timeout` ms).
+// 16 ms, up to `timeout` ms; fn may answer with a promise).
 export async function waitFor(d, fn, arg, what, timeout = 15000) {
   const ok = await d.evalSource(`new Promise((resolve) => {
     const check = ${fn.toString()};
     const a = ${JSON.stringify(arg === undefined ? null : arg)};
     const until = performance.now() + ${Number(timeout)};
     const poll = () => {
-      let done = false;
-      try { done = check(a); } catch (e) { done = false; }
-      if (done) resolve(true);
-      else if (performance.now() > until) resolve(false);
-      else setTimeout(poll, 16);
+      let now;
+      try { now = Promise.resolve(check(a)); } catch (e) { now = Promise.resolve(false); }
+      now.catch(() => false).then((done) => {
+        if (done) resolve(true);
+        else if (performance.now() > until) resolve(false);
+        else setTimeout(poll, 16);
+      });
     };
     poll();
   })`);
@@ -433,8 +435,8 @@ export async function measureCube(d, canvas) {
     return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))));
   });
   try {
-    const png = await d.screenshot(canvas);
-    const b = drawnBox(png);
+    const { png, region } = await d.screenshot(canvas);
+    const b = drawnBox(png, undefined, undefined, region);
     if (!b) return null;
     const k = b.imageWidth / canvas.width;
     return {

@@ -184,13 +184,20 @@ export function layoutProbe(options) {
     const owner = el.closest(CONTROL);
     texts.push({ el, ink, owner });
     if (!ellipsisByDesign(el)) {
+      // Up and down, a glyph's box may reach past its line's box by a part
+      // of its height (fonts whose ascent is higher than the line, as CJK
+      // and Devanagari fonts are in Firefox): that is no overflow.
+      const outside = (r, b) => {
+        const slack = Math.max(1, 0.2 * (r.bottom - r.top));
+        return r.left < b.left - 1 || r.right > b.right + 1 || r.top < b.top - slack || r.bottom > b.bottom + slack;
+      };
       const fixedClip = clipOf(el, true);
-      const cut = lines.some((r) => r.left < fixedClip.left - 1 || r.right > fixedClip.right + 1 || r.top < fixedClip.top - 1 || r.bottom > fixedClip.bottom + 1);
+      const cut = lines.some((r) => outside(r, fixedClip));
       if (cut) issues.push(`clipped text: ${nameOf(el)} "${el.textContent.trim().slice(0, 40)}" ${fmt(ink)} inside ${fmt(fixedClip)}`);
       else if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).textOverflow === 'ellipsis')
         issues.push(`clipped text (ellipsis): ${nameOf(el)} "${el.textContent.trim().slice(0, 40)}" ${fmt(ink)}`);
       const ownBox = box((owner || el).getBoundingClientRect());
-      if (ink.left < ownBox.left - 1 || ink.right > ownBox.right + 1 || ink.top < ownBox.top - 1 || ink.bottom > ownBox.bottom + 1)
+      if (lines.some((r) => outside(r, ownBox)))
         issues.push(`text overflows its box: ${nameOf(el)} "${el.textContent.trim().slice(0, 40)}" ${fmt(ink)} box ${fmt(ownBox)}`);
     }
     // Breaks inside a word: two letters on either side of a line break.
@@ -203,11 +210,15 @@ export function layoutProbe(options) {
       return `breaks inside a word: ${nameOf(el)} "${around.trim()}" ${fmt(union(lines))}`;
     };
     const range = document.createRange();
+    // (A character at the start of a line may also give an empty box at the
+    // end of the line before, in WebKit: its own box is the one with ink.)
     const charTop = (node, i) => {
       range.setStart(node, i);
       range.setEnd(node, Math.min(node.data.length, i + 1));
-      const rs = range.getClientRects();
-      return rs.length ? rs[0].top : -Infinity;
+      const rs = [...range.getClientRects()];
+      if (!rs.length) return -Infinity;
+      const inked = rs.filter((r) => r.width > 0.5);
+      return (inked.length ? inked[inked.length - 1] : rs[rs.length - 1]).top;
     };
     const walker = document.createTreeWalker(el, NodeFilter.SHOW_TEXT);
     let last = null; // { ch, top, bottom } of the last character before this text
@@ -371,16 +382,23 @@ export function decodePng(buf) {
 }
 
 // The box of the pixels of `png` (a Buffer) that differ from `background`
-// ([r, g, b]) by more than `tolerance` in a channel, in the image's pixels:
-// { left, top, width, height }, or null when there are none.
-export function drawnBox(png, background = [20, 26, 36], tolerance = 12) {
+// ([r, g, b]) by more than `tolerance` in a channel, in the image's pixels
+// (of `region` of it, { x, y, width, height }, when given):
+// { left, top, width, height, imageWidth, imageHeight } relative to the
+// region, or null when there are none.
+export function drawnBox(png, background = [20, 26, 36], tolerance = 12, region = null) {
   const img = decodePng(png);
+  const r = region || { x: 0, y: 0, width: img.width, height: img.height };
+  const x0 = Math.max(0, r.x);
+  const y0 = Math.max(0, r.y);
+  const x1 = Math.min(img.width, r.x + r.width);
+  const y1 = Math.min(img.height, r.y + r.height);
   let left = Infinity;
   let top = Infinity;
   let right = -1;
   let bottom = -1;
-  for (let y = 0; y < img.height; y++) {
-    for (let x = 0; x < img.width; x++) {
+  for (let y = y0; y < y1; y++) {
+    for (let x = x0; x < x1; x++) {
       const i = (y * img.width + x) * img.channels;
       const d = Math.max(
         Math.abs(img.data[i] - background[0]),
@@ -395,5 +413,5 @@ export function drawnBox(png, background = [20, 26, 36], tolerance = 12) {
     }
   }
   if (right < 0) return null;
-  return { left, top, width: right - left + 1, height: bottom - top + 1, imageWidth: img.width, imageHeight: img.height };
+  return { left: left - r.x, top: top - r.y, width: right - left + 1, height: bottom - top + 1, imageWidth: r.width, imageHeight: r.height };
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Browser tests: serves the built site (scripts/web-build.sh) on a free port,
-# runs tests/e2e/*.test.mjs in Debian's Chromium with node's test runner and
-# stops the server. Screenshots of failures land in tests/e2e/artifacts/.
+# runs tests/e2e/*.test.mjs with node's test runner (Debian's Chromium; WebKit
+# and Firefox ESR in engines.test.mjs, under xvfb-run) and stops the server.
+# Screenshots of failures and the layout check's reports land in
+# tests/e2e/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 SITE=${CUBE_SITE_DIR:-build-web/site}
@@ -33,5 +35,11 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 echo "e2e: site on http://localhost:$PORT/"
+# WebKit and Firefox draw in windows: an X server of their own (xvfb-run),
+# unless one is given.
+DISPLAY_RUN=()
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+  DISPLAY_RUN=(xvfb-run -a -s "-screen 0 1600x1200x24")
+fi
 CUBE_E2E_URL="http://localhost:$PORT/" CUBE_SITE_DIR="$SITE" \
-  node --test --test-concurrency=1 tests/e2e/
+  "${DISPLAY_RUN[@]}" node --test --test-concurrency=1 tests/e2e/
