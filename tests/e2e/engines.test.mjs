@@ -79,7 +79,15 @@ for (const engine of ENGINES) {
         const lane = async () => {
           for (let language = waiting.shift(); language; language = waiting.shift())
             await withDriver(engine, async (d) => {
-              await walkLanguage(d, language, { sizes: ENGINE_SIZES, open: (drv, l) => openFresh(drv, server.url, l), report });
+              // The step view as each engine draws it (the scrubber, the fonts).
+              const own = {
+                ...report,
+                onStepView: async ({ width, height }) => {
+                  fs.mkdirSync(OUT, { recursive: true });
+                  fs.writeFileSync(path.join(OUT, `${engine}-steps-${language}-${width}x${height}.png`), (await d.screenshot(null)).png);
+                },
+              };
+              await walkLanguage(d, language, { sizes: ENGINE_SIZES, open: (drv, l) => openFresh(drv, server.url, l), report: own });
               report.errors.push(...(await d.errors()));
             });
         };
