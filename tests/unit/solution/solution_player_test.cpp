@@ -304,7 +304,7 @@ TEST_F(PlayerSteps, TheFinishCardClosesThreeWaysAndNextOpensItAgain) {
   EXPECT_FALSE(d.Interactable("Next_Step")) << "nothing after the last step yet";
   PlayOut();
   ASSERT_TRUE(d.IsShown("FinishCard"));
-  const solution::StepMoves* last = Step();
+  const Instructions::Sets::Steps* last = Step();
   ASSERT_NE(last, nullptr);
   const struct {
     const char* way;
@@ -328,7 +328,7 @@ TEST_F(PlayerSteps, TheFinishCardClosesThreeWaysAndNextOpensItAgain) {
     EXPECT_EQ(d.sceneName(), "solutionListWithDynamicImages");
     EXPECT_TRUE(steps().AtEnd());
     EXPECT_EQ(player().grid(), SolvedGrid());
-    EXPECT_EQ(Shown(), Seen(SolvedGrid(), last->side)) << "the solved cube stays in sight";
+    EXPECT_EQ(Shown(), Seen(SolvedGrid(), last->orientation)) << "the solved cube stays in sight";
     ASSERT_TRUE(d.Interactable("Next_Step"));
     ASSERT_TRUE(d.PressButton("Next_Step"));
     d.StepFrame();
