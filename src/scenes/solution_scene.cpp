@@ -44,7 +44,8 @@ engine::SpritePtr IconSprite(const std::string& name) {
 GameObject* MakeIconButton(GameObject* parent, const std::string& name,
                            const std::string& labelName, const std::string& icon,
                            const std::string& role, std::function<void()> onClick) {
-  GameObject* button = MakeButton(parent, name, labelName, "", role + " icon-only", std::move(onClick));
+  GameObject* button =
+      MakeButton(parent, name, labelName, "", role + " icon-only", std::move(onClick));
   button->FindDescendant(labelName)->SetRole("label sr-only");
   engine::MakeImage(button, name + "_Icon", IconSprite(icon), "button-icon");
   return button;
@@ -201,7 +202,8 @@ void BuildSolutionScene(engine::World& world) {
   shortSolution->countText =
       MakeText(shortView, "txt_ShortCount", "", "title short-count")->GetComponent<engine::Text>();
   shortSolution->orientationText =
-      MakeText(shortView, "txt_ShortOrientation", "", "text short-orientation")->GetComponent<engine::Text>();
+      MakeText(shortView, "txt_ShortOrientation", "", "text short-orientation")
+          ->GetComponent<engine::Text>();
   CubePlayer* shortPlayer = MakePlayer(world, shortView, "Short", materials, click);
   shortPlayer->hold = [steps] { return steps->Blocked(); };
   shortPlayer->cube.root->SetActive(false);

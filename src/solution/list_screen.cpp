@@ -349,7 +349,8 @@ bool Moves::SetCurrentSubSteps(const std::string& sets, int oI) {
         frame->SetSprite(sprites[12]);
   pictures.ShowSlots(drawn);
   std::string orientation;
-  if (oI >= 0 && oI < static_cast<int>(orientatinInstructions.size()) && orientatinInstructions[oI]) {
+  if (oI >= 0 && oI < static_cast<int>(orientatinInstructions.size()) &&
+      orientatinInstructions[oI]) {
     orientation = *orientatinInstructions[oI];
     // Shown in the user's language.
     for (const std::string_view colour : text_keys::kListFrontColours)

@@ -3,8 +3,8 @@
 // in the user's language), cuts the block into rows and draws the move
 // pictures of one row at a time, the first row with moves as soon as a set
 // is shown. The rows are cut from the block in the view's own English words
-// (their first characters tell sentence rows from move rows). Two buttons move between the 16 sets, two more between the
-// rows of the set shown.
+// (their first characters tell sentence rows from move rows). Two buttons move between the 16 sets,
+// two more between the rows of the set shown.
 //
 // The text comes from the scene's solution model (solution_model.h), and so
 // do the pictures: each shows the cube as it is before its move, on the cube
@@ -68,8 +68,8 @@ class Moves : public engine::Component {
   std::vector<std::string> ProcessSubsteps(std::vector<std::string> t) const;
   // ProcessSubsteps with the sentence of how to hold the cube given by
   // `hold` (colour in front -> sentence).
-  static std::vector<std::string> Numbered(std::vector<std::string> t,
-                                           const std::function<std::string(std::string_view)>& hold);
+  static std::vector<std::string> Numbered(
+      std::vector<std::string> t, const std::function<std::string(std::string_view)>& hold);
   void GraphicalSteps(const std::string& steps);
   std::vector<std::string> Split(const std::string& steps);
   // Draws the row's pictures; false when a slot could not be drawn into.

@@ -317,7 +317,6 @@ void InstructiveSteps::CloseFinish() {
   if (FinishCard) FinishCard->SetActive(false);
 }
 
-
 void InstructiveSteps::CubeDoesNotMatch() {
   SpawnClick();
   if (instructions && currentStep >= 0 && currentStep <= kLastSet) {

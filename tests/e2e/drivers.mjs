@@ -28,9 +28,9 @@
 //   close()
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import { freePort } from './lib.mjs';
 
 export const MINIBROWSER = process.env.CUBE_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 export const FIREFOX = process.env.CUBE_FIREFOX || '/usr/bin/firefox-esr';
@@ -47,6 +47,19 @@ const HOOK_ERRORS = `(() => {
   window.addEventListener('error', (e) => window.__cubeErrors.push('pageerror: ' + e.message));
   window.addEventListener('unhandledrejection', (e) => window.__cubeErrors.push('pageerror: ' + (e.reason && e.reason.message || e.reason)));
 })()`;
+
+// Taps and drags with a page's mouse (playwright's and puppeteer's alike).
+function mouseOf(page) {
+  return {
+    tap: (x, y) => page.mouse.click(x, y),
+    drag: async (from, to) => {
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      for (const t of [0.25, 0.5, 0.75, 1]) await page.mouse.move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+      await page.mouse.up();
+    },
+  };
+}
 
 // ------------------------------------------------------------ Chromium
 
@@ -69,13 +82,7 @@ export function playwrightDriver(page, name = 'chromium') {
     },
     screenshot: async (clip) => ({ png: await page.screenshot(clip ? { clip } : {}), region: null }),
     key: (key) => page.keyboard.press(key),
-    tap: (x, y) => page.mouse.click(x, y),
-    drag: async (from, to) => {
-      await page.mouse.move(from.x, from.y);
-      await page.mouse.down();
-      for (const t of [0.25, 0.5, 0.75, 1]) await page.mouse.move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-      await page.mouse.up();
-    },
+    ...mouseOf(page),
     back: () => page.goBack(),
     errors: () => errors.slice(),
     close: async () => {},
@@ -83,17 +90,6 @@ export function playwrightDriver(page, name = 'chromium') {
 }
 
 // ------------------------------------------------------------ WebDriver
-
-export function freePort() {
-  return new Promise((resolve, reject) => {
-    const srv = net.createServer();
-    srv.once('error', reject);
-    srv.listen(0, '127.0.0.1', () => {
-      const { port } = srv.address();
-      srv.close(() => resolve(port));
-    });
-  });
-}
 
 // A W3C WebDriver session over HTTP.
 async function webdriverSession(driverCommand, driverArgs, capabilities) {
@@ -228,13 +224,7 @@ export async function firefoxDriver() {
     },
     screenshot: async (clip) => ({ png: Buffer.from(await page.screenshot(clip ? { clip } : {})), region: null }),
     key: (key) => page.keyboard.press(key),
-    tap: (x, y) => page.mouse.click(x, y),
-    drag: async (from, to) => {
-      await page.mouse.move(from.x, from.y);
-      await page.mouse.down();
-      for (const t of [0.25, 0.5, 0.75, 1]) await page.mouse.move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-      await page.mouse.up();
-    },
+    ...mouseOf(page),
     back: () => page.goBack(),
     errors: () => errors.slice(),
     close: async () => {

@@ -160,7 +160,8 @@ bool Renderer::Init(const char* canvasSelector) {
   }
   emscripten_webgl_make_context_current(ctx);
   context_ = static_cast<int>(ctx);
-  emscripten_set_webglcontextlost_callback(canvasSelector, this, EM_FALSE, &Renderer::OnContextLost);
+  emscripten_set_webglcontextlost_callback(canvasSelector, this, EM_FALSE,
+                                           &Renderer::OnContextLost);
   emscripten_set_webglcontextrestored_callback(canvasSelector, this, EM_FALSE,
                                                &Renderer::OnContextRestored);
   MakeGpuObjects();

@@ -1,7 +1,7 @@
 // Maths conventions, camera projection and ray casts against box colliders.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "platform/engine.h"
 #include "platform/headless/headless_driver.h"

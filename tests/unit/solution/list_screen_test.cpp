@@ -186,8 +186,9 @@ TEST_F(List, InSpanishTheListSpeaksSpanishAndCutsTheSameRows) {
   OpenList(TextWith({{0, " R R\n"}, {8, "Turn Right\n U R U' R' U' F' U F\n\n"}}));
   EXPECT_EQ(Shown("InstructionsText"), say("ListLayer1") + "\n" + say("ListSet0"));
   EXPECT_EQ(Block(), "1. \n" + say("ListHoldOrange") + "\n  F F");
-  EXPECT_EQ(list().moves, (std::vector<std::string>{"Yellow face pointing to top, Orange face pointing to you ",
-                                                    "F F ", ""}));
+  EXPECT_EQ(list().moves,
+            (std::vector<std::string>{"Yellow face pointing to top, Orange face pointing to you ",
+                                      "F F ", ""}));
   EXPECT_EQ(list().currentG, 1);
   EXPECT_TRUE(Slot(listView(), 0)->activeSelf());
   EXPECT_EQ(d.TextOf("txt_NextRow"), spanish.getString("ListNextRow"));

@@ -40,6 +40,17 @@ class PlayerSteps : public SolutionScene {
   void CloseMessages() {
     if (d.IsShown("MessageBox")) d.Press("btn_CloseMessage");
   }
+  // Every step played to its end by scrubbing, then Next, up to the last
+  // step (shown, not played); `each` runs before each Next.
+  void WalkToLastStep(const std::function<void()>& each = {}) {
+    while (!steps().AtEnd()) {
+      CloseMessages();
+      player().Seek(player().moves());
+      if (each) each();
+      steps().NextStep();
+    }
+    CloseMessages();
+  }
   // Frames of `seconds` until the player rests.
   void PlayOut(float seconds = 0.05f) {
     for (int frame = 0; frame < 20000 && player().busy(); ++frame) {
@@ -258,13 +269,7 @@ TEST_F(PlayerSteps, TheLastStepEndsOnTheFinishCard) {
   Open(s);
   data().solvedAt = engine::Time().time;
   d.StepSeconds(125.0f);
-  while (!steps().AtEnd()) {
-    CloseMessages();
-    player().Seek(player().moves());
-    EXPECT_FALSE(steps().FinishShown());
-    steps().NextStep();
-  }
-  CloseMessages();
+  WalkToLastStep([this] { EXPECT_FALSE(steps().FinishShown()); });
   EXPECT_FALSE(steps().FinishShown());
   PlayOut();
   ASSERT_TRUE(d.IsShown("FinishCard"));
@@ -295,12 +300,7 @@ TEST_F(PlayerSteps, TheLastStepEndsOnTheFinishCard) {
 TEST_F(PlayerSteps, TheFinishCardClosesThreeWaysAndNextOpensItAgain) {
   const Solved s = Solve(9);
   Open(s);
-  while (!steps().AtEnd()) {
-    CloseMessages();
-    player().Seek(player().moves());
-    steps().NextStep();
-  }
-  CloseMessages();
+  WalkToLastStep();
   EXPECT_FALSE(d.Interactable("Next_Step")) << "nothing after the last step yet";
   PlayOut();
   ASSERT_TRUE(d.IsShown("FinishCard"));
@@ -311,11 +311,13 @@ TEST_F(PlayerSteps, TheFinishCardClosesThreeWaysAndNextOpensItAgain) {
     std::function<void()> close;
   } ways[] = {
       {"its button", [&] { d.Press("btn_CloseFinish"); }},
-      {"Escape", [&] {
+      {"Escape",
+       [&] {
          d.PressKey(engine::Key::Escape);
          d.StepFrame();
        }},
-      {"back", [&] {
+      {"back",
+       [&] {
          d.world().Back();
          d.StepFrame();
        }},
@@ -450,12 +452,7 @@ TEST_F(PlayerSteps, SolveAnotherCubeOpensAnEmptyCaptureScreen) {
   ASSERT_TRUE(capture_draft::Store(capture_draft::Draft::Of(Solve(3).cube)));
   const Solved s = Solve(12);
   Open(s);
-  while (!steps().AtEnd()) {
-    CloseMessages();
-    player().Seek(player().moves());
-    steps().NextStep();
-  }
-  CloseMessages();
+  WalkToLastStep();
   player().Seek(player().moves());
   ASSERT_TRUE(d.IsShown("FinishCard"));
   d.Press("btn_SolveAnother");
