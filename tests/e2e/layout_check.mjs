@@ -415,6 +415,30 @@ export const SCREENS = [
       await waitScene(d, 'MainMenu');
     },
   },
+  {
+    name: 'timer',
+    main: ['btn_HowToSolve'],
+    enter: async (d) => {
+      await tap(d, 'btn_Timer');
+      await waitScene(d, 'Timer');
+      await closeAdvert(d);
+      await waitFor(d, () => (document.querySelector('#ui [data-name="txt_Scramble"]') || {}).textContent, null, 'a scramble', 20000);
+    },
+  },
+  {
+    name: 'times',
+    main: ['btn_CloseTimes'],
+    enter: async (d) => {
+      await tap(d, 'btn_Times');
+      await waitShown(d, 'TimesSheet');
+    },
+    leave: async (d) => {
+      await tap(d, 'btn_CloseTimes');
+      await waitHidden(d, 'TimesPanel');
+      await tap(d, 'btn_MainMenu');
+      await waitScene(d, 'MainMenu');
+    },
+  },
 ];
 
 async function clearCaptureMessage(d) {

@@ -98,6 +98,16 @@ export async function mainWalk(d, url) {
     location.hash = `cube=${l}`;
     return true;
   }, LINKED);
+  // Stickers have been entered: the screen asks before the link's cube
+  // takes their place.
+  await waitFor(
+    d,
+    (l) => window.cubeApp.facelets() === l || !!document.querySelector('#ui [data-name="ConfirmDialog"]:not([data-hidden])'),
+    LINKED,
+    'the linked cube or the question before it',
+    15000,
+  );
+  if (await d.eval(() => !!document.querySelector('#ui [data-name="ConfirmDialog"]:not([data-hidden])'))) await tapOn(d, 'btn_ConfirmYes');
   await waitFor(d, (l) => window.cubeApp.facelets() === l, LINKED, 'the linked cube', 15000);
   step('a link');
   await tapOn(d, 'btn_Done');
