@@ -3,7 +3,8 @@
 # runs tests/e2e/*.test.mjs with node's test runner (Debian's Chromium; WebKit
 # and Firefox ESR in engines.test.mjs, under xvfb-run) and stops the server.
 # Screenshots of failures and the layout check's reports land in
-# tests/e2e/artifacts/.
+# tests/e2e/artifacts/. Test files given as arguments run alone:
+#   bash tests/e2e/run.sh tests/e2e/engines.test.mjs
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 SITE=${CUBE_SITE_DIR:-build-web/site}
@@ -42,4 +43,4 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
   DISPLAY_RUN=(xvfb-run -a -s "-screen 0 1600x1200x24")
 fi
 CUBE_E2E_URL="http://localhost:$PORT/" CUBE_SITE_DIR="$SITE" \
-  "${DISPLAY_RUN[@]}" node --test --test-concurrency=1 tests/e2e/
+  "${DISPLAY_RUN[@]}" node --test --test-concurrency=1 "${@:-tests/e2e/}"

@@ -62,6 +62,7 @@ export async function mainWalk(d, url) {
   const steps = [];
   const step = (what) => steps.push(what);
   await openFresh(d, url, 'English');
+  await offlineCopy(d, url);
   step('menu');
 
   // The capture screen: its tutorial skipped, a sticker tapped and coloured,
@@ -172,9 +173,11 @@ export async function mainWalk(d, url) {
   return steps;
 }
 
-// The app starts with the server gone: the service worker has kept it.
-// `stop` stops the server. Waits first for the worker to have taken over.
-export async function offlineStart(d, url, stop) {
+// The offline copy is made: the service worker controls the page and has
+// kept the app's files. The walk waits for it on the menu, as a user who
+// reads the menu first: WebKitGTK's service worker can stall in its install
+// for good when the capture screen opens within a second of it starting.
+export async function offlineCopy(d, url) {
   await waitFor(
     d,
     () => !!navigator.serviceWorker && !!navigator.serviceWorker.controller,
@@ -198,6 +201,12 @@ export async function offlineStart(d, url, stop) {
     'the offline copy',
     30000,
   );
+}
+
+// The app starts with the server gone: the service worker has kept it.
+// `stop` stops the server.
+export async function offlineStart(d, url, stop) {
+  await offlineCopy(d, url);
   await stop();
   await d.goto(url);
   const until = Date.now() + 30000;
