@@ -92,7 +92,8 @@ inline constexpr std::string_view kCameraTryAgain = "CameraTryAgain";
 // How to hold each face for its photo (the list on the photos panel).
 inline std::string ScanHoldKey(int face) {
   return "ScanHold" + std::to_string(face);
-}inline constexpr std::string_view kScanUnreadableCentre = "ScanUnreadableCentre";
+}
+inline constexpr std::string_view kScanUnreadableCentre = "ScanUnreadableCentre";
 inline constexpr std::string_view kScanSameCentres = "ScanSameCentres";
 inline constexpr std::string_view kScanImpossible = "ScanImpossible";
 inline constexpr std::string_view kScanCheck = "ScanCheck";

@@ -138,10 +138,9 @@ void BuildCaptureScene(engine::World& world) {
   // All six faces at once, with how to hold each, ticked as they are read.
   GameObject* photoFaces = engine::MakePanel(photoPanel, "PhotoFaces", "column photo-faces");
   for (int face = 0; face < ScanSession::kFaces; ++face)
-    scanner->PhotoFaces[face] =
-        engine::MakeText(photoFaces, "txt_PhotoFace" + std::to_string(face), "",
-                         "caption photo-face")
-            ->GetComponent<engine::Text>();
+    scanner->PhotoFaces[face] = engine::MakeText(photoFaces, "txt_PhotoFace" + std::to_string(face),
+                                                 "", "caption photo-face")
+                                    ->GetComponent<engine::Text>();
   engine::MakeButton(photoPanel, "btn_PickPhotos", "txt_PickPhotos", "", "button primary",
                      [scanner] { scanner->PickPhotos(); });
   scanner->Prompt = engine::MakeText(scanView, "txt_ScanPrompt", "", "text scan-prompt")

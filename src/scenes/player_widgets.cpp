@@ -26,8 +26,8 @@ engine::SpritePtr PlayerIcon(const std::string& name) {
 PlayerControl MakePlayerControl(GameObject* parent, const std::string& name,
                                 const std::string& icon, const std::string& kind,
                                 std::function<void()> onClick) {
-  GameObject* button = MakeButton(parent, name, "", "", "button player-control control-" + kind,
-                                  std::move(onClick));
+  GameObject* button =
+      MakeButton(parent, name, "", "", "button player-control control-" + kind, std::move(onClick));
   PlayerControl control{button, nullptr, nullptr, nullptr};
   if (!icon.empty() && icon[0] == '=') {
     control.text = MakeText(button, name + "_Icon", icon.substr(1), "player-icon")
@@ -69,14 +69,14 @@ void PlayerControls(GameObject* parent, const std::string& prefix, CubePlayer* p
   };
   GameObject* controls = MakePanel(parent, prefix + "PlayerControls", "row player-controls");
   const std::string b = "btn_" + prefix;
-  const PlayerControl back = MakePlayerControl(controls, b + "MoveBack", "Back", "back",
-                                               [player] { player->MoveBack(); });
+  const PlayerControl back =
+      MakePlayerControl(controls, b + "MoveBack", "Back", "back", [player] { player->MoveBack(); });
   const PlayerControl play = MakePlayerControl(controls, b + "PlayPause", "Play", "play",
                                                [player] { player->PlayPause(); });
-  const PlayerControl forward = MakePlayerControl(controls, b + "MoveForward", "Forward",
-                                                  "forward", [player] { player->MoveForward(); });
-  const PlayerControl replay = MakePlayerControl(controls, b + "Replay", "Replay", "replay",
-                                                 [player] { player->Replay(); });
+  const PlayerControl forward = MakePlayerControl(controls, b + "MoveForward", "Forward", "forward",
+                                                  [player] { player->MoveForward(); });
+  const PlayerControl replay =
+      MakePlayerControl(controls, b + "Replay", "Replay", "replay", [player] { player->Replay(); });
   const PlayerControl speed = MakePlayerControl(controls, b + "Speed", "=1\u00D7", "speed",
                                                 [player] { player->CycleSpeed(); });
   player->backButton = ButtonOf(back.object);

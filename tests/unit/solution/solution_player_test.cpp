@@ -393,7 +393,8 @@ TEST_F(PlayerSteps, MyCubeDoesNotMatchSaysWhatToDoAndTheNewSolutionOpensWhereThe
   int number = 0;
   const std::vector<solution::Position> walk = steps().model->Positions();
   for (size_t k = 0; k < walk.size(); ++k)
-    if (walk[k] == solution::Position{set, steps().currentSubStep}) number = static_cast<int>(k) + 1;
+    if (walk[k] == solution::Position{set, steps().currentSubStep})
+      number = static_cast<int>(k) + 1;
   d.Press("btn_NoMatch");
   d.StepFrames(2);
   ASSERT_EQ(d.sceneName(), "GetCubeV2");
