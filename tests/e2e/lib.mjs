@@ -14,13 +14,14 @@ export const SITE = process.env.CUBE_SITE_DIR || path.join(ROOT, 'build-web/site
 export const ARTIFACTS = path.join(ROOT, 'tests/e2e/artifacts');
 export const BASE_URL = process.env.CUBE_E2E_URL || '';
 
-// A text of the English language pack, as the app shows it.
-export function packText(key) {
+// A text of the language pack in `language`, as the app shows it (a "\n"
+// of the pack is a line break).
+export function packText(key, language = 'English') {
   const xml = fs.readFileSync(path.join(ROOT, 'assets/LanguagePackAll.xml'), 'utf8');
-  const english = xml.slice(xml.indexOf('<English>'), xml.indexOf('</English>'));
-  const m = english.match(new RegExp(`name="${key}"\\s+value="([^"]*)"`));
-  if (!m) throw new Error(`no English text ${key}`);
-  return m[1].replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');
+  const part = xml.slice(xml.indexOf(`<${language}>`), xml.indexOf(`</${language}>`));
+  const m = part.match(new RegExp(`name="${key}"\\s+value="([^"]*)"`));
+  if (!m) throw new Error(`no ${language} text ${key}`);
+  return m[1].replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&').replace(/\\n/g, '\n');
 }
 // `text` with each {name} of `values` filled in.
 export const fill = (text, values) => Object.entries(values).reduce((t, [k, v]) => t.split(`{${k}}`).join(v), text);
@@ -245,14 +246,4 @@ export async function serveVariant(edit) {
       variant.remove();
     },
   };
-}
-
-// A text of the language pack in `language`, as the pack holds it (colour
-// words unmarked, "\\n" as a line break).
-export function packText(key, language = 'English') {
-  const xml = fs.readFileSync(path.join(ROOT, 'assets/LanguagePackAll.xml'), 'utf8');
-  const part = xml.slice(xml.indexOf(`<${language}>`), xml.indexOf(`</${language}>`));
-  const m = part.match(new RegExp(`name="${key}"\\s+value="([^"]*)"`));
-  if (!m) throw new Error(`no ${language} text ${key}`);
-  return m[1].replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&').replace(/\\n/g, '\n');
 }
