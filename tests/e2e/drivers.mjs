@@ -261,9 +261,13 @@ export function engineMissing(name) {
   return '';
 }
 
-// Opens the app at the menu in `language` with nothing else stored.
+// Opens the app at the menu in `language` with nothing else stored. The
+// storage is set on a file of the site that is not the app (the service
+// worker's script, shown as text): a load of the app left at once would
+// leave its service worker in the middle of its install, where WebKitGTK's
+// can stall for good.
 export async function openFresh(d, url, language) {
-  await d.goto(url);
+  await d.goto(new URL('sw.js', url).href);
   await d.eval((l) => {
     localStorage.clear();
     localStorage.setItem('cubetutor.CurrentLanguage', `s:${l}`);

@@ -175,19 +175,13 @@ export async function mainWalk(d, url) {
 
 // The offline copy is made: the service worker controls the page and has
 // kept the app's files. The walk waits for it on the menu, as a user who
-// reads the menu first: WebKitGTK's service worker can stall in its install
-// for good when the capture screen opens within a second of it starting.
+// reads the menu first.
 export async function offlineCopy(d, url) {
-  await waitFor(
-    d,
-    () => !!navigator.serviceWorker && !!navigator.serviceWorker.controller,
-    null,
-    'the service worker to control the page',
-    20000,
-  ).catch(async () => {
-    // Controlled from the next load on.
+  const controlled = () => waitFor(d, () => !!navigator.serviceWorker && !!navigator.serviceWorker.controller, null, 'the service worker to control the page', 20000);
+  // Controlled from the next load on.
+  await controlled().catch(async () => {
     await d.goto(url);
-    await waitFor(d, () => !!navigator.serviceWorker && !!navigator.serviceWorker.controller, null, 'the service worker to control the page', 20000);
+    await controlled();
   });
   // What the worker keeps is stored once the menu is up (sw.js).
   await waitFor(
