@@ -67,7 +67,9 @@ function mouseOf(page) {
 export function playwrightDriver(page, name = 'chromium') {
   const errors = [];
   page.on('console', (m) => {
-    if (m.type() === 'error') errors.push(`console: ${m.text()}`);
+    // (Chromium asks for /favicon.ico on a page without an icon of its own,
+    // such as the file openFresh sets the storage on.)
+    if (m.type() === 'error' && !/\/favicon\.ico$/.test(m.location().url || '')) errors.push(`console: ${m.text()}`);
   });
   page.on('pageerror', (e) => errors.push(`pageerror: ${e.message}`));
   return {
